@@ -1,0 +1,19 @@
+# Warnings as errors on our own code only; library headers come in as system includes.
+function(hs_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+endfunction()
+
+# A static library of ours: hs_library(NAME SOURCES... ) with the repository root on the include path.
+function(hs_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  hs_warnings(${name})
+endfunction()
+
+# A GoogleTest executable registered with ctest.
+function(hs_test name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock)
+  hs_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null")
+endfunction()

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+
+namespace hs {
+
+// Game time (A5, K). The engine advances it once per frame; behaviours read it.
+class Time {
+ public:
+  static constexpr float kMaximumDeltaTime = 1.f / 3.f;
+  static constexpr int kMaxFixedStepsPerFrame = 8;
+
+  // Inside FixedUpdate this equals fixedDeltaTime.
+  static float deltaTime();
+  static float unscaledDeltaTime();
+  static double time();           // scaled seconds since the scene loaded
+  static double unscaledTime();
+  static double realtimeSinceStartup();
+  static double fixedTime();
+  static float fixedDeltaTime();
+  static void SetFixedDeltaTime(float dt);
+  static float timeScale();
+  // Takes effect from the next frame.
+  static void SetTimeScale(float scale);
+  static uint64_t frameCount();
+  static bool inFixedStep();
+
+  // Engine side.
+  static void BeginFrame(float realDelta);
+  static bool NextFixedStep();  // true while another fixed step is due this frame
+  static void EndFixedSteps();
+  static void ResetForSceneLoad();
+  static void ResetAll();
+};
+
+}  // namespace hs

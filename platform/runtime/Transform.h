@@ -1,0 +1,88 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/math/Matrix4x4.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+#include "platform/runtime/Component.h"
+
+namespace hs {
+
+enum class Space { World, Self };
+
+// Placement in the hierarchy: local position, rotation and scale relative to the parent.
+// World values are derived from the parent chain on each read.
+class Transform final : public Component {
+  HS_COMPONENT(Transform)
+
+ public:
+  Vector3 position() const;
+  void SetPosition(const Vector3& world);
+  Vector3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(const Vector3& local);
+
+  Quaternion rotation() const;
+  void SetRotation(const Quaternion& world);
+  Quaternion localRotation() const { return localRotation_; }
+  void SetLocalRotation(const Quaternion& local);
+
+  // Euler angles read back in [0, 360) on each axis.
+  Vector3 eulerAngles() const;
+  void SetEulerAngles(const Vector3& degrees);
+  Vector3 localEulerAngles() const;
+  void SetLocalEulerAngles(const Vector3& degrees);
+
+  Vector3 localScale() const { return localScale_; }
+  void SetLocalScale(const Vector3& scale);
+  Vector3 lossyScale() const;
+
+  void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+
+  Vector3 forward() const;
+  Vector3 right() const;
+  Vector3 up() const;
+  // Turns the transform so that its forward axis points along `direction`.
+  void SetForward(const Vector3& direction);
+
+  Transform* parent() const { return parent_; }
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  Transform* root();
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  const std::vector<Transform*>& children() const { return children_; }
+  // Finds a descendant by name, or by a path of names separated by '/'.
+  Transform* Find(const std::string& nameOrPath) const;
+  bool IsChildOf(const Transform* ancestor) const;
+  int GetSiblingIndex() const;
+
+  void Translate(const Vector3& delta, Space relativeTo = Space::Self);
+  void Rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
+  void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
+  void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3::up);
+  void LookAt(const Transform* target, const Vector3& worldUp = Vector3::up);
+
+  Vector3 TransformPoint(const Vector3& local) const;
+  Vector3 InverseTransformPoint(const Vector3& world) const;
+  Vector3 TransformDirection(const Vector3& local) const;
+  Vector3 InverseTransformDirection(const Vector3& world) const;
+  Vector3 TransformVector(const Vector3& local) const;
+  Matrix4x4 localToWorldMatrix() const;
+  Matrix4x4 worldToLocalMatrix() const;
+
+  // Bumped on every write to this transform or an ancestor; physics and navigation compare it
+  // with the value they last saw to notice teleports.
+  uint64_t poseVersion() const { return poseVersion_; }
+
+ private:
+  friend class GameObject;
+  void BumpPoseVersion();
+  Vector3 localPosition_;
+  Quaternion localRotation_;
+  Vector3 localScale_ = Vector3::one;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  uint64_t poseVersion_ = 0;
+};
+
+}  // namespace hs
