@@ -1,6 +1,5 @@
 #include "platform/json/JsonReader.h"
 
-#include <cmath>
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -11,13 +10,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-bool IsNumberChar(char c) {
-  return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
-}
-
 // Offset of the first byte outside string literals for which found(offset) holds, or the
-// text's size. The parser's events carry no position, so errors raised by them locate
-// themselves with this.
+// text's size. The parser's events carry no position, so an error raised in one locates
+// itself with this.
 template <typename Found>
 std::size_t FindOutsideStrings(const std::string& text, Found found) {
   bool inString = false;
@@ -54,11 +49,20 @@ std::string Where(const std::string& text, std::size_t offset) {
   return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
 }
 
-// The library's messages start with an identifier in brackets; the rest already reads
-// "parse error at line L, column C: ...".
-std::string WithoutIdentifier(const std::string& message) {
-  const std::size_t end = message.find("] ");
-  return !message.empty() && message.front() == '[' && end != std::string::npos ? message.substr(end + 2) : message;
+// The library's message without its bracketed identifier and its own "parse error at line L,
+// column C: " lead (which counts columns differently from ours).
+std::string Detail(const std::string& message) {
+  constexpr std::size_t kMaxLength = 160;
+  std::string detail = message;
+  const std::size_t identifierEnd = detail.find("] ");
+  if (detail.starts_with("[") && identifierEnd != std::string::npos) {
+    detail.erase(0, identifierEnd + 2);
+  }
+  const std::size_t leadEnd = detail.find(": ");
+  if (detail.starts_with("parse error") && leadEnd != std::string::npos) detail.erase(0, leadEnd + 2);
+  // The last token read can be long (an unterminated string runs to the end of the text).
+  if (detail.size() > kMaxLength) detail = detail.substr(0, kMaxLength) + "...";
+  return detail;
 }
 
 // Builds the tree from the parser's events. Containers being filled sit on a stack.
@@ -70,12 +74,13 @@ class TreeBuilder {
   bool boolean(bool value) { return Add(JsonValue(value)); }
   bool number_integer(Json::number_integer_t value) { return Add(JsonValue(value)); }
   bool number_unsigned(Json::number_unsigned_t value) { return Add(JsonValue(value)); }
-  bool number_float(Json::number_float_t value, const Json::string_t& literal) {
-    if (std::isfinite(value)) return Add(JsonValue(value));
-    return FailAt(NumberOffset(literal), "number " + literal + " is out of range");
+  // The parser itself rejects numbers that overflow a double.
+  bool number_float(Json::number_float_t value, const Json::string_t&) {
+    return Add(JsonValue(value));
   }
   bool string(Json::string_t& value) { return Add(JsonValue(std::move(value))); }
-  bool binary(Json::binary_t&) { return FailAt(0, "binary value in JSON text"); }
+  // Only raised by binary formats, never by text.
+  bool binary(Json::binary_t&) { return false; }
   bool start_object(std::size_t) { return Open(true); }
   bool key(Json::string_t& name) {
     open_.back().members.emplace_back(std::move(name), JsonValue());
@@ -84,9 +89,10 @@ class TreeBuilder {
   bool end_object() { return Close(); }
   bool start_array(std::size_t) { return Open(false); }
   bool end_array() { return Close(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& failure) {
-    message_ = WithoutIdentifier(failure.what());
-    return false;
+  // position counts the bytes read, the offending one included.
+  bool parse_error(std::size_t position, const std::string&,
+                   const nlohmann::detail::exception& failure) {
+    return FailAt(position > 0 ? position - 1 : 0, Detail(failure.what()));
   }
 
   void Fail(const std::string& message) { message_ = "parse error: " + message; }
@@ -143,15 +149,6 @@ class TreeBuilder {
       if (c == '[' || c == '{') ++depth;
       if (c == ']' || c == '}') --depth;
       return depth > JsonValue::kMaxDepth;
-    });
-  }
-
-  std::size_t NumberOffset(const std::string& literal) const {
-    return FindOutsideStrings(text_, [this, &literal](std::size_t i) {
-      const std::size_t end = i + literal.size();
-      return text_.compare(i, literal.size(), literal) == 0 &&
-             (i == 0 || !IsNumberChar(text_[i - 1])) &&
-             (end >= text_.size() || !IsNumberChar(text_[end]));
     });
   }
 

@@ -26,7 +26,7 @@ std::string Failure(sqlite3* db, const std::string& what) {
 
 bool Exec(sqlite3* db, const char* sql, std::string* error) {
   if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-  *error = Failure(db, sql);
+  *error = sqlite3_errmsg(db);
   return false;
 }
 
@@ -54,7 +54,7 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
   return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
 }
 
-// A full check is cheap for a store this small and catches damage in pages a read would skip.
+// Cheap for a store this small, and it catches damage in pages that reading would skip.
 bool CheckIntegrity(sqlite3* db, std::string* error) {
   Statement statement = Prepare(db, "PRAGMA quick_check", error);
   if (!statement) return false;

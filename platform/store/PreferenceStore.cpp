@@ -27,6 +27,21 @@ bool Exists(const std::string& path) {
   return fs::exists(fs::symlink_status(path, ignored));
 }
 
+// Notices are single log lines; the database's own reports can run over many lines.
+std::string OneLine(const std::string& text) {
+  constexpr std::size_t kMaxLength = 200;
+  std::string line;
+  for (char c : text) {
+    if (c == '\n') {
+      line += "; ";
+    } else {
+      line += c;
+    }
+  }
+  if (line.size() > kMaxLength) line = line.substr(0, kMaxLength) + "...";
+  return line;
+}
+
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
 std::string LocalTimestamp() {
@@ -87,7 +102,9 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& filePa
 
   PreferenceMap contents;
   std::string problem;
-  if (auto file = PreferenceFile::Open(filePath, &contents, &problem)) {
+  auto file = PreferenceFile::Open(filePath, &contents, &problem);
+  problem = OneLine(problem);
+  if (file) {
     if (file->IsReadOnly()) {
       message = "preference store " + Quoted(filePath) + " is read-only; changes will not be kept";
     }
@@ -106,7 +123,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& filePa
   auto fresh = PreferenceFile::Open(filePath, &contents, &error);
   if (!fresh) {
     message = MemoryOnlyNotice(filePath, problem + "; moved to " + Quoted(aside) +
-                                             "; cannot create a fresh one: " + error);
+                                             "; cannot create a fresh one: " + OneLine(error));
     return InMemory();
   }
   message = "preference store " + Quoted(filePath) + " could not be read (" + problem +

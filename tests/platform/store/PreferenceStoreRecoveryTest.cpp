@@ -1,0 +1,231 @@
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <random>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/store/PreferenceStore.h"
+#include "tests/platform/store/StoreTestDir.h"
+
+namespace hs {
+namespace {
+
+using PreferenceStoreRecoveryTest = StoreTestDir;
+
+// A second connection to a store file, used to lay out foreign content or to hold a lock.
+class RawDatabase {
+ public:
+  explicit RawDatabase(const std::string& path) { sqlite3_open(path.c_str(), &db_); }
+  ~RawDatabase() { sqlite3_close(db_); }
+  void Exec(const std::string& sql) {
+    ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db_);
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+std::string RandomBytes(std::size_t count) {
+  std::mt19937 random(1234);
+  std::string bytes(count, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random() & 0xFF);
+  return bytes;
+}
+
+// A valid store big enough to span several pages, with one page in the middle overwritten.
+void WriteDamagedStore(const std::string& path) {
+  {
+    auto store = PreferenceStore::Open(path, nullptr);
+    for (int i = 0; i < 300; ++i) store->SetString("key" + std::to_string(i), std::string(200, 'x'));
+    ASSERT_TRUE(store->Save());
+  }
+  std::string bytes = ReadBytes(path);
+  ASSERT_GT(bytes.size(), 8192u);
+  bytes.replace(4096, 4096, RandomBytes(4096));
+  WriteBytes(path, bytes);
+}
+
+struct UnusableCase {
+  const char* name;
+  std::function<void(const std::string& path)> make;
+  const char* reason;  // part of the notice
+};
+
+TEST_F(PreferenceStoreRecoveryTest, UnusableFileIsMovedAsideAndAFreshStoreWorks) {
+  const std::vector<UnusableCase> cases = {
+      {"random bytes", [](const std::string& p) { WriteBytes(p, RandomBytes(4096)); },
+       "not a database"},
+      {"short text", [](const std::string& p) { WriteBytes(p, "levelNum=3\n"); }, "not a database"},
+      {"damaged page", WriteDamagedStore, "could not be read"},
+      {"foreign schema",
+       [](const std::string& p) { RawDatabase(p).Exec("CREATE TABLE scores (name TEXT, points INT)"); },
+       "schema version 0"},
+      {"newer schema version",
+       [](const std::string& p) {
+         RawDatabase db(p);
+         db.Exec("CREATE TABLE prefs (key TEXT PRIMARY KEY, type INTEGER, value)");
+         db.Exec("PRAGMA user_version = 7");
+       },
+       "schema version 7"},
+      {"wrong columns",
+       [](const std::string& p) {
+         RawDatabase db(p);
+         db.Exec("CREATE TABLE prefs (name TEXT, data BLOB)");
+         db.Exec("PRAGMA user_version = 1");
+       },
+       "unexpected columns"},
+      {"value not of its type",
+       [](const std::string& p) {
+         { auto store = PreferenceStore::Open(p, nullptr); }
+         RawDatabase(p).Exec("INSERT INTO prefs VALUES ('levelNum', 0, 'three')");
+       },
+       "levelNum"},
+      {"directory in its place", [](const std::string& p) { std::filesystem::create_directory(p); },
+       "cannot open"},
+  };
+  for (const UnusableCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    c.make(File());
+    const bool isFile = std::filesystem::is_regular_file(File());
+    const std::string original = isFile ? ReadBytes(File()) : "";
+
+    std::string notice;
+    auto store = PreferenceStore::Open(File(), &notice);
+    EXPECT_NE(notice.find(c.reason), std::string::npos) << notice;
+    EXPECT_EQ(notice.find('\n'), std::string::npos) << notice;
+    const auto aside = FilesStartingWith("prefs.db.corrupt-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_NE(notice.find(aside[0]), std::string::npos) << notice;
+    if (isFile) {
+      EXPECT_EQ(ReadBytes(aside[0]), original);
+    }
+
+    ASSERT_TRUE(store->IsPersistent());
+    EXPECT_FALSE(store->HasKey("levelNum"));
+    store->SetInt("levelNum", 4);
+    ASSERT_TRUE(store->Save()) << store->LastError();
+    store.reset();
+    auto reopened = PreferenceStore::Open(File(), &notice);
+    EXPECT_EQ(notice, "");
+    EXPECT_EQ(reopened->GetInt("levelNum"), 4);
+  }
+}
+
+TEST_F(PreferenceStoreRecoveryTest, EmptyFileIsAFreshStoreNotACorruptOne) {
+  WriteBytes(File(), "");
+  std::string notice = "stale";
+  auto store = PreferenceStore::Open(File(), &notice);
+  EXPECT_EQ(notice, "");
+  EXPECT_TRUE(FilesStartingWith("prefs.db.corrupt-").empty());
+  store->SetInt("a", 1);
+  EXPECT_TRUE(store->Save());
+}
+
+TEST_F(PreferenceStoreRecoveryTest, RepeatedRecoveriesKeepEveryMovedAsideFile) {
+  for (const char* content : {"first broken file", "second broken file", "third broken file"}) {
+    WriteBytes(File(), content);
+    auto store = PreferenceStore::Open(File(), nullptr);
+  }
+  std::vector<std::string> kept;
+  for (const std::string& path : FilesStartingWith("prefs.db.corrupt-")) kept.push_back(ReadBytes(path));
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{"first broken file", "second broken file",
+                                            "third broken file"}));
+}
+
+TEST_F(PreferenceStoreRecoveryTest, UncreatableFileRunsInMemoryAndSaysSo) {
+  WriteBytes(File("not-a-directory"), "x");
+  const std::string path = File("not-a-directory") + "/prefs.db";
+  std::string notice;
+  auto store = PreferenceStore::Open(path, &notice);
+  EXPECT_NE(notice.find("in memory only"), std::string::npos) << notice;
+  EXPECT_FALSE(store->IsPersistent());
+  store->SetInt("levelNum", 2);
+  EXPECT_EQ(store->GetInt("levelNum"), 2);
+}
+
+TEST_F(PreferenceStoreRecoveryTest, StoreLockedTooLongIsMovedAside) {
+  { auto store = PreferenceStore::Open(File(), nullptr); }
+  RawDatabase holder(File());
+  holder.Exec("BEGIN EXCLUSIVE");
+  std::string notice;
+  auto store = PreferenceStore::Open(File(), &notice);
+  EXPECT_NE(notice.find("locked"), std::string::npos) << notice;
+  EXPECT_EQ(FilesStartingWith("prefs.db.corrupt-").size(), 1u);
+  store->SetInt("a", 1);
+  EXPECT_TRUE(store->Save()) << store->LastError();
+}
+
+TEST_F(PreferenceStoreRecoveryTest, FailedSaveKeepsFileFlushedViewAndLiveState) {
+  auto store = PreferenceStore::Open(File(), nullptr);
+  store->SetInt("levelNum", 2);
+  ASSERT_TRUE(store->Save());
+  store->SetInt("levelNum", 3);
+  {
+    RawDatabase holder(File());
+    holder.Exec("BEGIN EXCLUSIVE");
+    EXPECT_FALSE(store->Save());
+    EXPECT_NE(store->LastError().find("locked"), std::string::npos) << store->LastError();
+    EXPECT_EQ(store->GetInt("levelNum"), 3);
+    EXPECT_EQ(store->FlushedInt("levelNum"), 2);
+  }
+  EXPECT_EQ(PreferenceStore::Open(File(), nullptr)->GetInt("levelNum"), 2);
+  EXPECT_TRUE(store->Save());
+  EXPECT_EQ(store->LastError(), "");
+  EXPECT_EQ(PreferenceStore::Open(File(), nullptr)->GetInt("levelNum"), 3);
+}
+
+// A child process saves in a loop, every Save setting all of its keys to the round number,
+// and is killed at an arbitrary moment: the file must still open cleanly, hold what was saved
+// before the loop, and hold one whole round (never a mix of two).
+TEST_F(PreferenceStoreRecoveryTest, KillDuringSaveLosesNothingEarlierSaved) {
+  constexpr int kKeys = 40;
+  for (int attempt = 0; attempt < 6; ++attempt) {
+    SCOPED_TRACE("attempt " + std::to_string(attempt));
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(ready[0]);
+      auto store = PreferenceStore::Open(File(), nullptr);
+      store->SetString("base", "saved before the loop");
+      if (!store->Save()) _exit(1);
+      for (int round = 1;; ++round) {
+        for (int k = 0; k < kKeys; ++k) store->SetInt("k" + std::to_string(k), round);
+        if (!store->Save()) _exit(1);
+        if (round == 1 && write(ready[1], "r", 1) != 1) _exit(1);
+      }
+    }
+    close(ready[1]);
+    char signal = 0;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    close(ready[0]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3 + 7 * attempt));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself";
+
+    std::string notice;
+    auto store = PreferenceStore::Open(File(), &notice);
+    ASSERT_EQ(notice, "");
+    EXPECT_EQ(store->GetString("base"), "saved before the loop");
+    const int round = store->GetInt("k0");
+    EXPECT_GE(round, 1);
+    for (int k = 1; k < kKeys; ++k) EXPECT_EQ(store->GetInt("k" + std::to_string(k)), round);
+  }
+}
+
+}  // namespace
+}  // namespace hs
