@@ -63,7 +63,9 @@ class Scene {
   friend class GameObject;
   friend class Component;
   friend class Object;
+  friend class Transform;
   struct Impl;
+  struct Lifecycle;
   std::string name_;
   int buildIndex_;
   std::vector<std::unique_ptr<GameObject>> objects_;

@@ -45,6 +45,13 @@ class SceneManager {
   static void ApplyPendingLoad();   // at the start/end of a frame
   static void UnloadAll();          // tests and shutdown
   static void ClearRegistrations(); // tests
+
+ private:
+  friend class Engine;
+  // The frame's two load points: an async load requested in an earlier frame completes at the
+  // start, a plain load requested during this frame at the end.
+  static void ApplyLoadAtFrameStart();
+  static void ApplyLoadAtFrameEnd();
 };
 
 template <class T>

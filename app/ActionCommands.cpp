@@ -1,0 +1,107 @@
+#include "app/ActionCommands.h"
+
+#include <cctype>
+
+#include "app/ButtonClick.h"
+#include "app/PathResolver.h"
+#include "app/ScenarioContext.h"
+#include "app/Teleport.h"
+#include "platform/runtime/GameObject.h"
+
+namespace hs {
+namespace {
+
+std::vector<Value> Arguments(ScenarioArgs& a) {
+  std::vector<Value> args;
+  while (!a.done()) args.push_back(a.Operand("an argument").Get());
+  return args;
+}
+
+void Click(ScenarioArgs& a, ScenarioContext& context) {
+  const std::string target = a.Word("a TARGET");
+  a.End();
+  const std::string ignored = ButtonClick::Click(PathResolver::Target(target));
+  if (!ignored.empty()) context.Notice("click " + target + " ignored: " + ignored);
+}
+
+void Call(ScenarioArgs& a) {
+  const std::string path = a.Word("Type.Operation");
+  const std::vector<Value> args = Arguments(a);
+  PathResolver::Call(path, args);
+}
+
+void Set(ScenarioArgs& a) {
+  const std::string path = a.Word("TARGET.field");
+  const ScenarioOperand value = a.Operand("a VALUE");
+  a.End();
+  PathResolver::Write(path, value.Get());
+}
+
+void Raise(ScenarioArgs& a) {
+  const std::string name = a.Word("Type.Event");
+  const size_t dot = name.find('.');
+  if (dot == std::string::npos) Malformed("raise needs Type.Event, got " + name);
+  const TypeInfo* type = Registry::Find(name.substr(0, dot));
+  if (!type) Malformed("unknown type " + name.substr(0, dot));
+  const EventInfo* event = type->FindEvent(name.substr(dot + 1));
+  if (!event) Malformed("unknown event " + name);
+  const std::vector<Value> args = Arguments(a);
+  if (static_cast<int>(args.size()) != event->arity)
+    Malformed(name + " takes " + std::to_string(event->arity) + " argument(s), got " + std::to_string(args.size()));
+  std::string error;
+  if (!event->raise(args, &error)) Malformed("raise " + name + ": " + error);
+}
+
+Vector3 ReadVector(ScenarioArgs& a, const char* what) {
+  const double x = a.Number(what);
+  const double y = a.Number(what);
+  const double z = a.Number(what);
+  return Vector3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+}
+
+bool NextIsNumber(const ScenarioArgs& a) {
+  const std::string w = a.Peek();
+  return !w.empty() && (std::isdigit(static_cast<unsigned char>(w[0])) || w[0] == '-' || w[0] == '.' || w[0] == '+');
+}
+
+void TeleportTo(ScenarioArgs& a, GameObject& object) {
+  const std::string otherPath = a.Word("OTHER");
+  const Transform& other = *PathResolver::TargetObject(otherPath)->transform();
+  const Vector3 offset = NextIsNumber(a) ? ReadVector(a, "DX DY DZ") : Vector3();
+  float turn = 0;
+  if (!a.done()) {
+    a.OneOf("turn DEG", {"turn"});
+    turn = static_cast<float>(a.Number("DEG"));
+  }
+  a.End();
+  // The offset is in OTHER's own axes; the heading keeps only its turn about the vertical.
+  const Vector3 position = other.position() + other.rotation() * offset;
+  const float yaw = other.eulerAngles().y + turn;
+  Teleport::Place(object, position, Quaternion::Euler(0, yaw, 0));
+}
+
+void TeleportCommand(ScenarioArgs& a) {
+  const std::string target = a.Word("a TARGET");
+  GameObject& object = *PathResolver::TargetObject(target);
+  if (a.Peek() == "to") {
+    a.Word("to");
+    return TeleportTo(a, object);
+  }
+  const Vector3 position = ReadVector(a, "X Y Z");
+  Quaternion rotation = object.transform()->rotation();
+  if (!a.done()) rotation = Quaternion::Euler(0, static_cast<float>(a.Number("YAW")), 0);
+  a.End();
+  Teleport::Place(object, position, rotation);
+}
+
+}  // namespace
+
+void ActionCommands::Register(CommandTable& table, ScenarioContext& context) {
+  table["click"] = [&context](ScenarioArgs& a) { Click(a, context); };
+  table["call"] = Call;
+  table["set"] = Set;
+  table["raise"] = Raise;
+  table["teleport"] = TeleportCommand;
+}
+
+}  // namespace hs

@@ -1,0 +1,21 @@
+#include "app/ScenarioContext.h"
+
+#include <iostream>
+
+#include "platform/runtime/Engine.h"
+
+namespace hs {
+
+void ScenarioContext::RunFrame() {
+  Engine::Frame(delta_);
+  elapsed_ += delta_;
+  std::vector<std::function<void()>> changes;
+  changes.swap(afterFrame_);
+  for (auto& change : changes) change();
+}
+
+void ScenarioContext::AfterNextFrame(std::function<void()> change) { afterFrame_.push_back(std::move(change)); }
+
+void ScenarioContext::Notice(const std::string& message) const { std::cerr << location_ << ": " << message << "\n"; }
+
+}  // namespace hs

@@ -1,0 +1,41 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace hs {
+
+// What the commands of one scenario run share: the frame length, the clock of unscaled time the
+// runner has played, input changes waiting for a frame to pass, and the place of the current
+// line for messages.
+class ScenarioContext {
+ public:
+  static constexpr float kDefaultDelta = 0.016666f;
+
+  explicit ScenarioContext(bool verbose) : verbose_(verbose) {}
+
+  // One whole engine frame of `delta()` unscaled seconds; then the changes queued with
+  // AfterNextFrame are made, for the frame after it to read.
+  void RunFrame();
+  void AfterNextFrame(std::function<void()> change);
+
+  float delta() const { return delta_; }
+  void SetDelta(float seconds) { delta_ = seconds; }
+  // Unscaled seconds played so far.
+  double elapsed() const { return elapsed_; }
+  bool verbose() const { return verbose_; }
+
+  const std::string& location() const { return location_; }
+  void SetLocation(std::string location) { location_ = std::move(location); }
+  // A remark about the current line on stderr that does not stop the scenario.
+  void Notice(const std::string& message) const;
+
+ private:
+  float delta_ = kDefaultDelta;
+  double elapsed_ = 0;
+  bool verbose_;
+  std::string location_;
+  std::vector<std::function<void()>> afterFrame_;
+};
+
+}  // namespace hs

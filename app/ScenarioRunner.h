@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "app/CommandTable.h"
+#include "app/ScenarioContext.h"
+#include "app/ScenarioLexer.h"
+
+namespace hs {
+
+// Runs a scenario file line by line against the loaded game, in the scenario language. Returns the
+// exit status: 0 when every expectation held, 1 at the first failed one, 2 at a malformed line
+// or a name that does not exist; the failing line is reported on stderr as "FILE:LINE: ...".
+class ScenarioRunner {
+ public:
+  explicit ScenarioRunner(bool verbose);
+
+  int RunFile(const std::string& path);
+  // `fileName` is what messages call the text.
+  int RunText(const std::string& fileName, const std::string& text);
+
+ private:
+  struct Line {
+    int number = 0;
+    std::string text;
+    std::vector<ScenarioToken> tokens;
+    std::string lexError;
+  };
+  static std::vector<Line> Read(const std::string& text);
+  void RunLine(const Line& line);
+  void Echo(const Line& line) const;
+
+  ScenarioContext context_;
+  CommandTable commands_;
+};
+
+}  // namespace hs

@@ -1,0 +1,91 @@
+#include "app/desktop/CameraPass.h"
+
+#include <cmath>
+
+#include "app/desktop/EffectPass.h"
+#include "app/desktop/Frustum.h"
+#include "app/desktop/GlTarget.h"
+#include "app/desktop/GlTextures.h"
+#include "app/desktop/LightSet.h"
+#include "app/desktop/MeshPass.h"
+#include "app/desktop/ShaderSources.h"
+#include "app/desktop/SkyPass.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Transform.h"
+
+namespace hs {
+namespace {
+
+bool HasImageEffects(const Camera& camera) {
+  for (const auto& c : camera.gameObject()->components())
+    if (c->hasRenderImage() && c->isActiveAndEnabled()) return true;
+  return false;
+}
+
+void SetViewport(Rect r, bool scissor) {
+  const auto x = static_cast<GLint>(std::lround(r.x)), y = static_cast<GLint>(std::lround(r.y));
+  const auto w = static_cast<GLsizei>(std::lround(r.width)), h = static_cast<GLsizei>(std::lround(r.height));
+  glViewport(x, y, w, h);
+  glScissor(x, y, w, h);
+  if (scissor) glEnable(GL_SCISSOR_TEST);
+  else glDisable(GL_SCISSOR_TEST);
+}
+
+// The clear is limited to the camera's rect (a scissor), as a camera never touches pixels
+// outside its own part of the target.
+void Clear(const Camera& camera) {
+  const CameraClearFlags flags = camera.clearFlags();
+  if (flags == CameraClearFlags::Nothing) return;
+  glDepthMask(GL_TRUE);
+  if (flags == CameraClearFlags::Depth) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    return;
+  }
+  const Color c = camera.backgroundColor();
+  glClearColor(c.r, c.g, c.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+CameraPass::CameraPass(MeshPass& meshes, SkyPass& sky, EffectPass& effects, GlTextures& textures, LightSet& lights)
+    : meshes_(meshes), sky_(sky), effects_(effects), textures_(textures), lights_(lights) {}
+
+void CameraPass::Render(Camera& camera, GlTarget& screen) {
+  GlTarget& own = camera.targetTexture() ? textures_.TargetFor(*camera.targetTexture()) : screen;
+  const Rect viewport = camera.pixelRect();
+  if (viewport.width < 1 || viewport.height < 1) return;
+  if (!HasImageEffects(camera)) {
+    own.Bind();
+    SetViewport(viewport, true);
+    Draw(camera);
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  // Effects read what the camera drew, so it draws into a pooled target of its own size first.
+  auto source = RenderTexture::GetTemporary(camera.pixelWidth(), camera.pixelHeight(), 24);
+  textures_.TargetFor(*source).Bind();
+  SetViewport(Rect(0, 0, viewport.width, viewport.height), false);
+  Draw(camera);
+  effects_.Run(camera, source, own, viewport, lights_);
+  RenderTexture::ReleaseTemporary(source.get());
+}
+
+void CameraPass::Draw(Camera& camera) {
+  const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+  const Frustum frustum(viewProjection);
+  const Vector3 eye = camera.transform()->position();
+  lights_.Gather(eye, frustum, ShaderSources::kMaxLights);
+  meshes_.Collect(camera, frustum);
+  Clear(camera);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  if (camera.clearFlags() == CameraClearFlags::Skybox) sky_.DrawBackground(viewProjection, eye, lights_);
+  sky_.DrawDomes(meshes_.skyItems(), viewProjection, eye, lights_);
+  meshes_.DrawOpaque(viewProjection, lights_, eye);
+  meshes_.DrawTransparent(viewProjection, lights_, eye);
+}
+
+}  // namespace hs

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace hs {
+
+class Camera;
+class EffectPass;
+class GlTarget;
+class GlTextures;
+class LightSet;
+class MeshPass;
+class SkyPass;
+
+// Draws one camera: into its target texture or the screen, within its rect, cleared as its
+// clear mode says, sky, opaque and transparent surfaces, then its image effects.
+class CameraPass {
+ public:
+  CameraPass(MeshPass& meshes, SkyPass& sky, EffectPass& effects, GlTextures& textures, LightSet& lights);
+
+  void Render(Camera& camera, GlTarget& screen);
+
+ private:
+  void Draw(Camera& camera);
+
+  MeshPass& meshes_;
+  SkyPass& sky_;
+  EffectPass& effects_;
+  GlTextures& textures_;
+  LightSet& lights_;
+};
+
+}  // namespace hs

@@ -1,0 +1,45 @@
+#pragma once
+#include <SDL.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "app/desktop/ControlHolds.h"
+#include "app/desktop/GamepadInput.h"
+
+namespace hs {
+
+class SdlWindow;
+
+// Turns SDL's events into the engine's input sources (Input::Set*): keys and gamepad through
+// the control table, the mouse as the mouse pointer, touches as touches. The interface reads
+// pointers from Input, so on-screen buttons work with all of them. Axes are written only when
+// the keys or sticks behind them change, so they never undo what the on-screen stick set.
+class DesktopInput {
+ public:
+  explicit DesktopInput(const SdlWindow& window);
+
+  // `keyboardTaken` / `mouseTaken`: the console has them, so the game does not see them.
+  void Handle(const SDL_Event& e, bool keyboardTaken, bool mouseTaken);
+  // Before each frame: the axes that changed since the last frame.
+  void PublishAxes();
+  // Lets go of every held key and button (focus lost, console opened).
+  void ReleaseAll();
+
+ private:
+  void Key(const SDL_KeyboardEvent& e);
+  void MouseMoved(int x, int y);
+  void MouseButton(const SDL_MouseButtonEvent& e);
+  void Finger(const SDL_TouchFingerEvent& e);
+  int FingerIndex(SDL_FingerID id, bool allocate);
+
+  const SdlWindow& window_;
+  ControlHolds holds_;
+  GamepadInput pads_;
+  std::set<SDL_Scancode> keysDown_;
+  std::map<SDL_FingerID, int> fingers_;
+  std::map<std::string, float> published_;
+};
+
+}  // namespace hs

@@ -1,0 +1,130 @@
+#include "app/desktop/DesktopRenderer.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "app/desktop/CameraPass.h"
+#include "app/desktop/DebugConsole.h"
+#include "app/desktop/EffectPass.h"
+#include "app/desktop/FullScreenTriangle.h"
+#include "app/desktop/GlContext.h"
+#include "app/desktop/GlMeshCache.h"
+#include "app/desktop/GlTarget.h"
+#include "app/desktop/GlTextures.h"
+#include "app/desktop/ImGuiLayer.h"
+#include "app/desktop/LightSet.h"
+#include "app/desktop/SdlWindow.h"
+#include "app/desktop/SkyPass.h"
+#include "app/desktop/UiPass.h"
+#include "imgui.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+
+namespace hs {
+
+std::unique_ptr<DesktopRenderer> DesktopRenderer::Create(SdlWindow& window, ImGuiLayer& imgui, DebugConsole& console,
+                                                         std::string* error) {
+  std::unique_ptr<DesktopRenderer> r(new DesktopRenderer(window, imgui, console));
+  if (!r->Init(error)) return nullptr;
+  return r;
+}
+
+DesktopRenderer::DesktopRenderer(SdlWindow& window, ImGuiLayer& imgui, DebugConsole& console)
+    : window_(window), imgui_(imgui), console_(console) {}
+
+DesktopRenderer::~DesktopRenderer() = default;
+
+bool DesktopRenderer::Init(std::string* error) {
+  GlContext::SetAlive(true);
+  meshes_ = std::make_unique<GlMeshCache>();
+  textures_ = std::make_unique<GlTextures>();
+  triangle_ = std::make_unique<FullScreenTriangle>();
+  lights_ = std::make_unique<LightSet>();
+  meshPass_ = std::make_unique<MeshPass>(*meshes_, *textures_);
+  skyPass_ = std::make_unique<SkyPass>(*triangle_);
+  effectPass_ = std::make_unique<EffectPass>(*triangle_, *textures_);
+  if (!meshPass_->Init(error) || !skyPass_->Init(error) || !effectPass_->Init(error)) return false;
+  cameraPass_ = std::make_unique<CameraPass>(*meshPass_, *skyPass_, *effectPass_, *textures_, *lights_);
+  uiPass_ = std::make_unique<UiPass>(*textures_);
+  uiPass_->AddFonts();
+  SetScreenSize(window_.drawableWidth(), window_.drawableHeight());
+  return true;
+}
+
+void DesktopRenderer::SetScreenSize(int width, int height) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  Input::SetScreenSize(Vector2(static_cast<float>(width), static_cast<float>(height)));
+  if (screen_ && width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  screen_ = std::make_unique<GlTarget>(width, height, true);
+}
+
+void DesktopRenderer::Render() {
+  const auto start = std::chrono::steady_clock::now();
+  meshPass_->ResetStats();
+  DrawCameras();
+  DrawInterface();
+  if (presenting_) Present();
+  if (finishEachFrame_) glFinish();
+  lastStats_ = meshPass_->stats();
+  renderSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ++frames_;
+}
+
+void DesktopRenderer::DrawCameras() {
+  screen_->Bind();
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const std::vector<Camera*> cameras = Camera::allCameras();
+  // Cameras that draw into textures go first, so the screen's cameras and the interface show
+  // this frame's pictures; stable, so each group keeps its depth order.
+  std::vector<Camera*> ordered;
+  std::copy_if(cameras.begin(), cameras.end(), std::back_inserter(ordered), [](Camera* c) { return c->targetTexture() != nullptr; });
+  std::copy_if(cameras.begin(), cameras.end(), std::back_inserter(ordered), [](Camera* c) { return !c->targetTexture(); });
+  for (Camera* camera : ordered) cameraPass_->Render(*camera, *screen_);
+}
+
+void DesktopRenderer::DrawInterface() {
+  screen_->Bind();
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  imgui_.BeginFrame(width_, height_);
+  uiPass_->Draw(ImGui::GetBackgroundDrawList(), static_cast<float>(height_));
+  console_.Draw();
+  imgui_.EndFrame();
+}
+
+// The screen target goes to the window's back buffer in one blit; the window may have been
+// resized since, so the copy scales to its current drawable size.
+void DesktopRenderer::Present() {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_->framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, window_.drawableWidth(), window_.drawableHeight(),
+                    GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+std::vector<uint8_t> DesktopRenderer::ReadPixels(int* width, int* height) const {
+  *width = width_;
+  *height = height_;
+  std::vector<uint8_t> bottomUp(static_cast<size_t>(width_) * height_ * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_->framebuffer());
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  // The screen is opaque; blending may have left partial alpha in the target.
+  for (size_t i = 3; i < bottomUp.size(); i += 4) bottomUp[i] = 255;
+  std::vector<uint8_t> rows(bottomUp.size());
+  const size_t stride = static_cast<size_t>(width_) * 4;
+  for (int y = 0; y < height_; ++y)
+    std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(height_ - 1 - y) * stride), stride,
+                rows.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * stride));
+  return rows;
+}
+
+}  // namespace hs

@@ -1,0 +1,80 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/desktop/MeshPass.h"
+#include "platform/runtime/Engine.h"
+
+namespace hs {
+
+class CameraPass;
+class DebugConsole;
+class EffectPass;
+class FullScreenTriangle;
+class GlMeshCache;
+class GlTarget;
+class GlTextures;
+class ImGuiLayer;
+class LightSet;
+class SdlWindow;
+class SkyPass;
+class UiPass;
+
+// The GPU backend of the render model, at the engine's drawing point (A4 step 8): every
+// active camera by depth (those drawing into textures first, so the minimap picture is fresh),
+// their image effects, then the interface and the console over them. Everything is drawn into
+// an offscreen screen target, which is then copied to the window (unless offscreen) and is
+// what screenshots read.
+class DesktopRenderer final : public EngineSystem {
+ public:
+  // Null with *error set when a program fails to build.
+  static std::unique_ptr<DesktopRenderer> Create(SdlWindow& window, ImGuiLayer& imgui, DebugConsole& console,
+                                                 std::string* error);
+  ~DesktopRenderer() override;
+
+  void Render() override;
+  // The screen's size in pixels; also what the engine's screen-size queries answer.
+  void SetScreenSize(int width, int height);
+  // Whether each frame is copied into the window.
+  void SetPresenting(bool presenting) { presenting_ = presenting; }
+  // Waits for the GPU at the end of each frame, so the time spent drawing is counted in it.
+  void SetFinishEachFrame(bool finish) { finishEachFrame_ = finish; }
+  // The last frame's pixels, RGBA rows from the top.
+  std::vector<uint8_t> ReadPixels(int* width, int* height) const;
+
+  double renderSeconds() const { return renderSeconds_; }
+  int framesRendered() const { return frames_; }
+  const MeshPass::Stats& lastFrameStats() const { return lastStats_; }
+
+ private:
+  DesktopRenderer(SdlWindow& window, ImGuiLayer& imgui, DebugConsole& console);
+  bool Init(std::string* error);
+  void DrawCameras();
+  void DrawInterface();
+  void Present();
+
+  SdlWindow& window_;
+  ImGuiLayer& imgui_;
+  DebugConsole& console_;
+  std::unique_ptr<GlMeshCache> meshes_;
+  std::unique_ptr<GlTextures> textures_;
+  std::unique_ptr<FullScreenTriangle> triangle_;
+  std::unique_ptr<LightSet> lights_;
+  std::unique_ptr<MeshPass> meshPass_;
+  std::unique_ptr<SkyPass> skyPass_;
+  std::unique_ptr<EffectPass> effectPass_;
+  std::unique_ptr<CameraPass> cameraPass_;
+  std::unique_ptr<UiPass> uiPass_;
+  std::unique_ptr<GlTarget> screen_;
+  int width_ = 0;
+  int height_ = 0;
+  bool presenting_ = true;
+  bool finishEachFrame_ = false;
+  double renderSeconds_ = 0;
+  int frames_ = 0;
+  MeshPass::Stats lastStats_;
+};
+
+}  // namespace hs

@@ -1,0 +1,33 @@
+#pragma once
+#include "app/desktop/GlApi.h"
+
+namespace hs {
+
+// An offscreen framebuffer: an RGBA8 colour texture and, when asked for, a depth texture that
+// image effects can sample (the fog reads the camera's depth).
+class GlTarget {
+ public:
+  GlTarget(int width, int height, bool depth);
+  ~GlTarget();
+  GlTarget(const GlTarget&) = delete;
+  GlTarget& operator=(const GlTarget&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool hasDepth() const { return depth_ != 0; }
+  GLuint framebuffer() const { return framebuffer_; }
+  GLuint colorTexture() const { return color_; }
+  GLuint depthTexture() const { return depth_; }
+  bool complete() const { return complete_; }
+  void Bind() const;
+
+ private:
+  int width_;
+  int height_;
+  GLuint framebuffer_ = 0;
+  GLuint color_ = 0;
+  GLuint depth_ = 0;
+  bool complete_ = false;
+};
+
+}  // namespace hs

@@ -1,0 +1,226 @@
+#include "app/desktop/MeshPass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "app/desktop/Frustum.h"
+#include "app/desktop/GlContext.h"
+#include "app/desktop/GlMeshCache.h"
+#include "app/desktop/GlProgram.h"
+#include "app/desktop/GlTextures.h"
+#include "app/desktop/LightSet.h"
+#include "app/desktop/ShaderSources.h"
+#include "app/desktop/SurfaceKind.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Shader.h"
+#include "platform/render/Texture.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Transform.h"
+
+namespace hs {
+namespace {
+
+const Color kNoMaterial{0.75f, 0.75f, 0.75f, 1};
+
+int EmissionId() {
+  static const int id = Shader::PropertyToID("_EmissionColor");
+  return id;
+}
+
+float Unit(float v) { return std::clamp(v, 0.f, 1.f); }
+
+// World-space box of the mesh's local bounds under `m`: the centre moves with the matrix and
+// each half extent spreads over the absolute values of the rotated, scaled axes.
+void WorldBox(const GlMesh& mesh, const Matrix4x4& m, Vector3& center, Vector3& extents) {
+  const Vector3 c = (mesh.boundsMin() + mesh.boundsMax()) * 0.5f;
+  const Vector3 e = (mesh.boundsMax() - mesh.boundsMin()) * 0.5f;
+  center = m.MultiplyPoint3x4(c);
+  for (int row = 0; row < 3; ++row)
+    extents[row] = std::fabs(m(row, 0)) * e.x + std::fabs(m(row, 1)) * e.y + std::fabs(m(row, 2)) * e.z;
+}
+
+float Determinant3(const Matrix4x4& m) {
+  return m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) - m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
+         m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
+}
+
+InstanceData MakeInstance(const Matrix4x4& model, const Material* material, Surface surface) {
+  InstanceData d;
+  std::memcpy(d.model, model.data(), sizeof d.model);
+  const Color c = material ? material->color() : kNoMaterial;
+  const Color e = material && material->HasProperty(EmissionId()) ? material->GetColor(EmissionId()) : Color::clear;
+  const bool unlit = surface == Surface::Unlit || surface == Surface::TransparentUnlit;
+  const float color[4] = {Unit(c.r), Unit(c.g), Unit(c.b), Unit(c.a)};
+  const float emission[4] = {std::max(e.r, 0.f), std::max(e.g, 0.f), std::max(e.b, 0.f), unlit ? 1.f : 0.f};
+  std::memcpy(d.color, color, sizeof color);
+  std::memcpy(d.emission, emission, sizeof emission);
+  return d;
+}
+
+void Upload3(GLint location, Vector3 v) { glUniform3f(location, v.x, v.y, v.z); }
+
+}  // namespace
+
+size_t MeshPass::BatchKeyHash::operator()(const BatchKey& k) const {
+  return std::hash<const void*>()(k.mesh) ^ (static_cast<size_t>(k.texture) << 1) ^ (k.mirrored ? 0x9e3779b9u : 0);
+}
+
+MeshPass::MeshPass(GlMeshCache& meshes, GlTextures& textures) : meshes_(meshes), textures_(textures) {}
+
+MeshPass::~MeshPass() {
+  if (instanceBuffer_ && GlContext::alive()) glDeleteBuffers(1, &instanceBuffer_);
+}
+
+bool MeshPass::Init(std::string* error) {
+  program_ = GlProgram::Build("mesh", ShaderSources::MeshVertex(), ShaderSources::MeshFragment(), error);
+  if (!program_) return false;
+  program_->SetSampler("uMainTex", 0);
+  glGenBuffers(1, &instanceBuffer_);
+  return true;
+}
+
+void MeshPass::Collect(const Camera& camera, const Frustum& frustum) {
+  DropIdleBatches();
+  for (Batch& b : batches_) b.instances.clear();
+  blended_.clear();
+  sky_.clear();
+  const Vector3 eye = camera.transform()->position();
+  for (const MeshRenderer* r : MeshRenderer::enabledRenderers())
+    if ((camera.cullingMask() >> r->gameObject()->layer()) & 1u) Add(*r, frustum, eye);
+  std::sort(blended_.begin(), blended_.end(), [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
+}
+
+// Batches of meshes no longer drawn (an unloaded scene's) are dropped once they pile up; their
+// keys may name freed meshes, which is harmless only while they stay empty.
+void MeshPass::DropIdleBatches() {
+  constexpr size_t kMaxIdle = 64;
+  const auto idle = std::count_if(batches_.begin(), batches_.end(), [](const Batch& b) { return b.instances.empty(); });
+  if (static_cast<size_t>(idle) < kMaxIdle) return;
+  std::erase_if(batches_, [](const Batch& b) { return b.instances.empty(); });
+  batchIndex_.clear();
+  for (size_t i = 0; i < batches_.size(); ++i) batchIndex_.emplace(batches_[i].key, i);
+}
+
+void MeshPass::Add(const MeshRenderer& renderer, const Frustum& frustum, Vector3 eye) {
+  const MeshFilter* filter = renderer.GetComponent<MeshFilter>();
+  if (!filter || !filter->mesh()) return;
+  const GlMesh* mesh = meshes_.For(*filter->mesh());
+  if (!mesh) return;
+  const Matrix4x4 model = renderer.transform()->localToWorldMatrix();
+  const Material* material = renderer.material().get();
+  const Surface surface = SurfaceKind::Of(material);
+  if (surface == Surface::Sky) {
+    sky_.push_back(SkyItem{mesh, MakeInstance(model, material, surface)});
+    return;
+  }
+  Vector3 center, extents;
+  WorldBox(*mesh, model, center, extents);
+  if (!frustum.IntersectsBox(center, extents)) {
+    ++stats_.culled;
+    return;
+  }
+  const Texture* texture = material ? material->mainTexture().get() : nullptr;
+  const BatchKey key{mesh, texture ? textures_.TextureFor(*texture) : 0u, Determinant3(model) < 0};
+  const InstanceData instance = MakeInstance(model, material, surface);
+  if (surface == Surface::Transparent || surface == Surface::TransparentUnlit) {
+    blended_.push_back(Blended{key, instance, Vector3::Distance(center, eye)});
+    return;
+  }
+  auto [it, fresh] = batchIndex_.try_emplace(key, batches_.size());
+  if (fresh) batches_.push_back(Batch{key, {}});
+  batches_[it->second].instances.push_back(instance);
+}
+
+void MeshPass::SetFrameUniforms(const Matrix4x4& viewProjection, const LightSet& lights, Vector3 eye) {
+  GlProgram& p = *program_;
+  p.Use();
+  glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
+  Upload3(p.Uniform("uCameraPosition"), eye);
+  Upload3(p.Uniform("uLightToward"), lights.sunToward());
+  Upload3(p.Uniform("uLightColor"), lights.sunColor());
+  Upload3(p.Uniform("uAmbientSky"), lights.ambientSky());
+  Upload3(p.Uniform("uAmbientEquator"), lights.ambientEquator());
+  Upload3(p.Uniform("uAmbientGround"), lights.ambientGround());
+  const auto& locals = lights.locals();
+  float positions[ShaderSources::kMaxLights * 4], directions[ShaderSources::kMaxLights * 4],
+      colors[ShaderSources::kMaxLights * 3];
+  const int n = std::min(static_cast<int>(locals.size()), ShaderSources::kMaxLights);
+  for (int i = 0; i < n; ++i) {
+    const LightSet::Local& l = locals[static_cast<size_t>(i)];
+    const float pos[4] = {l.position.x, l.position.y, l.position.z, l.inverseRange};
+    const float dir[4] = {l.direction.x, l.direction.y, l.direction.z, l.cosHalfAngle};
+    const float col[3] = {l.color.x, l.color.y, l.color.z};
+    std::memcpy(positions + i * 4, pos, sizeof pos);
+    std::memcpy(directions + i * 4, dir, sizeof dir);
+    std::memcpy(colors + i * 3, col, sizeof col);
+  }
+  glUniform1i(p.Uniform("uPointCount"), n);
+  if (n > 0) {
+    glUniform4fv(p.Uniform("uPointPosition[0]"), n, positions);
+    glUniform4fv(p.Uniform("uPointDirection[0]"), n, directions);
+    glUniform3fv(p.Uniform("uPointColor[0]"), n, colors);
+  }
+  const int fogMode = !RenderSettings::fog ? 0 : 1 + static_cast<int>(RenderSettings::fogMode);
+  glUniform1i(p.Uniform("uFogMode"), fogMode);
+  const Color fc = RenderSettings::fogColor;
+  glUniform3f(p.Uniform("uFogColor"), fc.r, fc.g, fc.b);
+  glUniform3f(p.Uniform("uFogParams"), RenderSettings::fogDensity, RenderSettings::fogStartDistance,
+              RenderSettings::fogEndDistance);
+}
+
+void MeshPass::DrawRun(const BatchKey& key, const InstanceData* first, int count) {
+  const size_t offset = static_cast<size_t>(first - upload_.data()) * sizeof(InstanceData);
+  glUniform1i(program_->Uniform("uUseTexture"), key.texture ? 1 : 0);
+  if (key.texture) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, key.texture);
+  }
+  // Mesh fronts wind clockwise in the engine's left-handed frame; a mirroring scale flips that.
+  glFrontFace(key.mirrored ? GL_CCW : GL_CW);
+  key.mesh->BindInstances(instanceBuffer_, offset);
+  key.mesh->DrawInstanced(count);
+  ++stats_.drawCalls;
+  stats_.instances += count;
+}
+
+void MeshPass::DrawOpaque(const Matrix4x4& viewProjection, const LightSet& lights, Vector3 eye) {
+  upload_.clear();
+  for (const Batch& b : batches_) upload_.insert(upload_.end(), b.instances.begin(), b.instances.end());
+  for (const Blended& b : blended_) upload_.push_back(b.instance);
+  if (upload_.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const size_t bytes = upload_.size() * sizeof(InstanceData);
+  // Orphan the old storage so the driver need not wait for last frame's draws.
+  if (bytes > instanceCapacity_) instanceCapacity_ = bytes * 2;
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), upload_.data());
+  SetFrameUniforms(viewProjection, lights, eye);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  const InstanceData* next = upload_.data();
+  for (const Batch& b : batches_) {
+    if (!b.instances.empty()) DrawRun(b.key, next, static_cast<int>(b.instances.size()));
+    next += b.instances.size();
+  }
+  glBindVertexArray(0);
+}
+
+void MeshPass::DrawTransparent(const Matrix4x4& viewProjection, const LightSet& lights, Vector3 eye) {
+  if (blended_.empty()) return;
+  SetFrameUniforms(viewProjection, lights, eye);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  const InstanceData* first = upload_.data() + (upload_.size() - blended_.size());
+  for (size_t i = 0; i < blended_.size(); ++i) DrawRun(blended_[i].key, first + i, 1);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+}  // namespace hs

@@ -1,0 +1,87 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/desktop/GlApi.h"
+#include "app/desktop/GlMesh.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/math/Vector3.h"
+
+namespace hs {
+
+class Camera;
+class Frustum;
+class GlMeshCache;
+class GlProgram;
+class GlTextures;
+class LightSet;
+class MeshRenderer;
+
+// Draws the mesh renderers one camera sees. Opaque surfaces go into instanced batches of
+// (mesh, texture, winding): the whole city is a few dozen draw calls. Transparent surfaces are
+// drawn after them, back to front. Surfaces with a sky shader are handed to the sky pass.
+class MeshPass {
+ public:
+  struct SkyItem {
+    const GlMesh* mesh;
+    InstanceData instance;
+  };
+  struct Stats {
+    int drawCalls = 0;
+    int instances = 0;
+    int culled = 0;
+  };
+
+  MeshPass(GlMeshCache& meshes, GlTextures& textures);
+  ~MeshPass();
+  bool Init(std::string* error);
+
+  void Collect(const Camera& camera, const Frustum& frustum);
+  // Expects the target bound with depth testing on.
+  void DrawOpaque(const Matrix4x4& viewProjection, const LightSet& lights, Vector3 cameraPosition);
+  void DrawTransparent(const Matrix4x4& viewProjection, const LightSet& lights, Vector3 cameraPosition);
+  const std::vector<SkyItem>& skyItems() const { return sky_; }
+  const Stats& stats() const { return stats_; }
+  void ResetStats() { stats_ = Stats(); }
+
+ private:
+  struct BatchKey {
+    const GlMesh* mesh;
+    GLuint texture;
+    bool mirrored;
+    bool operator==(const BatchKey&) const = default;
+  };
+  struct BatchKeyHash {
+    size_t operator()(const BatchKey& k) const;
+  };
+  struct Batch {
+    BatchKey key;
+    std::vector<InstanceData> instances;
+  };
+  struct Blended {
+    BatchKey key;
+    InstanceData instance;
+    float distance;
+  };
+
+  void DropIdleBatches();
+  void Add(const MeshRenderer& renderer, const Frustum& frustum, Vector3 cameraPosition);
+  void SetFrameUniforms(const Matrix4x4& viewProjection, const LightSet& lights, Vector3 cameraPosition);
+  void DrawRun(const BatchKey& key, const InstanceData* first, int count);
+
+  GlMeshCache& meshes_;
+  GlTextures& textures_;
+  std::unique_ptr<GlProgram> program_;
+  GLuint instanceBuffer_ = 0;
+  size_t instanceCapacity_ = 0;
+  std::vector<Batch> batches_;
+  std::unordered_map<BatchKey, size_t, BatchKeyHash> batchIndex_;
+  std::vector<Blended> blended_;
+  std::vector<SkyItem> sky_;
+  std::vector<InstanceData> upload_;
+  Stats stats_;
+};
+
+}  // namespace hs

@@ -1,0 +1,315 @@
+#include "app/desktop/ShaderSources.h"
+
+namespace hs {
+namespace {
+
+constexpr const char* kHeader = "#version 330 core\n#define MAX_LIGHTS 8\n";
+
+// The sky's colour along a world direction. Mode 0 is our own gradient with a sun disk, used
+// until the sky controller publishes its parameters; mode 1 is a single-scattering sky driven
+// by those global parameters (the uniforms named like them, with a leading underscore).
+constexpr const char* kSky = R"(
+uniform int uSkyMode;
+uniform vec3 uSunToward;
+uniform vec3 uSunColor;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+
+uniform vec4 _Br;
+uniform vec4 _Bm;
+uniform vec4 _MieG;
+uniform vec4 _SunDirection;
+uniform vec4 _MoonDirection;
+uniform vec4 _RayleighColor;
+uniform vec4 _MieColor;
+uniform vec4 _MoonDiskColor;
+uniform vec4 _MoonBrightColor;
+uniform vec4 _StarfieldColorBalance;
+uniform vec4 _CloudColor;
+uniform float _Kr;
+uniform float _Km;
+uniform float _Scattering;
+uniform float _SunIntensity;
+uniform float _NightIntensity;
+uniform float _Exposure;
+uniform float _Pi316;
+uniform float _Pi14;
+uniform float _MoonBrightRange;
+uniform float _StarfieldIntensity;
+uniform float _MilkyWayIntensity;
+uniform float _SunDiskSize;
+uniform float _MoonDiskSize;
+uniform float _CloudIntensity;
+uniform float _CloudRotationSpeed;
+uniform mat4 _SkyUpDirectionMatrix;
+
+float Hash3(vec3 p) {
+  p = fract(p * 0.3183099 + 0.1);
+  p *= 17.0;
+  return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+
+float Stars(vec3 d) {
+  vec3 cell = floor(d * 180.0);
+  float h = Hash3(cell);
+  return h > 0.997 ? (h - 0.997) * 333.0 : 0.0;
+}
+
+float Disk(vec3 d, vec3 center, float radiusDegrees) {
+  float c = dot(d, center);
+  float edge = cos(radians(radiusDegrees));
+  return smoothstep(edge - 0.00004, edge + 0.00004, c);
+}
+
+vec3 GradientSky(vec3 d) {
+  float up = d.y;
+  vec3 sky = mix(uHorizon, uZenith, pow(clamp(up, 0.0, 1.0), 0.5));
+  vec3 ground = mix(uHorizon, uGround, clamp(-up * 6.0, 0.0, 1.0));
+  vec3 c = up >= 0.0 ? sky : ground;
+  float toward = max(dot(d, uSunToward), 0.0);
+  c += uSunColor * (pow(toward, 12.0) * 0.25 + Disk(d, uSunToward, 0.8) * 2.0);
+  return c;
+}
+
+vec3 ScatteringSky(vec3 worldDir) {
+  vec3 d = normalize(mat3(_SkyUpDirectionMatrix) * worldDir);
+  vec3 sun = normalize(_SunDirection.xyz + vec3(0.0, 1e-5, 0.0));
+  vec3 moon = normalize(_MoonDirection.xyz + vec3(0.0, 1e-5, 0.0));
+  float h = max(d.y, 0.0);
+  float zenith = acos(h);
+  float denom = cos(zenith) + 0.15 * pow(max(93.885 - degrees(zenith), 1e-3), -1.253);
+  vec3 br = max(_Br.xyz, vec3(1e-6));
+  vec3 bm = max(_Bm.xyz, vec3(1e-6));
+  vec3 fex = exp(-(br * (_Kr / denom) + bm * (_Km / denom)));
+  float cosSun = dot(d, sun);
+  float rayleighPhase = _Pi316 * (1.0 + cosSun * cosSun);
+  float miePhase = _Pi14 * _MieG.x / pow(max(_MieG.y - _MieG.z * cosSun, 1e-4), 1.5);
+  vec3 inScatter = (br * rayleighPhase * _RayleighColor.rgb + bm * miePhase * _MieColor.rgb) / (br + bm);
+  float daylight = smoothstep(-0.2, 0.15, sun.y);
+  vec3 c = inScatter * (1.0 - fex) * _Scattering * _SunIntensity * daylight;
+  float night = 1.0 - daylight;
+  c += (1.0 - fex) * _NightIntensity * vec3(0.03, 0.05, 0.11) * night;
+  c += pow(max(dot(d, moon), 0.0), max(_MoonBrightRange, 1.0)) * _MoonBrightColor.rgb * 0.25 * night;
+  c += Disk(d, moon, 12.0 / max(_MoonDiskSize, 1.0)) * _MoonDiskColor.rgb * night;
+  c += Stars(d) * _StarfieldIntensity * _StarfieldColorBalance.rgb * night * fex;
+  c += Disk(d, sun, 1.6 / max(_SunDiskSize, 0.5)) * fex * _SunIntensity * daylight;
+  c = vec3(1.0) - exp(-max(_Exposure, 0.05) * c);
+  return d.y >= 0.0 ? c : mix(c, c * 0.35, clamp(-d.y * 5.0, 0.0, 1.0));
+}
+
+vec3 SkyColor(vec3 worldDir) {
+  vec3 d = normalize(worldDir);
+  return uSkyMode == 1 ? ScatteringSky(d) : GradientSky(d);
+}
+)";
+
+}  // namespace
+
+std::string ShaderSources::MeshVertex() {
+  return std::string(kHeader) + R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in vec4 iEmission;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+flat out vec4 vEmission;
+void main() {
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  // Inverse-transpose of a rotation-and-scale matrix without inverting it: divide by the
+  // squared scale of each axis before turning.
+  mat3 m = mat3(model);
+  vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+  vNormal = m * (aNormal / max(scale2, vec3(1e-8)));
+  vWorld = world.xyz;
+  vColor = aColor * iColor;
+  vUv = aUv;
+  vEmission = iEmission;
+  gl_Position = uViewProjection * world;
+}
+)";
+}
+
+std::string ShaderSources::MeshFragment() {
+  return std::string(kHeader) + R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+flat in vec4 vEmission;
+uniform vec3 uCameraPosition;
+uniform vec3 uLightToward;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientEquator;
+uniform vec3 uAmbientGround;
+uniform int uPointCount;
+uniform vec4 uPointPosition[MAX_LIGHTS];
+uniform vec4 uPointDirection[MAX_LIGHTS];
+uniform vec3 uPointColor[MAX_LIGHTS];
+uniform int uFogMode;
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;
+uniform int uUseTexture;
+uniform sampler2D uMainTex;
+out vec4 fragColor;
+
+vec3 Ambient(vec3 n) {
+  return n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
+}
+
+// Point and spot lights: smooth falloff to zero at the range, spots fade over the cone's rim.
+vec3 LocalLights(vec3 n) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < uPointCount; ++i) {
+    vec3 toLight = uPointPosition[i].xyz - vWorld;
+    float distance = length(toLight);
+    vec3 l = toLight / max(distance, 1e-4);
+    float fade = clamp(1.0 - distance * uPointPosition[i].w, 0.0, 1.0);
+    fade *= fade;
+    if (uPointDirection[i].w > -1.5) {
+      float cosAngle = dot(-l, uPointDirection[i].xyz);
+      fade *= smoothstep(uPointDirection[i].w, mix(uPointDirection[i].w, 1.0, 0.25), cosAngle);
+    }
+    sum += uPointColor[i] * fade * max(dot(n, l), 0.0);
+  }
+  return sum;
+}
+
+float FogAmount(float distance) {
+  if (uFogMode == 1) return clamp((distance - uFogParams.y) / max(uFogParams.z - uFogParams.y, 1e-3), 0.0, 1.0);
+  if (uFogMode == 2) return 1.0 - exp(-uFogParams.x * distance);
+  if (uFogMode == 3) return 1.0 - exp(-pow(uFogParams.x * distance, 2.0));
+  return 0.0;
+}
+
+void main() {
+  vec4 albedo = vColor;
+  if (uUseTexture == 1) albedo *= texture(uMainTex, vUv);
+  vec3 color = albedo.rgb;
+  if (vEmission.w < 0.5) {
+    vec3 n = normalize(vNormal);
+    vec3 light = Ambient(n) + uLightColor * max(dot(n, uLightToward), 0.0) + LocalLights(n);
+    color = albedo.rgb * light;
+  }
+  color += vEmission.rgb;
+  color = mix(color, uFogColor, FogAmount(length(vWorld - uCameraPosition)));
+  fragColor = vec4(color, albedo.a);
+}
+)";
+}
+
+std::string ShaderSources::FullScreenVertex() {
+  return std::string(kHeader) + R"(
+out vec2 vUv;
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = p;
+  vNdc = p * 2.0 - 1.0;
+  gl_Position = vec4(vNdc, 0.0, 1.0);
+}
+)";
+}
+
+std::string ShaderSources::SkyFragment() {
+  return std::string(kHeader) + kSky + R"(
+in vec2 vUv;
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+out vec4 fragColor;
+void main() {
+  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+  fragColor = vec4(SkyColor(far.xyz / far.w - uCameraPosition), 1.0);
+}
+)";
+}
+
+std::string ShaderSources::DomeVertex() {
+  return std::string(kHeader) + R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+out vec3 vDirection;
+void main() {
+  vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+  vDirection = world.xyz - uCameraPosition;
+  gl_Position = uViewProjection * world;
+}
+)";
+}
+
+std::string ShaderSources::DomeFragment() {
+  return std::string(kHeader) + kSky + R"(
+in vec3 vDirection;
+out vec4 fragColor;
+void main() { fragColor = vec4(SkyColor(vDirection), 1.0); }
+)";
+}
+
+std::string ShaderSources::CopyFragment() {
+  return std::string(kHeader) + R"(
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform vec4 uTint;
+out vec4 fragColor;
+void main() { fragColor = texture(uSource, vUv) * uTint; }
+)";
+}
+
+// The sky's fog over the finished image: each pixel's world distance comes from the depth
+// texture and the far-plane corner rays (_FrustumCorners, rows bottom-left, bottom-right,
+// top-left, top-right); distant surfaces fade into the sky colour along their ray. Without a
+// source it draws the fog colour alone (the scattering texture for transparent surfaces).
+std::string ShaderSources::FogFragment() {
+  return std::string(kHeader) + kSky + R"(
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform sampler2D uDepth;
+uniform int uHasSource;
+uniform mat4 _FrustumCorners;
+uniform vec2 uNearFar;
+uniform float _FogDistance;
+uniform float _FogBlend;
+out vec4 fragColor;
+vec3 Corner(int row) { return vec3(_FrustumCorners[0][row], _FrustumCorners[1][row], _FrustumCorners[2][row]); }
+void main() {
+  vec3 ray = mix(mix(Corner(0), Corner(1), vUv.x), mix(Corner(2), Corner(3), vUv.x), vUv.y);
+  vec3 fogColor = SkyColor(vec3(ray.x, max(ray.y, length(ray) * 0.05), ray.z));
+  if (uHasSource == 0) {
+    fragColor = vec4(fogColor, 1.0);
+    return;
+  }
+  vec4 source = texture(uSource, vUv);
+  float depth = texture(uDepth, vUv).r;
+  if (depth >= 1.0) {
+    fragColor = source;
+    return;
+  }
+  float n = uNearFar.x, f = uNearFar.y;
+  float eyeZ = 2.0 * n * f / (f + n - (depth * 2.0 - 1.0) * (f - n));
+  float distance = length(ray) * eyeZ / f;
+  float fog = clamp(distance / max(_FogDistance, 1.0), 0.0, 1.0);
+  fog = fog * (2.0 - fog) * clamp(_FogBlend * 2.0, 0.0, 1.0);
+  fragColor = vec4(mix(source.rgb, fogColor, fog), source.a);
+}
+)";
+}
+
+}  // namespace hs

@@ -1,0 +1,180 @@
+#include "app/desktop/UiPass.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "app/desktop/GlTextures.h"
+#include "app/desktop/SpriteShapes.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace hs {
+namespace {
+
+// The built-in font at a few sizes: text is drawn from the nearest larger one, so big
+// headings stay sharp without one atlas entry per size.
+constexpr float kFontSizes[] = {13, 18, 26, 36, 52, 76};
+
+ImU32 ToImColor(Color c) {
+  auto byte = [](float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); };
+  return IM_COL32(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+}
+
+// The rectangle of a `natural`-shaped picture fitted inside `r`, centred.
+Rect FitAspect(Rect r, Vector2 natural) {
+  if (natural.x <= 0 || natural.y <= 0 || r.width <= 0 || r.height <= 0) return r;
+  const float scale = std::min(r.width / natural.x, r.height / natural.y);
+  const float w = natural.x * scale, h = natural.y * scale;
+  return Rect(r.x + (r.width - w) / 2, r.y + (r.height - h) / 2, w, h);
+}
+
+// Horizontal and vertical fills show a part of the rectangle, from the origin edge.
+Rect LinearFill(Rect r, FillMethod method, int origin, float amount) {
+  if (method == FillMethod::Horizontal) {
+    const float w = r.width * amount;
+    return Rect(origin == 1 ? r.xMax() - w : r.x, r.y, w, r.height);
+  }
+  const float h = r.height * amount;
+  return Rect(r.x, origin == 1 ? r.yMax() - h : r.y, r.width, h);
+}
+
+// Fractions of the free space to the left of and below the text, by alignment.
+void AlignmentFractions(TextAnchor a, float& fx, float& fy) {
+  const int i = static_cast<int>(a);
+  fx = static_cast<float>(i % 3) * 0.5f;
+  fy = 1.f - static_cast<float>(i / 3) * 0.5f;
+}
+
+struct Line {
+  const char* begin;
+  const char* end;
+  float width;
+};
+
+// Splits at line breaks, then wraps each paragraph at word boundaries to `width` pixels.
+std::vector<Line> WrapLines(ImFont* font, float size, const std::string& s, float width) {
+  std::vector<Line> lines;
+  const float scale = size / font->FontSize;
+  const char* p = s.data();
+  const char* end = p + s.size();
+  for (;;) {
+    const char* stop = std::find(p, end, '\n');
+    const char* from = p;
+    do {
+      const char* wrap = from < stop ? font->CalcWordWrapPositionA(scale, from, stop, width) : stop;
+      if (wrap == from && from < stop) wrap = from + 1;  // a word wider than the box
+      lines.push_back(Line{from, wrap, font->CalcTextSizeA(size, FLT_MAX, 0, from, wrap).x});
+      from = wrap;
+      while (from < stop && *from == ' ') ++from;
+    } while (from < stop);
+    if (stop == end) return lines;
+    p = stop + 1;
+  }
+}
+
+}  // namespace
+
+UiPass::UiPass(GlTextures& textures) : textures_(textures) {}
+
+void UiPass::AddFonts() {
+  ImGuiIO& io = ImGui::GetIO();
+  for (float size : kFontSizes) {
+    ImFontConfig config;
+    config.SizePixels = size;
+    fonts_.push_back(io.Fonts->AddFontDefault(&config));
+  }
+}
+
+ImFont* UiPass::FontFor(float pixels) const {
+  for (ImFont* f : fonts_)
+    if (f->FontSize >= pixels * 0.95f) return f;
+  return fonts_.empty() ? ImGui::GetFont() : fonts_.back();
+}
+
+void UiPass::Draw(ImDrawList* list, float screenHeight) {
+  list_ = list;
+  screenHeight_ = screenHeight;
+  for (const Canvas* canvas : Canvas::rootCanvases())
+    for (const Graphic* g : canvas->graphics())
+      if (g->isDrawn()) DrawGraphic(*g);
+}
+
+void UiPass::DrawGraphic(const Graphic& g) {
+  const Rect r = g.screenRect();
+  if (r.width <= 0 || r.height <= 0) return;
+  Rect clip;
+  const bool clipped = g.clipRect(clip);
+  if (clipped) list_->PushClipRect(Top(clip.x, clip.yMax()), Top(clip.xMax(), clip.y), true);
+  if (const auto* image = dynamic_cast<const Image*>(&g)) DrawImage(*image, r);
+  else if (const auto* raw = dynamic_cast<const RawImage*>(&g)) DrawRawImage(*raw, r);
+  else if (const auto* text = dynamic_cast<const Text*>(&g)) DrawText(*text, r);
+  if (clipped) list_->PopClipRect();
+}
+
+void UiPass::DrawImage(const Image& image, Rect r) {
+  const Sprite* sprite = image.sprite().get();
+  const Color color = sprite ? image.drawColor() * sprite->color() : image.drawColor();
+  if (color.a <= 0) return;
+  const SpriteShape shape = sprite ? sprite->shape() : SpriteShape::Rectangle;
+  if (sprite && image.preserveAspect()) r = FitAspect(r, sprite->size());
+  const ImU32 c = ToImColor(color);
+  const bool filled = image.type() == ImageType::Filled;
+  const FillMethod method = image.fillMethod();
+  if (filled && (method == FillMethod::Horizontal || method == FillMethod::Vertical)) {
+    // The shape keeps its full size; only the filled part of it shows.
+    const Rect part = LinearFill(r, method, image.fillOrigin(), image.fillAmount());
+    list_->PushClipRect(Top(part.x, part.yMax()), Top(part.xMax(), part.y), true);
+    SpriteShapes::Fill(list_, shape, Top(r.x, r.yMax()), Top(r.xMax(), r.y), c);
+    list_->PopClipRect();
+    return;
+  }
+  if (filled) {
+    SpriteShapes::Radial(list_, shape, Top(r.x, r.yMax()), Top(r.xMax(), r.y), c, method, image.fillOrigin(),
+                         image.fillClockwise(), image.fillAmount());
+    return;
+  }
+  SpriteShapes::Fill(list_, shape, Top(r.x, r.yMax()), Top(r.xMax(), r.y), c);
+}
+
+// GL textures have their first row at the bottom, so the top of the rectangle shows the top
+// of the uv rect.
+void UiPass::DrawRawImage(const RawImage& image, Rect r) {
+  const Color color = image.drawColor();
+  if (!image.texture()) {
+    list_->AddRectFilled(Top(r.x, r.yMax()), Top(r.xMax(), r.y), ToImColor(color));
+    return;
+  }
+  const GLuint texture = textures_.TextureFor(*image.texture());
+  const Rect uv = image.uvRect();
+  const auto id = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture));
+  list_->AddImage(id, Top(r.x, r.yMax()), Top(r.xMax(), r.y), ImVec2(uv.x, uv.yMax()), ImVec2(uv.xMax(), uv.y),
+                  ToImColor(color));
+}
+
+void UiPass::DrawText(const Text& text, Rect r) {
+  const Color color = text.drawColor();
+  if (text.text().empty() || color.a <= 0) return;
+  const RectTransform* rt = text.rectTransform();
+  const float size = static_cast<float>(text.fontSize()) * (rt ? rt->scaleFactor() : 1.f);
+  ImFont* font = FontFor(size);
+  const std::vector<Line> lines = WrapLines(font, size, text.text(), std::max(r.width, 1.f));
+  float fx = 0, fy = 0;
+  AlignmentFractions(text.alignment(), fx, fy);
+  const float lineHeight = size;
+  const float blockTop = r.yMax() - (r.height - lineHeight * static_cast<float>(lines.size())) * (1 - fy);
+  const ImU32 c = ToImColor(color);
+  const bool bold = text.fontStyle() == FontStyle::Bold || text.fontStyle() == FontStyle::BoldAndItalic;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const Line& line = lines[i];
+    const float x = r.x + (r.width - line.width) * fx;
+    const ImVec2 at = Top(x, blockTop - lineHeight * static_cast<float>(i));
+    list_->AddText(font, size, at, c, line.begin, line.end);
+    if (bold) list_->AddText(font, size, ImVec2(at.x + std::max(1.f, size / 24), at.y), c, line.begin, line.end);
+  }
+}
+
+}  // namespace hs

@@ -1,0 +1,25 @@
+#include "audio/btnFX.h"
+
+#include "audio/AudioManager.h"
+#include "platform/runtime/SceneManager.h"
+
+namespace game {
+
+AudioManager* btnFX::Manager() {
+  if (!aManager) aManager = FindObjectOfType<AudioManager>();
+  return aManager;
+}
+
+void btnFX::onHoverSound() { Manager()->PlaySound("hoverSound"); }
+
+void btnFX::onClickSound() { Manager()->PlaySound("clickSound"); }
+
+void btnFX::Describe(TypeBuilder<btnFX>& b) {
+  b.Field("aManager", &btnFX::aManager);
+  b.Op("onHoverSound", &btnFX::onHoverSound);
+  b.Op("onClickSound", &btnFX::onClickSound);
+}
+
+HS_REGISTER(btnFX);
+
+}  // namespace game

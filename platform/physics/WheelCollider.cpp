@@ -1,0 +1,187 @@
+#include "platform/physics/WheelCollider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/math/Mathf.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/internal/BodyRecord.h"
+#include "platform/physics/internal/BulletMath.h"
+#include "platform/physics/internal/ColliderRecord.h"
+#include "platform/physics/internal/PhysicsWorld.h"
+#include "platform/runtime/GameObject.h"
+
+namespace hs {
+
+HS_REGISTER(WheelCollider);
+
+namespace {
+
+// Below this contact speed slips are measured against it instead (D2 step 4).
+constexpr float kSlipSpeedFloor = 1.f;
+
+float SignOf(float x) { return x > 0 ? 1.f : (x < 0 ? -1.f : 0.f); }
+
+// Takes the brake's share off |ω| without crossing zero.
+float Brake(float omega, float brakeTorque, float h, float inertia) {
+  const float drop = h * brakeTorque / inertia;
+  return std::fabs(omega) <= drop ? 0.f : omega - SignOf(omega) * drop;
+}
+
+}  // namespace
+
+// The wheel's axes after steering and the fully compressed centre, in world space.
+struct WheelCollider::Frame {
+  Vector3 up, forward, right, origin;
+};
+
+void WheelCollider::SetBrakeTorque(float torque) { brakeTorque_ = std::max(torque, 0.f); }
+
+float WheelCollider::rpm() const { return omega_ * 60.f / (2.f * Mathf::PI); }
+
+bool WheelCollider::GetGroundHit(WheelHit& hit) const {
+  if (!grounded_) return false;
+  hit = hit_;
+  return true;
+}
+
+WheelCollider::Frame WheelCollider::MakeFrame() const {
+  const Transform* t = transform();
+  const Quaternion q = t->rotation() * Quaternion::AngleAxis(steerAngle_, Vector3::up);
+  return {q * Vector3::up, q * Vector3::forward, q * Vector3::right, t->TransformPoint(center_)};
+}
+
+void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
+  const Frame f = MakeFrame();
+  position = f.origin - f.up * (suspensionDistance_ - compression_);
+  rotation = transform()->rotation() * Quaternion::AngleAxis(steerAngle_, Vector3::up) *
+             Quaternion::AngleAxis(spinAngle_, Vector3::right);
+}
+
+void WheelCollider::OnDisable() {
+  grounded_ = false;
+  hadContact_ = false;
+  Collider::OnDisable();
+}
+
+void WheelCollider::Simulate(float dt) {
+  ColliderRecord* record = PhysicsWorld::RecordOf(*this);
+  Rigidbody* body = record && record->body ? record->body->owner : nullptr;
+  if (!body || dt <= 0) return;
+  PhysicsWorld& world = PhysicsWorld::Get();
+  const Frame f = MakeFrame();
+  const float reach = suspensionDistance_ + radius_;
+  QueryFilter filter = world.MakeFilter(0xFFFFFFFFu, false);
+  filter.excludeBody = record->body;
+  filter.matrix = &world.layers();
+  filter.asLayer = gameObject()->layer();
+  RaycastHit ray;
+  if (!PhysicsQueries::Raycast(world.dynamics(), f.origin, -f.up, reach, filter, &ray)) return Airborne(dt);
+
+  // Suspension (D2 step 2). The compression speed is read from the motion at the mount (the
+  // difference of two compressions lags a step, which lets stiff dampers ring), and the damper
+  // is taken implicitly against the body's mass at the wheel.
+  const float c = std::clamp(reach - ray.distance, 0.f, suspensionDistance_);
+  Rigidbody* ground = ray.rigidbody();
+  const Vector3 at = f.origin - f.up * (suspensionDistance_ - c) - f.up * radius_ + f.up * forceAppPointDistance_;
+  Vector3 mountVelocity = body->GetPointVelocity(f.origin);
+  if (ground) mountVelocity -= ground->GetPointVelocity(ray.point);
+  const float compressionSpeed = hadContact_ ? (c - compression_) / dt : 0.f;
+  const float damping = spring_.damper * compressionSpeed;
+  const float load = std::max(0.f, spring_.spring * (c - spring_.targetPosition * suspensionDistance_) + damping);
+  compression_ = c;
+  hadContact_ = true;
+  grounded_ = true;
+
+  // Ground axes and contact velocity (step 3).
+  const Vector3 n = ray.normal;
+  const Vector3 forward = (f.forward - n * Vector3::Dot(f.forward, n)).normalized();
+  const Vector3 sideways = Vector3::Cross(n, forward);
+  Vector3 v = body->GetPointVelocity(ray.point);
+  if (ground) v -= ground->GetPointVelocity(ray.point);
+  const float vLong = Vector3::Dot(v, forward);
+  const float vLat = Vector3::Dot(v, sideways);
+
+  // Slips and forces (steps 4-6).
+  const float denom = std::max(std::fabs(vLong), kSlipSpeedFloor);
+  const float sidewaysSlip = std::atan(vLat / denom);
+  float lateral = -SignOf(sidewaysSlip) * sidewaysFriction_.Evaluate(std::fabs(sidewaysSlip)) * load;
+  const float lateralSlope = std::max(0.f, sidewaysFriction_.Slope(std::fabs(sidewaysSlip))) * load /
+                             (denom * (1 + (vLat / denom) * (vLat / denom)));
+  lateral /= 1 + dt * lateralSlope / MassShare(at, sideways);
+  float forwardSlip = 0;
+  float longitudinal = SpinAndFriction(dt, vLong, load, forwardSlip);
+  const float longitudinalSlope = std::max(0.f, forwardFriction_.Slope(std::fabs(forwardSlip))) * load / denom;
+  longitudinal /= 1 + dt * longitudinalSlope / MassShare(at, forward);
+  const Vector3 force = f.up * load + forward * longitudinal + sideways * lateral;
+  body->AddForceAtPosition(force, at);
+  if (ground) ground->AddForceAtPosition(-force, ray.point);
+
+  hit_ = {ray.point, n, forward, sideways, ray.collider, load, forwardSlip, sidewaysSlip};
+  spinAngle_ = Mathf::Repeat(spinAngle_ + omega_ * dt * Mathf::Rad2Deg, 360.f);
+}
+
+void WheelCollider::Airborne(float dt) {
+  grounded_ = false;
+  hadContact_ = false;
+  compression_ = 0;
+  const float inertia = std::max(0.5f * mass_ * radius_ * radius_, 1e-4f);
+  const float h = dt / kSubsteps;
+  for (int i = 0; i < kSubsteps; ++i) {
+    omega_ = (omega_ + h * motorTorque_ / inertia) / (1 + h * dampingRate_ / inertia);
+    omega_ = Brake(omega_, brakeTorque_, h, inertia);
+  }
+  spinAngle_ = Mathf::Repeat(spinAngle_ + omega_ * dt * Mathf::Rad2Deg, 360.f);
+}
+
+// Friction is steep at low speed: the body's response to it is taken implicitly, using the
+// body's effective mass along `axis` at `at` shared among its grounded wheels. At speed the
+// slopes are small and the forces are those of the curves.
+float WheelCollider::MassShare(const Vector3& at, const Vector3& axis) const {
+  const BodyRecord* body = PhysicsWorld::RecordOf(*this)->body;
+  const float denominator = body->body->computeImpulseDenominator(ToBt(at), ToBt(axis));
+  if (denominator <= 0) return 1e30f;
+  int grounded = 0;
+  for (const ColliderRecord* w : body->wheels) grounded += static_cast<const WheelCollider*>(w->owner)->grounded_ ? 1 : 0;
+  return 1.f / denominator / static_cast<float>(std::max(grounded, 1));
+}
+
+// Integrates the spin against the rolling friction in substeps and returns the mean friction
+// force along the ground's forward axis. The friction term is taken implicitly (linearised
+// around the current spin), which keeps light wheels stable under heavy loads.
+float WheelCollider::SpinAndFriction(float dt, float vLong, float load, float& forwardSlip) {
+  const float inertia = std::max(0.5f * mass_ * radius_ * radius_, 1e-4f);
+  const float denom = std::max(std::fabs(vLong), kSlipSpeedFloor);
+  const float h = dt / kSubsteps;
+  auto friction = [&](float omega) {
+    const float slip = (vLong - omega * radius_) / denom;
+    return -SignOf(slip) * forwardFriction_.Evaluate(std::fabs(slip)) * load;
+  };
+  float sum = 0;
+  for (int i = 0; i < kSubsteps; ++i) {
+    const float slip = (vLong - omega_ * radius_) / denom;
+    const float f0 = friction(omega_);
+    const float k = std::max(0.f, forwardFriction_.Slope(std::fabs(slip))) * load * radius_ / denom;
+    omega_ = (omega_ + h * (motorTorque_ - radius_ * f0 + radius_ * k * omega_) / inertia) /
+             (1 + h * (radius_ * k + dampingRate_) / inertia);
+    omega_ = Brake(omega_, brakeTorque_, h, inertia);
+    sum += friction(omega_);
+  }
+  forwardSlip = (vLong - omega_ * radius_) / denom;
+  return sum / kSubsteps;
+}
+
+void WheelCollider::Describe(TypeBuilder<WheelCollider>& b) {
+  b.Base<Collider>();
+  b.Property("motorTorque", [](WheelCollider& w) { return w.motorTorque(); }, [](WheelCollider& w, float t) { w.SetMotorTorque(t); });
+  b.Property("brakeTorque", [](WheelCollider& w) { return w.brakeTorque(); }, [](WheelCollider& w, float t) { w.SetBrakeTorque(t); });
+  b.Property("steerAngle", [](WheelCollider& w) { return w.steerAngle(); }, [](WheelCollider& w, float a) { w.SetSteerAngle(a); });
+  b.Property("radius", [](WheelCollider& w) { return w.radius(); }, [](WheelCollider& w, float r) { w.SetRadius(r); });
+  b.Property("suspensionDistance", [](WheelCollider& w) { return w.suspensionDistance(); },
+             [](WheelCollider& w, float d) { w.SetSuspensionDistance(d); });
+  b.Property("rpm", [](WheelCollider& w) { return w.rpm(); });
+  b.Property("isGrounded", [](WheelCollider& w) { return w.isGrounded(); });
+  b.Property("compression", [](WheelCollider& w) { return w.compression(); });
+}
+
+}  // namespace hs

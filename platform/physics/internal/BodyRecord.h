@@ -1,0 +1,72 @@
+#pragma once
+// Private to hs_physics.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+#include "platform/physics/internal/PhysicsProxy.h"
+
+namespace hs {
+
+class Rigidbody;
+struct ColliderRecord;
+
+// The world's side of one Rigidbody: a Bullet body whose shape is a compound of the body's
+// solid colliders. Bullet's body transform is the centre of mass, so the compound's children
+// are offset by -centerOfMass and the object's transform is the body transform shifted back.
+struct BodyRecord {
+  explicit BodyRecord(Rigidbody* owner);
+  ~BodyRecord();
+
+  PhysicsProxy proxy;
+  Rigidbody* owner;
+  size_t slot = 0;
+  std::unique_ptr<btCompoundShape> compound;
+  btDefaultMotionState motion;  // kinematic bodies are moved through it
+  std::unique_ptr<btRigidBody> body;
+  std::vector<ColliderRecord*> solids;  // compound child i is solids[i]
+  std::vector<ColliderRecord*> triggers;
+  std::vector<ColliderRecord*> wheels;
+  Vector3 com;  // local centre of mass
+  bool dirty = true;
+  bool inWorld = false;
+  uint64_t seenPose = ~0ull;
+  int seenLayer = -1;
+  std::optional<Vector3> movePosition;
+  std::optional<Quaternion> moveRotation;
+  std::optional<btTransform> kinematicTarget;  // written to the transform after the step
+  btVector3 preVelocity{0, 0, 0};
+  btVector3 prePosition{0, 0, 0};
+  float sweepRadius = 0.1f;
+
+  BodyKind kind() const;
+  int layer() const;
+  // The transform's position and rotation (scale is not the body's business).
+  btTransform ObjectPose() const;
+  btTransform CenterPose(const btTransform& objectPose) const;
+  btTransform CurrentObjectPose() const;
+  // Compound, centre of mass, mass, inertia, flags and pose from the colliders and settings.
+  void Rebuild(const btVector3& gravity);
+  // Mass, inertia and the freezes (a frozen rotation axis has zero local inverse inertia).
+  void ApplyMass();
+  void ApplyGravity(const btVector3& gravity);
+  // Before a step: transform writes, pending moves, drag and the freezes on the velocities.
+  void PreStep(float dt);
+  // Puts the body where its transform is, with no motion to derive a velocity from.
+  void Teleport();
+  // After a step: the transform follows the body.
+  void WriteBack();
+  void RemoveFrozenMotion();
+
+ private:
+  Vector3 AutoCenterOfMass() const;
+  btVector3 InertiaAbout(float mass) const;
+  void ApplyPendingMoves();
+  void SyncFromTransform();
+};
+
+}  // namespace hs

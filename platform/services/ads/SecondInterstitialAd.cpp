@@ -1,0 +1,18 @@
+#include "platform/services/ads/SecondInterstitialAd.h"
+
+namespace hs {
+
+std::shared_ptr<SecondInterstitialAd> SecondInterstitialAd::Create(std::string placementId) {
+  std::shared_ptr<SecondInterstitialAd> ad(new SecondInterstitialAd(std::move(placementId)));
+  Attach(ad);
+  return ad;
+}
+
+SecondInterstitialAd::SecondInterstitialAd(std::string placementId)
+    : SimulatedAd(AdNetwork::Second, AdKind::Interstitial, std::move(placementId)) {}
+
+void SecondInterstitialAd::Load() { RequestLoad(); }
+
+void SecondInterstitialAd::Show() { RequestShow(); }
+
+}  // namespace hs

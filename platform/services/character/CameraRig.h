@@ -1,0 +1,48 @@
+#pragma once
+#include "platform/runtime/Behaviour.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/Registry.h"
+
+namespace hs {
+
+// The base of the game's camera rigs. A rig is an object with a pivot child that holds the
+// camera (rig -> pivot -> camera). It follows a target, by default the object tagged "Player"
+// (looked up again whenever the target is gone or inactive), stepping once per late frame or
+// once per physics step. Subclasses give the following its feel by overriding FollowTarget;
+// the base itself puts the rig on the target, and turns it to the target's heading when
+// `followHeading` is set.
+class CameraRig : public Behaviour {
+  HS_COMPONENT(CameraRig)
+
+ public:
+  enum class UpdateType { LateUpdate, FixedUpdate };
+
+  Ref<Transform> target;
+  bool autoTargetPlayer = true;
+  UpdateType updateType = UpdateType::LateUpdate;
+  bool followHeading = false;
+
+  void Awake() override;
+  void Start() override;
+  void FixedUpdate() override;
+  void LateUpdate() override;
+
+  // The camera's transform (the first camera below the rig) and its parent, the pivot.
+  Transform* cameraTransform() const { return cam_.get(); }
+  Transform* pivot() const { return pivot_.get(); }
+
+  static void Describe(TypeBuilder<CameraRig>& b);
+
+ protected:
+  // One step of following with the step's time.
+  virtual void FollowTarget(float deltaTime);
+  void FindAndTargetPlayer();
+
+ private:
+  void Step(float deltaTime);
+
+  Ref<Transform> cam_;
+  Ref<Transform> pivot_;
+};
+
+}  // namespace hs

@@ -1,0 +1,143 @@
+#include "platform/services/cloud/SqliteDatabase.h"
+
+#include <sqlite3.h>
+
+namespace hs {
+namespace {
+
+// Long enough to ride out the other device's commit on a shared account store.
+constexpr int kBusyTimeoutMs = 2000;
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+std::string Failure(sqlite3* db, const std::string& what) {
+  return what + ": " + sqlite3_errmsg(db);
+}
+
+void RollbackIfOpen(sqlite3* db) {
+  if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+int Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
+  if (const auto* number = std::get_if<std::int64_t>(&value)) {
+    return sqlite3_bind_int64(statement, index, *number);
+  }
+  if (const auto* number = std::get_if<double>(&value)) {
+    return sqlite3_bind_double(statement, index, *number);
+  }
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_TRANSIENT,
+                               SQLITE_UTF8);
+  }
+  if (const auto* blob = std::get_if<Bytes>(&value)) {
+    // A null pointer would bind NULL, so an empty blob is bound as a zero-length blob.
+    if (blob->empty()) return sqlite3_bind_zeroblob(statement, index, 0);
+    return sqlite3_bind_blob64(statement, index, blob->data(), blob->size(), SQLITE_TRANSIENT);
+  }
+  return sqlite3_bind_null(statement, index);
+}
+
+SqlValue Column(sqlite3_stmt* statement, int column) {
+  const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+      return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(statement, column);
+    case SQLITE_TEXT: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+      return std::string(text, size);
+    }
+    case SQLITE_BLOB: {
+      const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement, column));
+      return blob ? Bytes(blob, blob + size) : Bytes{};
+    }
+    default:
+      return nullptr;
+  }
+}
+
+SqlRow ReadRow(sqlite3_stmt* statement) {
+  SqlRow row;
+  const int columns = sqlite3_column_count(statement);
+  for (int column = 0; column < columns; ++column) row.push_back(Column(statement, column));
+  return row;
+}
+
+// A full check is cheap for a store this small and catches damage in pages a read would skip.
+bool CheckIntegrity(SqliteDatabase& database, std::string* error) {
+  std::vector<SqlRow> rows;
+  if (!database.Run("PRAGMA quick_check", {}, &rows, error)) return false;
+  const auto* verdict = rows.empty() ? nullptr : std::get_if<std::string>(&rows[0][0]);
+  if (verdict && *verdict == "ok") return true;
+  *error = "damaged database" + (verdict ? ": " + *verdict : std::string());
+  return false;
+}
+
+}  // namespace
+
+struct SqliteDatabase::Connection {
+  sqlite3* db = nullptr;
+  ~Connection() { sqlite3_close_v2(db); }
+};
+
+SqliteDatabase::SqliteDatabase(std::unique_ptr<Connection> connection)
+    : connection_(std::move(connection)) {}
+
+SqliteDatabase::~SqliteDatabase() = default;
+
+std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, std::string* error) {
+  auto connection = std::make_unique<Connection>();
+  // The handle is allocated even when opening fails; the Connection closes it either way.
+  if (sqlite3_open_v2(path.c_str(), &connection->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                      nullptr) != SQLITE_OK) {
+    *error = connection->db ? Failure(connection->db, "cannot open") : "cannot open: out of memory";
+    return nullptr;
+  }
+  sqlite3_busy_timeout(connection->db, kBusyTimeoutMs);
+  std::unique_ptr<SqliteDatabase> database(new SqliteDatabase(std::move(connection)));
+  // The first statement that touches the file is where "not a database" and locks show up.
+  const bool usable = database->Exec("PRAGMA journal_mode = DELETE", error) &&
+                      database->Exec("PRAGMA synchronous = FULL", error) &&
+                      CheckIntegrity(*database, error);
+  if (!usable) return nullptr;
+  return database;
+}
+
+bool SqliteDatabase::Run(const std::string& sql, const std::vector<SqlValue>& params,
+                         std::vector<SqlRow>* rows, std::string* error) {
+  sqlite3* db = connection_->db;
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
+    *error = Failure(db, sql);
+    return false;
+  }
+  Statement statement(raw, &sqlite3_finalize);
+  for (std::size_t i = 0; i < params.size(); ++i) {
+    if (Bind(raw, static_cast<int>(i + 1), params[i]) != SQLITE_OK) {
+      *error = Failure(db, "binding a value of " + sql);
+      return false;
+    }
+  }
+  int step = SQLITE_ROW;
+  while ((step = sqlite3_step(raw)) == SQLITE_ROW) {
+    if (rows) rows->push_back(ReadRow(raw));
+  }
+  if (step == SQLITE_DONE) return true;
+  *error = Failure(db, sql);
+  return false;
+}
+
+bool SqliteDatabase::Exec(const std::string& sql, std::string* error) {
+  sqlite3* db = connection_->db;
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  *error = Failure(db, sql);
+  RollbackIfOpen(db);
+  return false;
+}
+
+bool SqliteDatabase::IsReadOnly() const {
+  return sqlite3_db_readonly(connection_->db, "main") == 1;
+}
+
+}  // namespace hs

@@ -1,0 +1,56 @@
+#pragma once
+#include <vector>
+
+#include "platform/math/Vector2.h"
+#include "platform/render/Rect.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Registry.h"
+
+namespace hs {
+
+class Graphic;
+
+// The root of an on-screen interface. Its children are laid out in canvas units over a canvas
+// the size of the reference resolution (1280 x 720), scaled to the screen: the scale blends the
+// width and height ratios (matchWidthOrHeight 0 = width, 1 = height), so the canvas keeps the
+// reference height at 16:9 and grows in the other direction on other aspect ratios. Canvases
+// draw in sortingOrder (higher on top). A Canvas below another canvas is treated as part of it.
+class Canvas final : public Component {
+  HS_COMPONENT(Canvas)
+
+ public:
+  static constexpr Vector2 kReferenceResolution{1280, 720};
+
+  static void Describe(TypeBuilder<Canvas>& b);
+  ~Canvas() override;
+
+  // Enabled root canvases on active objects, bottom first (ties in enabling order).
+  static std::vector<Canvas*> rootCanvases();
+
+  int sortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  Vector2 referenceResolution() const { return referenceResolution_; }
+  void SetReferenceResolution(Vector2 resolution) { referenceResolution_ = resolution; }
+  float matchWidthOrHeight() const { return match_; }
+  void SetMatchWidthOrHeight(float match);
+
+  // Screen pixels per canvas unit, for the current screen size.
+  float scaleFactor() const;
+  // The canvas in canvas units: origin at the bottom left of the screen.
+  Rect rect() const;
+  bool isRootCanvas() const;
+
+  // The graphics that draw, back to front: depth first through the hierarchy, parents before
+  // children, siblings in order (later ones on top).
+  std::vector<Graphic*> graphics() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  int sortingOrder_ = 0;
+  Vector2 referenceResolution_ = kReferenceResolution;
+  float match_ = 0.5f;
+};
+
+}  // namespace hs

@@ -1,0 +1,174 @@
+#include "profile/SavedGameClient.h"
+
+#include <utility>
+
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Ref.h"
+#include "platform/services/cloud/ConflictResolver.h"
+#include "platform/services/cloud/GameServices.h"
+#include "platform/store/Prefs.h"
+
+namespace game {
+namespace {
+
+constexpr double kCompleteProgress = 100.0;
+// What ASCII decoding and encoding put in place of a byte or character beyond ASCII.
+constexpr char kNotAscii = '?';
+
+GameServices& Services() { return GameServices::Active(); }
+
+char AsciiOf(char c) { return static_cast<unsigned char>(c) < 0x80 ? c : kNotAscii; }
+
+Bytes AsciiBytes(const std::string& text) {
+  Bytes bytes;
+  bytes.reserve(text.size());
+  for (char c : text) bytes.push_back(static_cast<std::uint8_t>(AsciiOf(c)));
+  return bytes;
+}
+
+std::string AsciiText(const Bytes& bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::uint8_t b : bytes) text.push_back(AsciiOf(static_cast<char>(b)));
+  return text;
+}
+
+std::string StatusText(RequestStatus status) { return std::to_string(static_cast<int>(status)); }
+
+}  // namespace
+
+SavedGameClient::SavedGameClient(std::string saveName, bool tieKeepsFirst)
+    : saveName_(std::move(saveName)), tieKeepsFirst_(tieKeepsFirst) {}
+
+void SavedGameClient::LoadData() {
+  if (!Services().IsAuthenticated()) {
+    LoadLocal();
+    return;
+  }
+  isSaving = false;
+  Open(false);
+}
+
+void SavedGameClient::SaveData() {
+  if (!isCloudDataLoaded || !Services().IsAuthenticated()) {
+    SaveLocal();
+    return;
+  }
+  isSaving = true;
+  Open(true);
+}
+
+void SavedGameClient::AddScoreToLeaderboard(const std::string& leaderboardId, std::int64_t score) {
+  Services().ReportScore(score, leaderboardId, nullptr);
+}
+
+void SavedGameClient::UnlockAchievement(const std::string& id) {
+  Services().ReportProgress(id, kCompleteProgress, nullptr);
+}
+
+void SavedGameClient::IncrementAchievement(const std::string& id, int stepsToIncrement) {
+  Services().IncrementAchievement(id, stepsToIncrement, nullptr);
+}
+
+void SavedGameClient::ShowLeaderboardsUI() { Services().ShowLeaderboardUI(); }
+
+void SavedGameClient::ShowAchievementsUI() { Services().ShowAchievementsUI(); }
+
+void SavedGameClient::StartUp(const std::string& localDefault) {
+  if (!Prefs::HasKey(saveName_)) Prefs::SetString(saveName_, localDefault);
+  if (!Prefs::HasKey(kIsFirstTimeKey)) Prefs::SetInt(kIsFirstTimeKey, 1);
+  LoadLocal();
+  Services().Configure({.savedGames = true});
+  Services().Activate();
+  SignIn();
+}
+
+void SavedGameClient::SaveLocal() { Prefs::SetString(saveName_, GameDataToString()); }
+
+void SavedGameClient::SignIn() {
+  Ref<SavedGameClient> self(this);
+  Services().Authenticate([self](bool) {
+    if (self) self->LoadData();
+  });
+}
+
+void SavedGameClient::Open(bool saving) {
+  // The callbacks come in later frames: they reach this client only while it lives.
+  Ref<SavedGameClient> self(this);
+  Services().OpenWithManualConflictResolution(
+      saveName_,
+      [self](const ConflictResolver& resolver, const SavedGameVersion& first, const SavedGameVersion& second) {
+        if (self) self->ResolveConflict(resolver, first, second);
+      },
+      [self, saving](RequestStatus status, const SavedGame& game) {
+        if (self) self->OnSavedGameOpened(status, game, saving);
+      });
+}
+
+void SavedGameClient::OnSavedGameOpened(RequestStatus status, const SavedGame& game, bool saving) {
+  if (status == RequestStatus::Success) {
+    saving ? SaveGame(game) : LoadGame(game);
+    return;
+  }
+  Log::Info("cloud save \"" + saveName_ + "\": open failed (status " + StatusText(status) + "), local copy used");
+  saving ? SaveLocal() : LoadLocal();
+}
+
+void SavedGameClient::SaveGame(const SavedGame& game) {
+  const std::string text = GameDataToString();
+  Prefs::SetString(saveName_, text);
+  Ref<SavedGameClient> self(this);
+  Services().CommitUpdate(game, {}, AsciiBytes(text), [self](RequestStatus status, const SavedGameMetadata&) {
+    if (self) self->OnSavedGameDataWritten(status);
+  });
+}
+
+void SavedGameClient::LoadGame(const SavedGame& game) {
+  Ref<SavedGameClient> self(this);
+  Services().ReadBinaryData(game, [self](RequestStatus status, const Bytes& data) {
+    if (self) self->OnSavedGameDataRead(status, data);
+  });
+}
+
+void SavedGameClient::OnSavedGameDataRead(RequestStatus status, const Bytes& data) {
+  if (status != RequestStatus::Success) {
+    Log::Info("cloud save \"" + saveName_ + "\": read failed (status " + StatusText(status) + "), nothing changed");
+    return;
+  }
+  StringToGameData(AsciiText(data), Prefs::GetString(saveName_));
+}
+
+// Not retried: the local copy already holds the text, and the next save writes again.
+void SavedGameClient::OnSavedGameDataWritten(RequestStatus status) {
+  if (status == RequestStatus::Success) return;
+  Log::Info("cloud save \"" + saveName_ + "\": commit failed (status " + StatusText(status) + ")");
+}
+
+void SavedGameClient::ResolveConflict(const ConflictResolver& resolver, const SavedGameVersion& first,
+                                      const SavedGameVersion& second) {
+  const std::optional<int> a = first.data.empty() ? std::nullopt : ConflictValue(AsciiText(first.data));
+  if (!a) {
+    resolver.ChooseMetadata(second.metadata);
+    return;
+  }
+  const std::optional<int> b = second.data.empty() ? std::nullopt : ConflictValue(AsciiText(second.data));
+  const bool keepFirst = !b || *a > *b || (*a == *b && tieKeepsFirst_);
+  resolver.ChooseMetadata(keepFirst ? first.metadata : second.metadata);
+}
+
+void SavedGameClient::Describe(TypeBuilder<SavedGameClient>& b) {
+  using T = SavedGameClient;
+  b.Field("isSaving", &T::isSaving);
+  b.Field("isCloudDataLoaded", &T::isCloudDataLoaded);
+  b.Op("LoadData", &T::LoadData);
+  b.Op("SaveData", &T::SaveData);
+  b.Op("AddScoreToLeaderboard", &T::AddScoreToLeaderboard);
+  b.Op("UnlockAchievement", &T::UnlockAchievement);
+  b.Op("IncrementAchievement", &T::IncrementAchievement);
+  b.Op("ShowLeaderboardsUI", &T::ShowLeaderboardsUI);
+  b.Op("ShowAchievementsUI", &T::ShowAchievementsUI);
+}
+
+HS_REGISTER(SavedGameClient);
+
+}  // namespace game

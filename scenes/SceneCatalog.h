@@ -1,0 +1,9 @@
+#pragma once
+
+namespace scenes {
+
+// Registers the game's three scenes with the scene manager in their build order:
+// "SceneController" = 0, "Main_Scene" = 1, "Free_Ride_Scene" = 2.
+void RegisterGameScenes();
+
+}  // namespace scenes

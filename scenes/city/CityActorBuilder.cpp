@@ -1,0 +1,174 @@
+#include "scenes/city/CityActorBuilder.h"
+
+#include <string>
+
+#include "audio/CameraAudioHandler.h"
+#include "core/BikeControl.h"
+#include "minimap/MinimapCameraMover.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshPrimitives.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "platform/services/character/CameraRig.h"
+#include "platform/services/character/WalkingCharacter.h"
+
+namespace scenes {
+namespace {
+
+constexpr float kBikeMass = 180.f;
+constexpr float kMinimapHeight = 190.f;  // the minimap camera's height (the game's constant)
+constexpr float kMinimapIconHeight = 60.f;
+constexpr int kMinimapTextureSize = 256;
+constexpr uint32_t kWorldMask = ~(1u << CityActorBuilder::kMinimapLayer);
+
+std::shared_ptr<hs::Material> Paint(const std::string& name, hs::Color color) {
+  auto m = hs::Material::Create(name);
+  m->SetColor(color);
+  return m;
+}
+
+// A primitive shape under `parent`, placed in the parent's axes.
+hs::GameObject* Model(hs::Transform* parent, const std::string& name, hs::PrimitiveType shape, const std::shared_ptr<hs::Material>& material,
+                      hs::Vector3 position, hs::Vector3 scale, hs::Vector3 euler = {}) {
+  hs::GameObject* model = hs::GameObject::Create(name, parent);
+  model->transform()->SetLocalPosition(position);
+  model->transform()->SetLocalScale(scale);
+  model->transform()->SetLocalEulerAngles(euler);
+  model->AddComponent<hs::MeshFilter>()->SetMesh(hs::MeshPrimitives::Create(shape));
+  model->AddComponent<hs::MeshRenderer>()->SetMaterial(material);
+  return model;
+}
+
+// A flat marker high above its owner, drawn only by the minimap camera.
+hs::GameObject* Icon(hs::Transform* owner, const std::string& name, hs::Color color) {
+  hs::GameObject* icon = Model(owner, name, hs::PrimitiveType::Cube, Paint(name, color), {0, kMinimapIconHeight, 0}, {6, 0.2f, 6});
+  icon->SetLayer(CityActorBuilder::kMinimapLayer);
+  return icon;
+}
+
+// A camera that can be heard through and counts as the main camera while it shows.
+hs::Camera* ViewCamera(hs::GameObject* object) {
+  object->SetTag("MainCamera");
+  auto* camera = object->AddComponent<hs::Camera>();
+  camera->SetCullingMask(kWorldMask);
+  camera->SetFarClipPlane(1500);
+  object->AddComponent<hs::AudioListener>();
+  object->AddComponent<game::CameraAudioHandler>();
+  return camera;
+}
+
+// rig -> pivot (raised and tilted) -> camera (pulled back), following `target`.
+hs::GameObject* Rig(hs::Scene& scene, const std::string& name, hs::Transform* target, float height, float distance, float tilt, bool heading) {
+  hs::GameObject* rig = scene.CreateGameObject(name);
+  rig->transform()->SetPosition(target->position());
+  hs::GameObject* pivot = hs::GameObject::Create(name + "Pivot", rig->transform());
+  pivot->transform()->SetLocalPosition({0, height, 0});
+  pivot->transform()->SetLocalEulerAngles({tilt, 0, 0});
+  hs::GameObject* cam = hs::GameObject::Create(name + "View", pivot->transform());
+  cam->transform()->SetLocalPosition({0, 0, -distance});
+  ViewCamera(cam);
+  auto* follow = rig->AddComponent<hs::CameraRig>();
+  follow->target = target;
+  follow->followHeading = heading;
+  return rig;
+}
+
+void BuildPlayer(hs::Scene& scene, const CityLayout& city, CityActorBuilder::Result& r) {
+  r.playerParent = scene.CreateGameObject("PlayerParent");
+  r.player = hs::GameObject::Create("Player", r.playerParent->transform());
+  r.player->transform()->SetPosition(city.bike.position + hs::Vector3(0, 0, 1));
+  r.player->AddComponent<hs::WalkingCharacter>();
+  r.tpsPlayer = Model(r.player->transform(), "TpsPlayer", hs::PrimitiveType::Capsule, Paint("Shirt", {0.9f, 0.3f, 0.2f}), {0, 0.9f, 0}, {0.6f, 0.9f, 0.6f});
+  r.playerIcon = Icon(r.player->transform(), "PlayerIcon", {0.2f, 0.8f, 1});
+  r.skateboard = hs::GameObject::Create("Skateboard", r.player->transform());
+  r.skateboard->transform()->SetLocalPosition({0.6f, 0, 0});
+  r.skateboard->SetTag("Vehicle");
+  r.skateboardBody = r.skateboard->AddComponent<hs::Rigidbody>();
+  r.skateboardBody->SetMass(4);
+  auto* deck = r.skateboard->AddComponent<hs::BoxCollider>();
+  deck->SetSize({0.25f, 0.12f, 0.8f});
+  deck->SetCenter({0, 0.1f, 0});
+  Model(r.skateboard->transform(), "SkateboardDeck", hs::PrimitiveType::Cube, Paint("Deck", {0.9f, 0.8f, 0.2f}), {0, 0.1f, 0}, {0.25f, 0.04f, 0.8f});
+  // Only a scene that enables it and sets the flag rides it: its own rule detector would count
+  // every red light a second time.
+  r.skateboard->SetActive(false);
+}
+
+void BuildBike(hs::Scene& scene, const CityLayout& city, CityActorBuilder::Result& r) {
+  r.bike = scene.CreateGameObject("Bike");
+  r.bike->SetTag("Vehicle");
+  r.bike->transform()->SetPosition(city.bike.position);
+  r.bike->transform()->SetEulerAngles({0, city.bike.yaw, 0});
+  r.bikeBody = r.bike->AddComponent<hs::Rigidbody>();
+  r.bikeBody->SetMass(kBikeMass);
+  r.bikeBody->SetAngularDrag(0.5f);
+  auto* frame = r.bike->AddComponent<hs::BoxCollider>();
+  frame->SetSize({0.4f, 1.0f, 1.9f});
+  frame->SetCenter({0, 0.55f, 0});
+  r.bike->AddComponent<game::BikeControl>();
+  const auto paint = Paint("BikePaint", {0.85f, 0.1f, 0.1f});
+  const auto rubber = Paint("Tyre", {0.05f, 0.05f, 0.05f});
+  const auto rider = Paint("RiderSuit", {0.9f, 0.3f, 0.2f});
+  hs::Transform* t = r.bike->transform();
+  Model(t, "BikeFrame", hs::PrimitiveType::Cube, paint, {0, 0.75f, 0}, {0.3f, 0.4f, 1.4f});
+  Model(t, "FrontWheel", hs::PrimitiveType::Cylinder, rubber, {0, 0.33f, 0.65f}, {0.66f, 0.08f, 0.66f}, {0, 0, 90});
+  Model(t, "RearWheel", hs::PrimitiveType::Cylinder, rubber, {0, 0.33f, -0.65f}, {0.66f, 0.08f, 0.66f}, {0, 0, 90});
+  r.bikePlayer = Model(t, "BikePlayer", hs::PrimitiveType::Capsule, rider, {0, 1.3f, -0.15f}, {0.55f, 0.6f, 0.55f}, {20, 0, 0});
+  r.ridePlayer = Model(t, "RidePlayer", hs::PrimitiveType::Capsule, rider, {-0.45f, 1.1f, 0}, {0.55f, 0.75f, 0.55f});
+  r.tpsRider = Model(t, "TpsRider", hs::PrimitiveType::Capsule, rider, {-0.8f, 0.9f, 0}, {0.6f, 0.9f, 0.6f});
+  // Where the walking player steps off: beside the bike, inside its ride-on zone.
+  r.ridePosition = hs::GameObject::Create("RidePosition", t);
+  r.ridePosition->transform()->SetLocalPosition({-1, 0, 0});
+  r.bikeIcon = Icon(t, "BikeIcon", {1, 0.3f, 0.2f});
+  r.bikeLocationIcon = Icon(t, "BikeLocationIcon", {1, 0.8f, 0.1f});
+}
+
+void BuildCameras(hs::Scene& scene, const CityLayout& city, CityActorBuilder::Result& r) {
+  const hs::Vector3 overlook = city.bike.position + hs::Vector3(-30, 22, -30);
+  r.menuCamera = scene.CreateGameObject("MenuCamera");
+  r.menuCamera->transform()->SetPosition(overlook);
+  r.menuCamera->transform()->LookAt(city.bike.position);
+  ViewCamera(r.menuCamera)->SetDepth(1);
+  r.playerCamera = Rig(scene, "PlayerCamera", r.player->transform(), 1.8f, 4.5f, 12, false);
+  r.bikeCamera = Rig(scene, "BikeCamera", r.bike->transform(), 1.6f, 5.5f, 8, true);
+  r.bikeCamera->SetActive(false);
+  r.dummyCamera = scene.CreateGameObject("DummyCamera");
+  r.dummyCamera->transform()->SetPosition(overlook);
+  r.dummyCamera->transform()->LookAt(city.bike.position);
+  ViewCamera(r.dummyCamera)->SetDepth(2);
+  r.dummyCamera->SetActive(false);
+
+  r.minimapCamera = scene.CreateGameObject("MiniMapCamera");
+  r.minimapCamera->SetTag("MiniMapCamera");
+  r.minimapCamera->transform()->SetPosition({r.player->transform()->position().x, kMinimapHeight, r.player->transform()->position().z});
+  r.minimapCamera->transform()->SetEulerAngles({90, 0, 0});
+  auto* map = r.minimapCamera->AddComponent<hs::Camera>();
+  map->SetOrthographic(true);
+  map->SetOrthographicSize(80);
+  map->SetDepth(-1);
+  map->SetFarClipPlane(400);
+  map->SetClearFlags(hs::CameraClearFlags::SolidColor);
+  map->SetBackgroundColor({0.15f, 0.2f, 0.15f, 1});
+  r.minimapTexture = hs::RenderTexture::Create("MiniMapTexture", kMinimapTextureSize, kMinimapTextureSize);
+  map->SetTargetTexture(r.minimapTexture);
+  r.minimapCamera->AddComponent<game::MinimapCameraMover>()->targetPlayer = r.player->transform();
+}
+
+}  // namespace
+
+CityActorBuilder::Result CityActorBuilder::Build(hs::Scene& scene, const CityLayout& city) {
+  Result r;
+  BuildPlayer(scene, city, r);
+  BuildBike(scene, city, r);
+  BuildCameras(scene, city, r);
+  return r;
+}
+
+}  // namespace scenes

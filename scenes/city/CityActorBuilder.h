@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+
+#include "scenes/city/CityLayout.h"
+
+namespace hs {
+class GameObject;
+class RenderTexture;
+class Rigidbody;
+class Scene;
+}  // namespace hs
+
+namespace scenes {
+
+// The player and what the player uses: the walking character (tagged "Player") with its model,
+// the bike (tagged "Vehicle", a dynamic body with a box collider and the rider models), the
+// skateboard (inactive), the menu, walking, bike and pause cameras and the minimap camera.
+class CityActorBuilder {
+ public:
+  // Objects on this layer are seen by the minimap camera only.
+  static constexpr int kMinimapLayer = 20;
+
+  struct Result {
+    hs::GameObject* playerParent = nullptr;
+    hs::GameObject* player = nullptr;  // the walking body: its root, placement and object at once
+    hs::GameObject* tpsPlayer = nullptr;
+    hs::GameObject* playerIcon = nullptr;
+    hs::GameObject* skateboard = nullptr;
+    hs::Rigidbody* skateboardBody = nullptr;
+    hs::GameObject* bike = nullptr;
+    hs::Rigidbody* bikeBody = nullptr;
+    hs::GameObject* bikePlayer = nullptr;
+    hs::GameObject* ridePlayer = nullptr;
+    hs::GameObject* tpsRider = nullptr;
+    hs::GameObject* ridePosition = nullptr;
+    hs::GameObject* bikeIcon = nullptr;
+    hs::GameObject* bikeLocationIcon = nullptr;
+    hs::GameObject* menuCamera = nullptr;
+    hs::GameObject* playerCamera = nullptr;  // the rig root; the camera sits on its pivot
+    hs::GameObject* bikeCamera = nullptr;
+    hs::GameObject* dummyCamera = nullptr;
+    hs::GameObject* minimapCamera = nullptr;
+    std::shared_ptr<hs::RenderTexture> minimapTexture;
+  };
+  static Result Build(hs::Scene& scene, const CityLayout& city);
+};
+
+}  // namespace scenes

@@ -1,0 +1,93 @@
+#include "scenes/city/CityGroundBuilder.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/render/Material.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "scenes/city/MeshBatch.h"
+
+namespace scenes {
+namespace {
+
+using Ground = CityLayout::Ground;
+
+// Ground boxes are 0.2 m thick with their top at y = 0.
+constexpr float kGroundThickness = 0.2f;
+constexpr float kWaterThickness = 0.04f;
+
+std::shared_ptr<hs::Material> Paint(const std::string& name, hs::Color color) {
+  auto material = hs::Material::Create(name);
+  material->SetColor(color);
+  return material;
+}
+
+std::string BlockName(const CityLayout& city, int block) {
+  if (block < 0) return "Outskirts";
+  return "B" + std::to_string(city.blocks[block].col) + "_" + std::to_string(city.blocks[block].row);
+}
+
+// What a ground patch becomes: the object it joins and that object's tag and layer.
+struct Group {
+  std::string name;
+  std::string tag;
+  int layer = 0;
+  Ground ground = Ground::Grass;
+  MeshBatch batch;
+};
+
+Group& GroupFor(std::map<std::string, Group>& groups, const CityLayout& city, const CityLayout::Patch& p) {
+  std::string name, tag;
+  int layer = 0;
+  switch (p.ground) {
+    case Ground::Road: name = "Road_" + city.streets[p.street].name, tag = "Road", layer = p.layer; break;
+    case Ground::Junction: name = "Junctions", tag = "Road"; break;
+    case Ground::Bay: name = "Bay_" + city.bays[p.bay].name, tag = "Road"; break;
+    case Ground::Footpath: name = "Footpath_" + BlockName(city, p.block), tag = "Footpath"; break;
+    case Ground::Grass: name = "Grass_" + BlockName(city, p.block), tag = "Grass"; break;
+    case Ground::Park: name = "Park_" + city.parks[city.blocks[p.block].park].name, tag = "Grass"; break;
+  }
+  Group& g = groups[name];
+  g.name = name;
+  g.tag = tag;
+  g.layer = layer;
+  g.ground = p.ground;
+  return g;
+}
+
+}  // namespace
+
+CityGroundBuilder::Result CityGroundBuilder::Build(hs::Scene& scene, const CityLayout& city) {
+  Result result;
+  result.root = scene.CreateGameObject("City");
+  hs::Transform* root = result.root->transform();
+  const std::map<Ground, std::shared_ptr<hs::Material>> paints = {
+      {Ground::Road, Paint("Asphalt", {0.2f, 0.2f, 0.22f})},    {Ground::Junction, Paint("Crossing", {0.26f, 0.26f, 0.28f})},
+      {Ground::Bay, Paint("Yard", {0.32f, 0.31f, 0.3f})},       {Ground::Footpath, Paint("Paving", {0.62f, 0.6f, 0.56f})},
+      {Ground::Grass, Paint("Grass", {0.32f, 0.52f, 0.24f})},   {Ground::Park, Paint("Lawn", {0.26f, 0.6f, 0.3f})},
+  };
+  // Groups are built in a stable order (by name) so that object creation order is the same on
+  // every load.
+  std::map<std::string, Group> groups;
+  for (const auto& p : city.patches)
+    GroupFor(groups, city, p).batch.AddBox(p.rect.center(-kGroundThickness / 2), {p.rect.width(), kGroundThickness, p.rect.depth()});
+  for (const auto& [name, g] : groups) {
+    hs::GameObject* object = g.batch.BuildObject(root, name, paints.at(g.ground), true);
+    object->SetTag(g.tag);
+    object->SetLayer(g.layer);
+  }
+  std::map<int, MeshBatch> buildings;
+  for (const auto& b : city.buildings) buildings[b.block].AddBox(b.rect.center(b.height / 2), {b.rect.width(), b.height, b.rect.depth()});
+  const std::shared_ptr<hs::Material> facades[] = {Paint("FacadeBrick", {0.62f, 0.36f, 0.28f}), Paint("FacadeStone", {0.7f, 0.68f, 0.62f}),
+                                                   Paint("FacadeGlass", {0.4f, 0.52f, 0.62f})};
+  for (const auto& [block, batch] : buildings)
+    batch.BuildObject(root, "Buildings_" + BlockName(city, block), facades[block % 3], true);
+  MeshBatch water;
+  water.AddBox(city.water.center(kWaterThickness / 2), {city.water.width(), kWaterThickness, city.water.depth()});
+  result.water = water.BuildObject(root, "Water", Paint("Water", {0.2f, 0.45f, 0.75f, 0.85f}), false);
+  return result;
+}
+
+}  // namespace scenes

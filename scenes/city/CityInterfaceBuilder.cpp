@@ -1,0 +1,231 @@
+#include "scenes/city/CityInterfaceBuilder.h"
+
+#include <string>
+
+#include "platform/render/RenderTexture.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "platform/services/character/ProgressBar.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
+#include "scenes/city/UiFactory.h"
+
+namespace scenes {
+namespace {
+
+using UI = UiFactory;
+using Result = CityInterfaceBuilder::Result;
+
+constexpr hs::Color kClear{0, 0, 0, 0};
+constexpr hs::Color kBlack{0, 0, 0, 1};
+constexpr hs::Color kMenuColor{0.05f, 0.05f, 0.08f, 0.92f};
+constexpr hs::Color kStarColor{1, 0.85f, 0.1f, 1};
+constexpr hs::Color kControlColor{1, 1, 1, 0.3f};
+
+const char* const kTutorialPages[3] = {
+    "Walk to your bike and press Ride to get on. Pizza places glow on the map: ride into one to pick up a delivery.",
+    "Deliver before the clock runs out. Stay on the road, keep to the lawful direction and stop at red lights.",
+    "Break the rules and the police come after you. Hide in a garage until they give up. Nitro is sold at the bike shop.",
+};
+
+// An on-screen riding control: the bike camera binds its pointer events to the bike's input.
+hs::GameObject* Control(hs::Transform* parent, const std::string& name, const UI::Layout& layout, const std::string& caption) {
+  hs::Button* button = UI::Button(parent, name, layout, caption, kControlColor);
+  button->gameObject()->AddComponent<hs::EventTrigger>();
+  return button->gameObject();
+}
+
+// One hand's layout of the riding controls: throttle, brake and nitro under one thumb, steering
+// under the other; the left-handed layout mirrors the right-handed one.
+hs::GameObject* ControlLayout(hs::Transform* parent, const std::string& side, bool left, hs::GameObject*& nitro) {
+  hs::GameObject* layout = UI::Element(parent, side + "Control", UI::Fill());
+  hs::Transform* t = layout->transform();
+  const float pedals = left ? 0.f : 1.f;
+  const float steering = 1 - pedals;
+  const float in = left ? 1.f : -1.f;  // from the pedals' edge towards the middle
+  Control(t, side + "Accelerate", UI::At(pedals, 0, 40 * in, 40, 130, 130), "GO");
+  Control(t, side + "Brake", UI::At(pedals, 0, 190 * in, 40, 110, 110), "BRAKE");
+  nitro = Control(t, side + "Nitro", UI::At(pedals, 0, 40 * in, 190, 100, 100), "NOS");
+  Control(t, side + "SteerLeft", UI::At(steering, 0, left ? -180.f : 40.f, 40, 120, 120), "<");
+  Control(t, side + "SteerRight", UI::At(steering, 0, left ? -40.f : 180.f, 40, 120, 120), ">");
+  return layout;
+}
+
+void BuildMenu(hs::Transform* canvas, Result& r) {
+  hs::Image* menu = UI::Panel(canvas, "MenuPanel", UI::Fill(), kMenuColor);
+  r.menuPanel = menu->gameObject();
+  hs::Transform* t = menu->transform();
+  UI::Label(t, "Title", UI::At(0.5f, 0.8f, 0, 0, 800, 120), "HOT SLICE", 72);
+  r.playButton = UI::Button(t, "PlayButton", UI::At(0.5f, 0.45f, 0, 0, 280, 90), "PLAY");
+  hs::Image* pause = UI::Panel(t, "SubMenuPanel", UI::At(0.5f, 0.45f, 0, 0, 420, 330), UI::kPanelColor);
+  r.subMenuPanel = pause->gameObject();
+  r.resumeButton = UI::Button(pause->transform(), "ResumeButton", UI::At(0.5f, 1, 0, -30, 300, 70), "RESUME");
+  r.replayButton = UI::Button(pause->transform(), "ReplayButton", UI::At(0.5f, 0.5f, 0, 0, 300, 70), "REPLAY");
+  r.quitButton = UI::Button(pause->transform(), "QuitButton", UI::At(0.5f, 0, 0, 30, 300, 70), "QUIT");
+  r.subMenuPanel->SetActive(false);
+}
+
+void BuildSettings(hs::Transform* canvas, Result& r) {
+  r.onIcon = hs::Sprite::Create("IconOn", {0.3f, 0.85f, 0.3f, 1}, {90, 60}, hs::SpriteShape::RoundedRectangle);
+  r.offIcon = hs::Sprite::Create("IconOff", {0.5f, 0.5f, 0.5f, 1}, {90, 60}, hs::SpriteShape::RoundedRectangle);
+  hs::Image* panel = UI::Panel(canvas, "AudioPanel", UI::At(0.5f, 0.5f, 0, 0, 560, 420), UI::kPanelColor);
+  r.audioPanel = panel->gameObject();
+  hs::Transform* t = panel->transform();
+  UI::Label(t, "Title", UI::At(0.5f, 1, 0, -20, 500, 50), "SETTINGS", 36);
+  UI::Label(t, "SoundLabel", UI::At(0, 1, 30, -100, 220, 60), "Sound", 26);
+  r.soundButton = UI::Button(t, "SoundButton", UI::At(1, 1, -40, -100, 120, 60), "");
+  UI::Label(t, "HandLabel", UI::At(0, 1, 30, -180, 220, 60), "Controls", 26);
+  r.leftHandButton = UI::Button(t, "LeftHandButton", UI::At(1, 1, -170, -180, 120, 60), "LEFT");
+  r.rightHandButton = UI::Button(t, "RightHandButton", UI::At(1, 1, -40, -180, 120, 60), "RIGHT");
+  r.tutorialButton = UI::Button(t, "TutorialButton", UI::At(0.5f, 0, 0, 110, 260, 60), "HOW TO PLAY");
+  r.closeAudioButton = UI::Button(t, "CloseButton", UI::At(0.5f, 0, 0, 30, 260, 60), "CLOSE");
+  for (hs::Button* b : {r.soundButton, r.leftHandButton, r.rightHandButton}) b->image()->SetSprite(r.onIcon);
+  r.settingsButton = UI::Button(canvas, "SettingsButton", UI::At(0, 1, 340, -10, 120, 50), "SETTINGS")->gameObject();
+  r.audioPanel->SetActive(false);
+}
+
+void BuildTutorial(hs::Transform* canvas, Result& r) {
+  hs::Image* root = UI::Panel(canvas, "TutorialPanel", UI::Fill(), kMenuColor);
+  r.tutorialRoot = root->gameObject();
+  hs::Transform* t = root->transform();
+  for (int i = 0; i < 3; ++i) {
+    hs::Image* page = UI::Panel(t, "Page" + std::to_string(i + 1), UI::At(0.5f, 0.55f, 0, 0, 900, 380), UI::kPanelColor);
+    UI::Label(page->transform(), "Text", UI::Fill(), kTutorialPages[i], 30);
+    r.tutorialPages.push_back(page->gameObject());
+  }
+  r.previousPageButton = UI::Button(t, "PreviousButton", UI::At(0.5f, 0, -300, 60, 220, 70), "BACK");
+  r.nextPageButton = UI::Button(t, "NextButton", UI::At(0.5f, 0, 0, 60, 220, 70), "NEXT");
+  r.closeTutorialButton = UI::Button(t, "CloseButton", UI::At(0.5f, 0, 300, 60, 220, 70), "GOT IT");
+}
+
+void BuildOutcomePanels(hs::Transform* canvas, Result& r) {
+  hs::Image* restart = UI::Panel(canvas, "RestartPanel", UI::At(0.5f, 0.5f, 0, 0, 640, 360), UI::kPanelColor);
+  r.restartPanel = restart->gameObject();
+  UI::Label(restart->transform(), "Title", UI::At(0.5f, 1, 0, -30, 600, 60), "MISSION FAILED", 44);
+  r.failReason = UI::Label(restart->transform(), "FailReason", UI::At(0.5f, 0.5f, 0, 10, 600, 80), "", 28);
+  r.closeRestartButton = UI::Button(restart->transform(), "CloseButton", UI::At(0.5f, 0, 0, 30, 260, 70), "TRY AGAIN");
+  r.restartPanel->SetActive(false);
+  hs::Image* score = UI::Panel(canvas, "ScorePanel", UI::At(0.5f, 0.5f, 0, 0, 640, 360), UI::kPanelColor);
+  r.scorePanel = score->gameObject();
+  UI::Label(score->transform(), "Title", UI::At(0.5f, 1, 0, -30, 600, 60), "DELIVERED!", 44);
+  r.closeScoreButton = UI::Button(score->transform(), "CloseButton", UI::At(0.5f, 0, 0, 30, 260, 70), "NEXT ORDER");
+  r.scorePanel->SetActive(false);
+}
+
+void BuildInfo(hs::Transform* canvas, Result& r) {
+  hs::Image* clock = UI::Panel(canvas, "Clock", UI::At(0.5f, 1, 0, -10, 340, 90), kClear);
+  r.clock = clock->gameObject();
+  clock->SetRaycastTarget(false);
+  r.timeFrame = UI::Panel(clock->transform(), "TimeFrame", UI::At(0.5f, 1, 0, 0, 300, 40), UI::kPanelColor)->gameObject();
+  r.time = UI::Label(r.timeFrame->transform(), "Time", UI::Fill(), "06:00:00", 26);
+  r.countDownFrame = UI::Panel(clock->transform(), "CountDownFrame", UI::At(0.5f, 0, 0, 0, 340, 40), UI::kPanelColor)->gameObject();
+  r.countDown = UI::Label(r.countDownFrame->transform(), "CountDown", UI::Fill(), "Time Left: 00:00:00", 26);
+
+  hs::Image* info = UI::Panel(canvas, "InfoPanel", UI::At(0, 1, 10, -10, 320, 100), UI::kPanelColor);
+  r.infoPanel = info->gameObject();
+  UI::Label(info->transform(), "ScoreLine", UI::Fill(), "", 22);
+
+  hs::GameObject* lines = UI::Element(canvas, "StatusLines", UI::Fill());
+  r.gameStatus = UI::Label(lines->transform(), "GameStatus", UI::At(0.5f, 0.8f, 0, 0, 1000, 50), "", 32);
+  r.missionStatus = UI::Label(lines->transform(), "MissionStatus", UI::At(0.5f, 0.72f, 0, 0, 1000, 50), "", 36);
+
+  hs::GameObject* stars = UI::Element(canvas, "WantedStars", UI::At(1, 1, -10, -10, 180, 56));
+  auto star = hs::Sprite::Create("WantedStar", hs::Color::white, {56, 56}, hs::SpriteShape::Star);
+  for (int i = 0; i < 3; ++i) {
+    hs::Image* image = UI::Panel(stars->transform(), "Star" + std::to_string(i + 1), UI::At(0, 0.5f, i * 62.f, 0, 56, 56), kStarColor);
+    image->SetSprite(star);
+    r.stars.push_back(image);
+  }
+}
+
+void BuildMinimap(hs::Transform* canvas, const std::shared_ptr<hs::RenderTexture>& texture, Result& r) {
+  hs::Image* frame = UI::Panel(canvas, "MiniMapPanel", UI::At(1, 1, -10, -76, 230, 230), UI::kPanelColor);
+  r.miniMapPanel = frame->gameObject();
+  // The picture sits in one of two holders: full frame on foot, a little inset on the bike.
+  r.minMapForPlayer = UI::Element(frame->transform(), "MinMapForPlayer", UI::At(0.5f, 0.5f, 0, 0, 220, 220));
+  r.minMapForVehicle = UI::Element(frame->transform(), "MinMapForVehicle", UI::At(0.5f, 0.5f, 0, 0, 200, 200));
+  r.minMap = UI::Element(r.minMapForPlayer->transform(), "MinMap", UI::Fill());
+  auto* picture = r.minMap->AddComponent<hs::RawImage>();
+  picture->SetTexture(texture);
+  picture->SetRaycastTarget(false);
+}
+
+void BuildControls(hs::Transform* canvas, Result& r) {
+  r.playerController = UI::Element(canvas, "PlayerController", UI::Fill());
+  r.stick = UI::Stick(r.playerController->transform(), "MobileSingleStickControl", UI::At(0, 0, 40, 40, 220, 220));
+
+  // The skateboard's controls: nothing drives them yet, they are kept for scenes that ride it.
+  r.skateBoardController = UI::Element(canvas, "SkateBoardController", UI::Fill());
+  r.skateBoardController->SetActive(false);
+
+  r.bikeController = UI::Element(canvas, "BikeController", UI::Fill());
+  hs::Transform* bike = r.bikeController->transform();
+  r.rightControl = ControlLayout(bike, "Right", false, r.rightNitro);
+  r.leftControl = ControlLayout(bike, "Left", true, r.leftNitro);
+  r.leftControl->SetActive(false);
+  UI::VirtualButton(bike, "HornButton", UI::At(1, 0.5f, -40, 40, 90, 90), "Horn", "HORN");
+  UI::VirtualButton(bike, "ReSpwanButton", UI::At(1, 0.5f, -40, -70, 90, 90), "ReSpwan", "RESET");
+
+  r.bikeUI = UI::Element(canvas, "BikeUI", UI::Fill());
+  hs::Image* meter = UI::Panel(r.bikeUI->transform(), "NitroBar", UI::At(0.5f, 0, 0, 20, 300, 40), {0.2f, 0.6f, 1, 0.9f});
+  meter->SetType(hs::ImageType::Filled);
+  meter->SetFillMethod(hs::FillMethod::Horizontal);
+  r.nitroBar = meter->gameObject();
+  r.nitroValue = UI::Label(meter->transform(), "NitroValue", UI::Fill(), "0", 24);
+
+  r.rideButton = UI::VirtualButton(canvas, "RideOnButton", UI::At(0.5f, 0, 0, 80, 130, 130), "Ride", "RIDE");
+  r.missionButton = UI::Element(canvas, "StartMission", UI::At(0.5f, 1, 0, -110, 400, 30));
+}
+
+void BuildShopButtonsAndBars(hs::Scene& scene, hs::Transform* canvas, Result& r) {
+  // The shops switch these on while the bike stands in their zone.
+  r.bikeShopOpenButton = UI::Button(canvas, "BikeShopOpenButton", UI::At(0.5f, 0.5f, 0, -120, 300, 64), "BIKE SHOP")->gameObject();
+  r.paintShopOpenButton = UI::Button(canvas, "PaintShopOpenButton", UI::At(0.5f, 0.5f, 0, -200, 300, 64), "PAINT SHOP")->gameObject();
+  r.bikeShopOpenButton->SetActive(false);
+  r.paintShopOpenButton->SetActive(false);
+
+  hs::GameObject* bars = UI::Element(canvas, "RuleBars", UI::Fill());
+  r.offRoadBar = hs::ProgressBar::AddTo(UI::Element(bars->transform(), "OffRoadBar", UI::At(0.5f, 1, 0, -140, 360, 22)), {1, 0.45f, 0.1f, 1});
+  r.wrongWayBar = hs::ProgressBar::AddTo(UI::Element(bars->transform(), "WrongWayBar", UI::At(0.5f, 1, 0, -172, 360, 22)), {1, 0.1f, 0.1f, 1});
+  r.offRoadBar->Hide();
+  r.wrongWayBar->Hide();
+
+  // The hide bar is found by its path from a root object, so it has a canvas of its own.
+  hs::GameObject* hideRoot = UI::Canvas(scene, "PlayerHideProgressbar", 1);
+  r.hideBar = hs::ProgressBar::AddTo(UI::Element(hideRoot->transform(), "UI ProgressBar", UI::At(0.5f, 1, 0, -204, 360, 22)), {0.2f, 0.7f, 1, 1});
+  r.hideBar->Hide();
+}
+
+void BuildOverlays(hs::Transform* canvas, Result& r) {
+  r.fadeImage = UI::Panel(canvas, "FadeImage", UI::Fill(), kBlack);
+  r.missionPauseImage = UI::Panel(canvas, "MissionPauseImage", UI::Fill(), kBlack);
+  r.fadeImage->SetRaycastTarget(false);
+  r.missionPauseImage->SetRaycastTarget(false);
+}
+
+}  // namespace
+
+CityInterfaceBuilder::Result CityInterfaceBuilder::Build(hs::Scene& scene, const std::shared_ptr<hs::RenderTexture>& minimapTexture) {
+  Result r;
+  r.canvas = UI::Canvas(scene, "GameCanvas", 0);
+  hs::Transform* canvas = r.canvas->transform();
+  // Sibling order is drawing order: the play interface first, then the panels over it, the
+  // menu, settings and tutorial over those, and the fades on top of everything.
+  BuildInfo(canvas, r);
+  BuildMinimap(canvas, minimapTexture, r);
+  BuildControls(canvas, r);
+  BuildShopButtonsAndBars(scene, canvas, r);
+  BuildOutcomePanels(canvas, r);
+  BuildMenu(canvas, r);
+  BuildSettings(canvas, r);
+  BuildTutorial(canvas, r);
+  BuildOverlays(canvas, r);
+  return r;
+}
+
+}  // namespace scenes

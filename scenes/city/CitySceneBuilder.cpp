@@ -1,0 +1,166 @@
+#include "scenes/city/CitySceneBuilder.h"
+
+#include "audio/AudioManager.h"
+#include "core/ComponentsController.h"
+#include "core/GamePlayController.h"
+#include "core/TutorialPanelController.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/city/BuiltInCity.h"
+#include "scenes/city/SceneButtons.h"
+
+namespace scenes {
+
+void CitySceneBuilder::BuildMissionCity(hs::Scene& scene) { Build(scene, BuiltInCity::Layout(), true); }
+
+void CitySceneBuilder::BuildFreeRideCity(hs::Scene& scene) { Build(scene, BuiltInCity::Layout(), false); }
+
+CitySceneBuilder::City CitySceneBuilder::Build(hs::Scene& scene, const CityLayout& layout, bool missions) {
+  City city;
+  city.layout = &layout;
+  city.missions = missions;
+  city.ground = CityGroundBuilder::Build(scene, layout);
+  city.anchors = CityAnchorBuilder::Build(scene, layout, missions);
+  city.actors = CityActorBuilder::Build(scene, layout);
+  city.ui = CityInterfaceBuilder::Build(scene, city.actors.minimapTexture);
+  AddBehaviours(scene, city);
+  WireGameController(city);
+  WirePauseMenu(city);
+  WireTutorialAndSound(city);
+  BindButtons(city);
+  return city;
+}
+
+void CitySceneBuilder::AddBehaviours(hs::Scene& scene, City& city) {
+  // The sound manager is a root object of its own: it is kept alive across scene loads.
+  city.audio = scene.CreateGameObject("AudioManager")->AddComponent<game::AudioManager>();
+  city.gameController = scene.CreateGameObject("GameController");
+  city.components = city.gameController->AddComponent<game::ComponentsController>();
+  city.gamePlay = city.gameController->AddComponent<game::GamePlayController>();
+  // On the tutorial root, active as loaded: its start hides the tutorial, and every showing of
+  // the root enables it again on page 0.
+  city.tutorial = city.ui.tutorialRoot->AddComponent<game::TutorialPanelController>();
+}
+
+void CitySceneBuilder::WireGameController(City& city) {
+  game::ComponentsController& c = *city.components;
+  const CityActorBuilder::Result& a = city.actors;
+  const CityInterfaceBuilder::Result& ui = city.ui;
+  c.player = a.player;
+  c.playerTranfrom = a.player->transform();
+  c.skateBoardTranfrom = a.skateboard->transform();
+  c.playerParent = a.playerParent;
+  c.playerController = ui.playerController;
+  c.bike = a.bike;
+  c.rbBike = a.bikeBody;
+  c.rbSkateboard = a.skateboardBody;
+  c.bikeUI = ui.bikeUI;
+  c.skateBoardController = ui.skateBoardController;
+  c.bikeController = ui.bikeController;
+  c.bikeCamera = a.bikeCamera;
+  c.bikePlayer = a.bikePlayer;
+  c.ridePlayer = a.ridePlayer;
+  c.tpsPlayer = a.tpsPlayer;
+  c.tpsRider = a.tpsRider;
+  c.ridePosition = a.ridePosition;
+  c.minMap = ui.minMap;
+  c.minMapForPlayer = ui.minMapForPlayer;
+  c.minMapForVehicle = ui.minMapForVehicle;
+  c.menuCamera = a.menuCamera;
+  c.playerCamera = a.playerCamera;
+  c.menuPanel = ui.menuPanel;
+  c.subMenuPanel = ui.subMenuPanel;
+  c.rightControl = ui.rightControl;
+  c.leftControl = ui.leftControl;
+  c.leftNitro = ui.leftNitro;
+  c.rightNitro = ui.rightNitro;
+  c.nitroBar = ui.nitroBar;
+  c.paintShopZone = city.anchors.paintShop.zone;
+  c.bikeShopZone = city.anchors.bikeShop.zone;
+  c.water = city.ground.water;
+  for (hs::Image* star : ui.stars) c.starIconList.emplace_back(star);
+  c.reStartPanel = ui.restartPanel;
+  c.scorePanel = ui.scorePanel;
+  c.audioPanel = ui.audioPanel;
+  c.deafultInfoPanel = ui.infoPanel;
+  c.settingsButton = ui.settingsButton;
+  c.mobileSingleStickControl = ui.stick;
+  c.miniMapPanel = ui.miniMapPanel;
+  c.playerIcon = a.playerIcon;
+  c.bikeIcon = a.bikeIcon;
+  c.bikeLocationIcon = a.bikeLocationIcon;
+  c.tPanelParent = ui.tutorialRoot;
+  c.bikeShopOpenButton = ui.bikeShopOpenButton;
+  c.paintShopOpenButton = ui.paintShopOpenButton;
+  c.fadeImage = ui.fadeImage;
+  c.missionPauseImage = ui.missionPauseImage;
+  c.gameStatus = ui.gameStatus;
+  c.missionStatus = ui.missionStatus;
+  c.failResaon = ui.failReason;
+  c.nitroValue = ui.nitroValue;
+}
+
+void CitySceneBuilder::WirePauseMenu(City& city) {
+  game::GamePlayController& g = *city.gamePlay;
+  const CityInterfaceBuilder::Result& ui = city.ui;
+  g.playButton = ui.playButton;
+  g.subMenuPanel = ui.subMenuPanel;
+  g.menuPanel = ui.menuPanel;
+  g.dummyCamera = city.actors.dummyCamera;
+  g.minimap = ui.miniMapPanel;
+  g.mobileSingleStickControl = ui.stick;
+  g.bikeController = ui.bikeController;
+  g.rideOnButton = ui.rideButton;
+  g.settingButton = ui.settingsButton;
+  g.timerText = ui.clock;
+  g.defaulInfoPanel = ui.infoPanel;
+}
+
+void CitySceneBuilder::WireTutorialAndSound(City& city) {
+  const CityInterfaceBuilder::Result& ui = city.ui;
+  game::TutorialPanelController& t = *city.tutorial;
+  for (hs::GameObject* page : ui.tutorialPages) t.tPanels.emplace_back(page);
+  t.tPanelParent = ui.tutorialRoot;
+  t.audioPanel = ui.audioPanel;
+  game::AudioManager& s = *city.audio;
+  s.sounds = game::AudioManager::DefaultSounds();
+  s.victoryAudioClip = game::AudioManager::DefaultVictoryClips();
+  s.soundButton = ui.soundButton;
+  s.leftHandeButton = ui.leftHandButton;
+  s.rightHandeButton = ui.rightHandButton;
+  s.onIcon = ui.onIcon;
+  s.offIcon = ui.offIcon;
+  s.AudioPanel = ui.audioPanel;
+  s.menuPanel = ui.menuPanel;
+  s.settingsButton = ui.settingsButton;
+}
+
+void CitySceneBuilder::BindButtons(City& city) {
+  const CityInterfaceBuilder::Result& ui = city.ui;
+  game::ComponentsController* c = city.components;
+  game::GamePlayController* g = city.gamePlay;
+  game::TutorialPanelController* t = city.tutorial;
+  game::AudioManager* s = city.audio;
+  SceneButtons::Bind(ui.playButton, c, &game::ComponentsController::Play);
+  SceneButtons::Bind(ui.settingsButton->GetComponent<hs::Button>(), c, &game::ComponentsController::EnableSettingsPanel);
+  SceneButtons::Bind(ui.tutorialButton, c, &game::ComponentsController::EnableTutorial);
+  SceneButtons::Bind(ui.closeRestartButton, c, &game::ComponentsController::CloseReStartPannel);
+  SceneButtons::Bind(ui.closeScoreButton, c, &game::ComponentsController::CloseScorePanel);
+  SceneButtons::Bind(ui.resumeButton, g, &game::GamePlayController::Resume);
+  SceneButtons::Bind(ui.replayButton, g, &game::GamePlayController::RePlay);
+  SceneButtons::Bind(ui.quitButton, g, &game::GamePlayController::Quit);
+  SceneButtons::Bind(ui.nextPageButton, t, &game::TutorialPanelController::PanelIncrement);
+  SceneButtons::Bind(ui.previousPageButton, t, &game::TutorialPanelController::PanelDecrement);
+  SceneButtons::Bind(ui.closeTutorialButton, t, &game::TutorialPanelController::CloseTutorial);
+  SceneButtons::Bind(ui.soundButton, s, &game::AudioManager::SoundClickButton);
+  SceneButtons::Bind(ui.leftHandButton, s, &game::AudioManager::ControllerClickButton);
+  SceneButtons::Bind(ui.rightHandButton, s, &game::AudioManager::ControllerClickButton);
+  SceneButtons::Bind(ui.closeAudioButton, s, &game::AudioManager::CloseAudioPanel);
+  SceneButtons::AddButtonSounds(ui.canvas);
+}
+
+}  // namespace scenes

@@ -1,0 +1,12 @@
+#include "scenes/runner/SceneCatalog.h"
+
+#include "platform/runtime/SceneManager.h"
+#include "scenes/runner/RunnerTestScene.h"
+
+namespace hs {
+
+void RegisterAllScenes() {
+  if (!SceneManager::Exists(RunnerTestScene::kName)) SceneManager::Register(RunnerTestScene::kName, RunnerTestScene::Build);
+}
+
+}  // namespace hs

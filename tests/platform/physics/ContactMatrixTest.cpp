@@ -1,0 +1,82 @@
+#include "tests/platform/physics/PhysicsTestSupport.h"
+
+namespace hs::test {
+namespace {
+
+struct Side {
+  Body body;
+  bool trigger;
+};
+
+struct MatrixCase {
+  Side a, b;
+  const char* expected;  // what A hears about B after the first step: "", "Trigger" or "Collision"
+};
+
+std::string Describe(const Side& s) {
+  const char* kinds[] = {"static", "kinematic", "dynamic"};
+  return std::string(kinds[static_cast<int>(s.body)]) + (s.trigger ? " trigger" : " solid");
+}
+
+class ContactMatrixTest : public PhysicsTest, public ::testing::WithParamInterface<MatrixCase> {};
+
+constexpr Side S{Body::Static, false}, ST{Body::Static, true}, K{Body::Kinematic, false}, KT{Body::Kinematic, true},
+    D{Body::Dynamic, false}, DT{Body::Dynamic, true};
+
+// G5: collisions need two solids and a dynamic side; triggers need a trigger and a body.
+const MatrixCase kMatrix[] = {
+    {S, S, ""},            {S, ST, ""},           {S, K, ""},            {S, KT, "Trigger"},
+    {S, D, "Collision"},   {S, DT, "Trigger"},    {ST, ST, ""},          {ST, K, "Trigger"},
+    {ST, KT, "Trigger"},   {ST, D, "Trigger"},    {ST, DT, "Trigger"},   {K, K, ""},
+    {K, KT, "Trigger"},    {K, D, "Collision"},   {K, DT, "Trigger"},    {KT, KT, "Trigger"},
+    {KT, D, "Trigger"},    {KT, DT, "Trigger"},   {D, D, "Collision"},   {D, DT, "Trigger"},
+    {DT, DT, "Trigger"},
+};
+
+TEST_P(ContactMatrixTest, BothSidesHearWhatTheRulesAllow) {
+  const MatrixCase& c = GetParam();
+  Physics::SetGravity(Vector3::zero);
+  GameObject* a = Box("A", Vector3::zero, Vector3::one, c.a.body, c.a.trigger);
+  GameObject* b = Box("B", Vector3(0.5f, 0, 0), Vector3::one, c.b.body, c.b.trigger);
+  auto* logA = a->AddComponent<ContactLog>();
+  auto* logB = b->AddComponent<ContactLog>();
+  Step();
+  const std::string expected = *c.expected ? std::string(c.expected) + "Enter:" : "";
+  SCOPED_TRACE(Describe(c.a) + " against " + Describe(c.b));
+  EXPECT_EQ(logA->Folded(), *c.expected ? expected + "B" : "");
+  EXPECT_EQ(logB->Folded(), *c.expected ? expected + "A" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(G5, ContactMatrixTest, ::testing::ValuesIn(kMatrix));
+
+// Callbacks reach disabled behaviours and, for a collider on a child, the body's own object.
+TEST_F(PhysicsTest, CallbacksReachDisabledBehavioursAndTheBodyObject) {
+  Physics::SetGravity(Vector3::zero);
+  GameObject* car = GameObject::Create("Car");
+  AddBody(car, Body::Kinematic);
+  GameObject* sensor = Box("Sensor", Vector3::zero, Vector3::one, Body::Static, true);
+  sensor->transform()->SetParent(car->transform());
+  Box("Wall", Vector3(0.5f, 0, 0), Vector3::one);
+  auto* onCar = car->AddComponent<ContactLog>();
+  auto* onSensor = sensor->AddComponent<ContactLog>();
+  onSensor->SetEnabled(false);
+  Step();
+  EXPECT_EQ(onSensor->Folded(), "TriggerEnter:Wall");
+  EXPECT_EQ(onCar->Folded(), "TriggerEnter:Wall");
+}
+
+TEST_F(PhysicsTest, IgnoredLayersNeitherCollideNorReport) {
+  GameObject* ground = Box("Ground", Vector3::zero, Vector3(10, 1, 10));
+  ground->SetLayer(9);
+  GameObject* crate = Box("Crate", Vector3(0, 2, 0), Vector3::one, Body::Dynamic);
+  crate->SetLayer(8);
+  auto* log = crate->AddComponent<ContactLog>();
+  Physics::IgnoreLayerCollision(8, 9);
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
+  Seconds(1);
+  EXPECT_LT(crate->transform()->position().y, -1.f);
+  EXPECT_EQ(log->Folded(), "");
+}
+
+}  // namespace
+}  // namespace hs::test

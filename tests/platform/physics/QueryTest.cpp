@@ -1,0 +1,125 @@
+#include <algorithm>
+
+#include "platform/physics/MeshCollider.h"
+#include "tests/platform/physics/PhysicsTestSupport.h"
+
+namespace hs::test {
+namespace {
+
+// Along +X from the origin: a trigger at 2, a box on the ignore-raycast layer at 4, a box on
+// layer 5 at 6, a plain box at 8, and a ball on a body at 10.
+class RayFilterTest : public PhysicsTest {
+ protected:
+  void SetUp() override {
+    PhysicsTest::SetUp();
+    Physics::SetGravity(Vector3::zero);
+    Box("Trigger", {2, 0, 0}, Vector3::one, Body::Static, true);
+    Box("Hidden", {4, 0, 0}, Vector3::one)->SetLayer(Physics::kIgnoreRaycastLayer);
+    Box("Layer5", {6, 0, 0}, Vector3::one)->SetLayer(5);
+    Box("Plain", {8, 0, 0}, Vector3::one);
+    Ball("Ball", {10, 0, 0}, 0.5f, Body::Kinematic);
+  }
+};
+
+struct RayCase {
+  const char* name;
+  uint32_t mask;
+  QueryTriggerInteraction triggers;
+  float maxDistance;
+  const char* hit;  // "" for no hit
+  float distance;
+};
+
+const RayCase kRays[] = {
+    {"default", Physics::kDefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, 100, "Layer5", 5.5f},
+    {"triggers asked", Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Collide, 100, "Trigger", 1.5f},
+    {"all layers", Physics::kAllLayers, QueryTriggerInteraction::Ignore, 100, "Hidden", 3.5f},
+    {"layer 0 only", Physics::LayerBit(0), QueryTriggerInteraction::Ignore, 100, "Plain", 7.5f},
+    {"too short", Physics::LayerBit(0), QueryTriggerInteraction::Ignore, 7, "", 0},
+    {"nothing selected", 0, QueryTriggerInteraction::Collide, 100, "", 0},
+};
+
+TEST_F(RayFilterTest, MasksAndTriggersDecideTheHit) {
+  for (const RayCase& c : kRays) {
+    SCOPED_TRACE(c.name);
+    RaycastHit hit;
+    hit.distance = -1;
+    const bool found = Physics::Raycast(Vector3::zero, Vector3::right, hit, c.maxDistance, c.mask, c.triggers);
+    EXPECT_EQ(found, *c.hit != 0);
+    if (!found) {
+      EXPECT_EQ(hit.distance, -1);  // untouched
+      continue;
+    }
+    EXPECT_EQ(hit.collider->gameObject()->name(), c.hit);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+    EXPECT_NEAR(hit.normal.x, -1, 1e-3f);
+    EXPECT_NEAR(hit.point.x, c.distance, 1e-3f);
+  }
+}
+
+TEST_F(RayFilterTest, TheGlobalSettingLetsRaysSeeTriggers) {
+  Physics::SetQueriesHitTriggers(true);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vector3::zero, Vector3::right, hit));
+  EXPECT_EQ(hit.collider->gameObject()->name(), "Trigger");
+  ASSERT_TRUE(Physics::Raycast(Vector3::zero, Vector3::right, hit, 100, Physics::kAllLayers, QueryTriggerInteraction::Ignore));
+  EXPECT_EQ(hit.collider->gameObject()->name(), "Hidden");
+}
+
+TEST_F(RayFilterTest, RaycastAllListsEveryHitNearestFirst) {
+  std::string names;
+  for (const RaycastHit& h : Physics::RaycastAll(Vector3::zero, Vector3::right, 100, Physics::kAllLayers))
+    names += h.collider->gameObject()->name() + " ";
+  EXPECT_EQ(names, "Hidden Layer5 Plain Ball ");
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({9, 0, 0}, Vector3::right, hit));
+  EXPECT_EQ(hit.rigidbody(), hit.collider->gameObject()->GetComponent<Rigidbody>());
+  EXPECT_EQ(hit.transform(), hit.collider->transform());
+}
+
+TEST_F(RayFilterTest, SphereCastAndOverlapFollowTheSameFilters) {
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::SphereCast({0, 0.9f, 0}, 0.5f, Vector3::right, hit, 100, Physics::LayerBit(0)));
+  EXPECT_EQ(hit.collider->gameObject()->name(), "Plain");
+  EXPECT_NEAR(hit.distance, 7.2f, 0.05f);  // touches the box's top edge at (7.5, 0.5)
+  EXPECT_FALSE(Physics::SphereCast({0, 3, 0}, 0.5f, Vector3::right, hit, 100, Physics::kAllLayers));
+
+  auto names = [](const std::vector<Collider*>& cs) {
+    std::vector<std::string> out;
+    for (Collider* c : cs) out.push_back(c->gameObject()->name());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  EXPECT_EQ(names(Physics::OverlapSphere({3, 0, 0}, 1.2f)), (std::vector<std::string>{"Hidden"}));
+  EXPECT_EQ(names(Physics::OverlapSphere({3, 0, 0}, 1.2f, Physics::kAllLayers, QueryTriggerInteraction::Collide)),
+            (std::vector<std::string>{"Hidden", "Trigger"}));
+  EXPECT_TRUE(Physics::OverlapSphere({3, 5, 0}, 1).empty());
+}
+
+TEST_F(PhysicsTest, RaysSeeStaticCollidersWhereTheirObjectsMovedAndMeshesExactly) {
+  GameObject* ramp = GameObject::Create("Ramp");
+  auto* mesh = ramp->AddComponent<MeshCollider>();
+  // One triangle lying in the plane y = x, over x in [0, 2].
+  mesh->SetTriangles({{0, 0, -1}, {2, 2, -1}, {0, 0, 1}}, {0, 1, 2});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({1, 5, -0.5f}, Vector3::down, hit));
+  EXPECT_NEAR(hit.point.y, 1.f, 1e-3f);
+  EXPECT_FALSE(Physics::Raycast({1.8f, 5, 0.5f}, Vector3::down, hit));  // outside the triangle
+  ramp->transform()->SetPosition({0, -1, 0});
+  Step();
+  ASSERT_TRUE(Physics::Raycast({1, 5, -0.5f}, Vector3::down, hit));
+  EXPECT_NEAR(hit.point.y, 0.f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace hs::test
+namespace hs::test {
+TEST_F(PhysicsTest, DebugRayPrecision) {
+  Box("Ground", {0, -0.5f, 0}, {400, 1, 400});
+  for (float x = -1; x < 1; x += 0.13f) {
+    RaycastHit hit;
+    Physics::Raycast({x, 0.44f, 0.3f * x}, Vector3::down, hit, 0.65f);
+    printf("%.3f -> %.5f\n", x, hit.point.y);
+  }
+}
+}

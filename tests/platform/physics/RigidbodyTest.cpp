@@ -1,0 +1,181 @@
+#include <cmath>
+
+#include "platform/math/Quaternion.h"
+#include "tests/platform/physics/PhysicsTestSupport.h"
+
+namespace hs::test {
+namespace {
+
+class RigidbodyTest : public PhysicsTest {
+ protected:
+  void SetUp() override {
+    PhysicsTest::SetUp();
+    Physics::SetGravity(Vector3::zero);
+  }
+  Rigidbody* Crate(const Vector3& at = Vector3::zero, float mass = 2) {
+    auto* rb = Box("Crate", at, Vector3::one, Body::Dynamic)->GetComponent<Rigidbody>();
+    rb->SetMass(mass);
+    return rb;
+  }
+};
+
+struct ForceCase {
+  ForceMode mode;
+  float expectedDeltaV;  // for 4 N on 2 kg over one 0.02 s step
+};
+
+TEST_F(RigidbodyTest, ForceModesChangeVelocityAsDocumented) {
+  const ForceCase cases[] = {{ForceMode::Force, 0.04f},
+                             {ForceMode::Acceleration, 0.08f},
+                             {ForceMode::Impulse, 2.f},
+                             {ForceMode::VelocityChange, 4.f}};
+  for (const ForceCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    Rigidbody* rb = Crate();
+    rb->AddForce({4, 0, 0}, c.mode);
+    Step();
+    EXPECT_NEAR(rb->velocity().x, c.expectedDeltaV, 1e-4f);
+    Step();  // forces were cleared by the step
+    EXPECT_NEAR(rb->velocity().x, c.expectedDeltaV, 1e-4f);
+    Object::Destroy(rb->gameObject());
+    Step();
+  }
+}
+
+TEST_F(RigidbodyTest, DragScalesVelocityEachStep) {
+  Rigidbody* rb = Crate();
+  rb->SetDrag(5);
+  rb->SetVelocity({10, 0, 0});
+  Step();
+  EXPECT_NEAR(rb->velocity().x, 9.f, 1e-4f);
+  rb->SetDrag(1000);  // clamped: stops, never reverses
+  Step();
+  EXPECT_EQ(rb->velocity().x, 0.f);
+}
+
+TEST_F(RigidbodyTest, AKinematicBodyReportsTheVelocityOfItsMotionAndPushesDynamicBodies) {
+  GameObject* pusher = Box("Pusher", {-2, 0, 0}, Vector3::one, Body::Kinematic);
+  Rigidbody* kin = pusher->GetComponent<Rigidbody>();
+  Rigidbody* crate = Crate({0, 0, 0});
+  for (int i = 1; i <= 50; ++i) {
+    kin->MovePosition({-2 + 0.05f * i, 0, 0});
+    Step();
+  }
+  EXPECT_NEAR(pusher->transform()->position().x, 0.5f, 1e-4f);
+  EXPECT_NEAR(kin->velocity().x, 2.5f, 1e-3f);
+  EXPECT_GT(crate->transform()->position().x, 0.9f);
+  // Moved by its transform, it still reports the motion.
+  pusher->transform()->SetPosition({-10, 0, 0});
+  Step();
+  EXPECT_LT(kin->velocity().x, -100.f);
+  // A velocity write after a teleport leaves it at rest.
+  pusher->transform()->SetPosition({-20, 0, 0});
+  kin->SetVelocity(Vector3::zero);
+  Step();
+  EXPECT_EQ(kin->velocity(), Vector3::zero);
+}
+
+TEST_F(RigidbodyTest, FrozenRotationFollowsTheBodysOwnAxis) {
+  Rigidbody* rb = Crate();
+  rb->transform()->SetRotation(Quaternion::Euler(0, 90, 0));  // local Z now points along world X
+  rb->SetConstraints(RigidbodyConstraints::FreezeRotationZ);
+  rb->SetAngularVelocity({3, 0, 0});
+  Step();
+  EXPECT_NEAR(rb->angularVelocity().magnitude(), 0.f, 1e-4f);
+  rb->AddTorque({0, 0, 50});  // about world Z, the local X axis: free
+  rb->AddTorque({50, 0, 0});  // about the frozen axis: no effect
+  Step();
+  EXPECT_GT(std::fabs(rb->angularVelocity().z), 1.f);
+  EXPECT_NEAR(rb->angularVelocity().x, 0.f, 1e-4f);
+  EXPECT_NEAR(Vector3::Dot(rb->angularVelocity(), rb->transform()->forward()), 0.f, 1e-4f);
+}
+
+TEST_F(RigidbodyTest, FrozenPositionAxesStayPut) {
+  Physics::SetGravity({0, -9.81f, 0});
+  Rigidbody* rb = Crate({0, 5, 0});
+  rb->SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezePositionX);
+  rb->SetVelocity({3, 0, 2});
+  Seconds(1);
+  EXPECT_NEAR(rb->transform()->position().y, 5.f, 1e-4f);
+  EXPECT_NEAR(rb->transform()->position().x, 0.f, 1e-4f);
+  EXPECT_NEAR(rb->transform()->position().z, 2.f, 0.05f);
+}
+
+TEST_F(RigidbodyTest, CentreOfMassComesFromTheCollidersUntilSet) {
+  GameObject* cart = GameObject::Create("Cart");
+  GameObject* load = Box("Load", {0, 0, 2}, Vector3::one);
+  load->transform()->SetParent(cart->transform());
+  Rigidbody* rb = AddBody(cart, Body::Dynamic);
+  EXPECT_NEAR(rb->centerOfMass().z, 2.f, 1e-4f);
+  // A push through the centre of mass does not turn the body; one through the origin does.
+  rb->AddForceAtPosition({0, 100, 0}, rb->worldCenterOfMass());
+  Step();
+  EXPECT_NEAR(rb->angularVelocity().magnitude(), 0.f, 1e-4f);
+  rb->SetCenterOfMass({0, 0, 0});
+  EXPECT_NEAR(rb->centerOfMass().z, 0.f, 1e-4f);
+  rb->AddForceAtPosition({0, 100, 0}, cart->transform()->position() + Vector3(0, 0, 2));
+  Step();
+  EXPECT_GT(std::fabs(rb->angularVelocity().x), 0.1f);
+  EXPECT_NEAR(rb->GetPointVelocity(rb->worldCenterOfMass()).y, rb->velocity().y, 1e-4f);
+}
+
+TEST_F(RigidbodyTest, SleepHoldsABodyUntilAForceWakesIt) {
+  Physics::SetGravity({0, -9.81f, 0});
+  Rigidbody* rb = Crate({0, 10, 0});
+  Step();
+  rb->Sleep();
+  Step(10);
+  EXPECT_TRUE(rb->IsSleeping());
+  const float y = rb->transform()->position().y;
+  EXPECT_NEAR(rb->transform()->position().y, y, 1e-6f);
+  rb->AddForce({0, 0, 1});
+  Step(10);
+  EXPECT_FALSE(rb->IsSleeping());
+  EXPECT_LT(rb->transform()->position().y, y - 0.1f);
+}
+
+TEST_F(RigidbodyTest, ABodyFollowsItsObjectsActivation) {
+  Rigidbody* rb = Crate();
+  rb->SetVelocity({1, 0, 0});
+  rb->gameObject()->SetActive(false);
+  Step(10);
+  EXPECT_EQ(rb->transform()->position().x, 0.f);
+  rb->gameObject()->SetActive(true);
+  EXPECT_NEAR(rb->velocity().x, 1.f, 1e-5f);  // kept while out of the world
+  Step(10);
+  EXPECT_NEAR(rb->transform()->position().x, 0.2f, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, TeleportsKeepVelocityAndMovesLandInTheNextStep) {
+  Rigidbody* rb = Crate();
+  rb->SetVelocity({1, 0, 0});
+  Step();
+  rb->transform()->SetPosition({10, 0, 0});
+  Step();
+  EXPECT_NEAR(rb->transform()->position().x, 10.02f, 1e-4f);
+  EXPECT_NEAR(rb->velocity().x, 1.f, 1e-5f);
+  rb->SetVelocity(Vector3::zero);
+  rb->MoveRotation(Quaternion::Euler(0, 45, 0));
+  rb->MovePosition({0, 3, 0});
+  EXPECT_NEAR(rb->transform()->position().x, 10.02f, 1e-4f);  // not before the step
+  Step();
+  EXPECT_NEAR(Quaternion::Angle(rb->transform()->rotation(), Quaternion::Euler(0, 45, 0)), 0.f, 0.1f);
+  EXPECT_NEAR(Vector3::Distance(rb->transform()->position(), {0, 3, 0}), 0.f, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, ASpeedCapHoldsThroughGravityAndPushes) {
+  Physics::SetGravity({0, -9.81f, 0});
+  Rigidbody* rb = Crate({0, 100, 0});
+  rb->SetMaxLinearVelocity(2);
+  float y = rb->transform()->position().y;
+  for (int i = 0; i < 100; ++i) {
+    if (i == 50) rb->AddForce({0, -500, 0}, ForceMode::VelocityChange);
+    Step();
+    EXPECT_LE(rb->velocity().magnitude(), 2.f + 1e-4f);
+    EXPECT_LE(y - rb->transform()->position().y, 2.f * Time::fixedDeltaTime() + 1e-4f);
+    y = rb->transform()->position().y;
+  }
+}
+
+}  // namespace
+}  // namespace hs::test
