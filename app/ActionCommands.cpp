@@ -7,6 +7,7 @@
 #include "app/ScenarioContext.h"
 #include "app/Teleport.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/SceneManager.h"
 
 namespace hs {
 namespace {
@@ -20,6 +21,7 @@ std::vector<Value> Arguments(ScenarioArgs& a) {
 void Click(ScenarioArgs& a, ScenarioContext& context) {
   const std::string target = a.Word("a TARGET");
   a.End();
+  SceneManager::LoadHold hold;
   const std::string ignored = ButtonClick::Click(PathResolver::Target(target));
   if (!ignored.empty()) context.Notice("click " + target + " ignored: " + ignored);
 }
@@ -27,6 +29,7 @@ void Click(ScenarioArgs& a, ScenarioContext& context) {
 void Call(ScenarioArgs& a) {
   const std::string path = a.Word("Type.Operation");
   const std::vector<Value> args = Arguments(a);
+  SceneManager::LoadHold hold;
   PathResolver::Call(path, args);
 }
 
@@ -49,6 +52,7 @@ void Raise(ScenarioArgs& a) {
   if (static_cast<int>(args.size()) != event->arity)
     Malformed(name + " takes " + std::to_string(event->arity) + " argument(s), got " + std::to_string(args.size()));
   std::string error;
+  SceneManager::LoadHold hold;
   if (!event->raise(args, &error)) Malformed("raise " + name + ": " + error);
 }
 

@@ -1,6 +1,7 @@
 #include "app/HeadlessSession.h"
 
 #include "app/ScenarioHooks.h"
+#include "app/ServiceWiring.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
@@ -50,6 +51,7 @@ std::unique_ptr<HeadlessSession> HeadlessSession::Open(const Options& options, s
   Engine::AddSystem(s->input_.get());
   Engine::AddSystem(s->ui_.get());
   Engine::AddSystem(s->audio_.get());
+  s->services_ = std::make_unique<ServiceWiring>(s->dataDir_->path());
   InstallEngineHooks();
   return s;
 }

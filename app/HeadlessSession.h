@@ -9,6 +9,7 @@ namespace hs {
 
 class EngineSystem;
 class PreferenceStore;
+class ServiceWiring;
 
 // What a headless run stands on: the data directory, the preference store in it bound for the
 // game, the engine systems the frame needs, the seeded random source and the log's echo. Torn
@@ -37,6 +38,7 @@ class HeadlessSession {
   std::unique_ptr<EngineSystem> input_;
   std::unique_ptr<EngineSystem> ui_;
   std::unique_ptr<EngineSystem> audio_;
+  std::unique_ptr<ServiceWiring> services_;
 };
 
 }  // namespace hs

@@ -11,7 +11,7 @@
 #include "app/ScenarioRunner.h"
 #include "app/SceneRunner.h"
 #include "platform/runtime/SceneManager.h"
-#include "scenes/runner/SceneCatalog.h"
+#include "scenes/SceneCatalog.h"
 
 namespace {
 
@@ -82,6 +82,6 @@ int main(int argc, char** argv) {
   }
 
   if (!cl.headless) std::cerr << "hotslice: the desktop front end is not built yet; running headless\n";
-  hs::RegisterAllScenes();
+  scenes::RegisterAllScenes();
   return scenario->count() > 0 ? RunScenario(cl) : RunScene(cl);
 }

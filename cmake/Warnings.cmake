@@ -17,3 +17,13 @@ function(hs_test name)
   hs_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null")
 endfunction()
+
+# Adds tests/<dir> once, whichever of its own folder or tests/CMakeLists.txt asks first.
+function(hs_test_dir dir)
+  get_property(added GLOBAL PROPERTY HS_TEST_DIRS)
+  if(NOT EXISTS ${CMAKE_SOURCE_DIR}/tests/${dir}/CMakeLists.txt OR "${dir}" IN_LIST added)
+    return()
+  endif()
+  set_property(GLOBAL APPEND PROPERTY HS_TEST_DIRS ${dir})
+  add_subdirectory(${CMAKE_SOURCE_DIR}/tests/${dir} ${CMAKE_BINARY_DIR}/tests/${dir})
+endfunction()

@@ -27,8 +27,6 @@ namespace game {
 
 namespace {
 
-const std::string kLeftHandKey = "isLeftHandeEnable";
-const std::string kTimeLimitReason = "Time limit exceeded";
 const std::string kTrafficRuleMessage = "You've broken a traffic rule!";
 // Height at which the bike is parked after a police catch.
 constexpr float kBikeAtPSHeight = 0.08540384f;
@@ -127,8 +125,8 @@ void ComponentsController::Update() {
 }
 
 void ComponentsController::UpdateControlLayout() {
-  if (!Prefs::HasKey(kLeftHandKey)) return;
-  const bool leftHanded = Prefs::GetInt(kLeftHandKey) != 0;
+  if (!Prefs::HasKey(AudioManager::kLeftHandKey)) return;
+  const bool leftHanded = Prefs::GetInt(AudioManager::kLeftHandKey) != 0;
   Show(rightControl, !leftHanded);
   Show(leftControl, leftHanded);
 }

@@ -1,8 +1,77 @@
 #include "missions/TimeController.h"
 
+#include "core/ComponentsController.h"
+#include "missions/SetPickupAndEndPoints.h"
+#include "platform/math/ClockText.h"
+#include "platform/math/Color.h"
+#include "platform/math/Mathf.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Time.h"
+#include "platform/ui/Text.h"
+
 namespace game {
 
+namespace {
+constexpr float kRedFrom = 30.f;  // seconds left below which the countdown turns red and blinks
+const char* const kTimeLimitReason = "Time limit exceeded";
+}  // namespace
+
+void TimeController::Awake() {
+  time = GameObject::Find("Time")->GetComponent<Text>();
+  countDown = GameObject::Find("CountDown")->GetComponent<Text>();
+  countDown->SetEnabled(false);
+}
+
+void TimeController::Update() {
+  if (SetPickupAndEndPoints::missionStatus == 1 && SetPickupAndEndPoints::timeAssign) {
+    CountDown();
+    return;
+  }
+  ShowCountDown(false);
+  if (ComponentsController::isGameRunning) ShowClock(true);
+}
+
+void TimeController::CountDown() {
+  ShowCountDown(true);
+  ShowClock(false);
+  timeLeft -= Time::deltaTime();
+  if (timeLeft < 0 && !isTimeExcede) {
+    isTimeExcede = true;
+    ShowCountDown(false);
+    ShowClock(true);
+    OnTimeLimitExceed.Raise(kTimeLimitReason, false, false, true);
+  }
+  ColourAndBlink();
+  countDown->SetText("Time Left: " + ClockText(timeLeft));
+}
+
+void TimeController::ColourAndBlink() {
+  if (timeLeft >= kRedFrom) {
+    countDown->SetColor(Color::green);
+    return;
+  }
+  if (timeLeft < 0) return;
+  // One second shown, one second hidden; the nearest integer takes a tie to the even side.
+  countDown->SetEnabled(Mathf::RoundToInt(timeLeft) % 2 == 0);
+  countDown->SetColor(Color::red);
+}
+
+void TimeController::ShowClock(bool shown) {
+  time->SetEnabled(shown);
+  timeFrame->SetActive(shown);
+}
+
+void TimeController::ShowCountDown(bool shown) {
+  countDown->SetEnabled(shown);
+  countDownFrame->SetActive(shown);
+}
+
 void TimeController::Describe(TypeBuilder<TimeController>& b) {
+  using T = TimeController;
+  b.Field("time", &T::time);
+  b.Field("countDown", &T::countDown);
+  b.Field("timeFrame", &T::timeFrame);
+  b.Field("countDownFrame", &T::countDownFrame);
   b.EventField("OnTimeLimitExceed", OnTimeLimitExceed);
   b.Field("timeLeft", &timeLeft);
   b.Field("isTimeExcede", &isTimeExcede);

@@ -4,11 +4,18 @@
 #include "core/GameNamespace.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Event.h"
+#include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
+
+namespace hs {
+class Text;
+}  // namespace hs
 
 namespace game {
 
-// The delivery countdown. Declared here with its shared state; the countdown comes with the missions subsystem.
+// The delivery countdown and the on-screen clock. Outside a delivery the clock shows the time of
+// day; during one a "Time Left: " countdown replaces it, red and blinking in its last 30 seconds,
+// and when the time runs out OnTimeLimitExceed fails the mission.
 class TimeController : public Behaviour {
   HS_COMPONENT(TimeController)
 
@@ -21,7 +28,21 @@ class TimeController : public Behaviour {
   // The running delivery's time has already run out.
   static inline bool isTimeExcede = false;
 
+  Ref<Text> time;
+  Ref<Text> countDown;
+  Ref<GameObject> timeFrame;
+  Ref<GameObject> countDownFrame;
+
+  void Awake() override;
+  void Update() override;
+
   static void Describe(TypeBuilder<TimeController>& b);
+
+ private:
+  void CountDown();
+  void ColourAndBlink();
+  void ShowClock(bool shown);
+  void ShowCountDown(bool shown);
 };
 
 }  // namespace game

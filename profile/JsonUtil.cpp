@@ -1,7 +1,6 @@
 #include "profile/JsonUtil.h"
 
 #include <charconv>
-#include <cstdio>
 
 #include "core/Constants.h"
 #include "profile/CloudVariables.h"
@@ -12,10 +11,11 @@ namespace {
 
 constexpr std::size_t kProfileValues = 3;
 
+// code is below 0x10000.
 void AppendEscape(unsigned code, std::string* out) {
-  char escape[8];
-  std::snprintf(escape, sizeof escape, "\\u%04x", code);
-  out->append(escape);
+  static constexpr char kHex[] = "0123456789abcdef";
+  out->append("\\u");
+  for (int shift = 12; shift >= 0; shift -= 4) out->push_back(kHex[(code >> shift) & 0xF]);
 }
 
 // JSON text with every character beyond ASCII written as a \u escape (a surrogate pair above

@@ -1,6 +1,7 @@
 #include "app/desktop/CameraPass.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "app/desktop/EffectPass.h"
 #include "app/desktop/Frustum.h"
@@ -82,10 +83,13 @@ void CameraPass::Draw(Camera& camera) {
   Clear(camera);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
-  if (camera.clearFlags() == CameraClearFlags::Skybox) sky_.DrawBackground(viewProjection, eye, lights_);
-  sky_.DrawDomes(meshes_.skyItems(), viewProjection, eye, lights_);
-  meshes_.DrawOpaque(viewProjection, lights_, eye);
-  meshes_.DrawTransparent(viewProjection, lights_, eye);
+  // A sky dome covers the whole view, so the full-screen sky behind it would be wasted work.
+  const bool dome = !meshes_.skyItems().empty();
+  static bool nosky = getenv("HS_NO_SKY"), nomesh = getenv("HS_NO_MESH");
+  if (!nosky && camera.clearFlags() == CameraClearFlags::Skybox && !dome) sky_.DrawBackground(viewProjection, eye, lights_);
+  if (!nosky) sky_.DrawDomes(meshes_.skyItems(), viewProjection, eye, lights_);
+  if (!nomesh) meshes_.DrawOpaque(viewProjection, lights_, eye);
+  if (!nomesh) meshes_.DrawTransparent(viewProjection, lights_, eye);
 }
 
 }  // namespace hs

@@ -74,6 +74,7 @@ std::vector<std::string> DebugConsole::Completions(const std::string& line) {
   const size_t space = line.find_last_of(' ');
   const std::string word = space == std::string::npos ? line : line.substr(space + 1);
   std::vector<std::string> out;
+  if (word.empty()) return out;
   const size_t dot = word.find('.');
   if (dot == std::string::npos) {
     for (const TypeInfo* t : Registry::All())

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/desktop/SdlWindow.h"
 #include "platform/input/Input.h"
 
 namespace hs {
@@ -18,7 +17,14 @@ int EngineMouseButton(Uint8 sdl) {
 
 }  // namespace
 
-DesktopInput::DesktopInput(const SdlWindow& window) : window_(window), pads_(holds_) {}
+DesktopInput::DesktopInput() : pads_(holds_) {}
+
+void DesktopInput::SetScreen(int width, int height, float pixelScaleX, float pixelScaleY) {
+  width_ = width;
+  height_ = height;
+  scaleX_ = pixelScaleX;
+  scaleY_ = pixelScaleY;
+}
 
 void DesktopInput::Handle(const SDL_Event& e, bool keyboardTaken, bool mouseTaken) {
   if (pads_.Handle(e)) return;
@@ -61,8 +67,8 @@ void DesktopInput::Key(const SDL_KeyboardEvent& e) {
 
 // Window coordinates, y down, to drawable pixels from the bottom-left corner.
 void DesktopInput::MouseMoved(int x, int y) {
-  const float px = static_cast<float>(x) * window_.pixelScaleX();
-  const float py = static_cast<float>(window_.drawableHeight()) - static_cast<float>(y) * window_.pixelScaleY();
+  const float px = static_cast<float>(x) * scaleX_;
+  const float py = static_cast<float>(height_) - static_cast<float>(y) * scaleY_;
   Input::SetMousePosition(Vector2(px, py));
 }
 
@@ -78,8 +84,7 @@ void DesktopInput::MouseButton(const SDL_MouseButtonEvent& e) {
 void DesktopInput::Finger(const SDL_TouchFingerEvent& e) {
   const int index = FingerIndex(e.fingerId, e.type == SDL_FINGERDOWN);
   if (index < 0) return;
-  const Vector2 at(e.x * static_cast<float>(window_.drawableWidth()),
-                   (1 - e.y) * static_cast<float>(window_.drawableHeight()));
+  const Vector2 at(e.x * static_cast<float>(width_), (1 - e.y) * static_cast<float>(height_));
   const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                            : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                     : TouchPhase::Moved;

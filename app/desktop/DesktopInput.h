@@ -10,16 +10,16 @@
 
 namespace hs {
 
-class SdlWindow;
-
 // Turns SDL's events into the engine's input sources (Input::Set*): keys and gamepad through
 // the control table, the mouse as the mouse pointer, touches as touches. The interface reads
 // pointers from Input, so on-screen buttons work with all of them. Axes are written only when
 // the keys or sticks behind them change, so they never undo what the on-screen stick set.
 class DesktopInput {
  public:
-  explicit DesktopInput(const SdlWindow& window);
+  DesktopInput();
 
+  // The drawable's size in pixels and its pixels per window unit, for pointer positions.
+  void SetScreen(int width, int height, float pixelScaleX, float pixelScaleY);
   // `keyboardTaken` / `mouseTaken`: the console has them, so the game does not see them.
   void Handle(const SDL_Event& e, bool keyboardTaken, bool mouseTaken);
   // Before each frame: the axes that changed since the last frame.
@@ -34,7 +34,10 @@ class DesktopInput {
   void Finger(const SDL_TouchFingerEvent& e);
   int FingerIndex(SDL_FingerID id, bool allocate);
 
-  const SdlWindow& window_;
+  int width_ = 1;
+  int height_ = 1;
+  float scaleX_ = 1;
+  float scaleY_ = 1;
   ControlHolds holds_;
   GamepadInput pads_;
   std::set<SDL_Scancode> keysDown_;

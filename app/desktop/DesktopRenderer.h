@@ -44,6 +44,8 @@ class DesktopRenderer final : public EngineSystem {
   // The last frame's pixels, RGBA rows from the top.
   std::vector<uint8_t> ReadPixels(int* width, int* height) const;
 
+  int screenWidth() const { return width_; }
+  int screenHeight() const { return height_; }
   double renderSeconds() const { return renderSeconds_; }
   int framesRendered() const { return frames_; }
   const MeshPass::Stats& lastFrameStats() const { return lastStats_; }

@@ -10,6 +10,7 @@
 #include "app/desktop/ShaderParameters.h"
 #include "app/desktop/ShaderSources.h"
 #include "platform/render/Material.h"
+#include "platform/render/RenderSettings.h"
 
 namespace hs {
 namespace {
@@ -66,7 +67,7 @@ void SkyPass::SetSkyUniforms(GlProgram& program, const ShaderParameters& paramet
 
 void SkyPass::DrawBackground(const Matrix4x4& viewProjection, Vector3 eye, const LightSet& lights) {
   background_->Use();
-  SetSkyUniforms(*background_, *backgroundParameters_, nullptr, lights);
+  SetSkyUniforms(*background_, *backgroundParameters_, RenderSettings::skybox.get(), lights);
   glUniformMatrix4fv(background_->Uniform("uInverseViewProjection"), 1, GL_FALSE, viewProjection.inverse().data());
   Upload3(background_->Uniform("uCameraPosition"), eye);
   glDisable(GL_DEPTH_TEST);

@@ -78,25 +78,22 @@ void WheelCollider::Simulate(float dt) {
   RaycastHit ray;
   if (!PhysicsQueries::Raycast(world.dynamics(), f.origin, -f.up, reach, filter, &ray)) return Airborne(dt);
 
-  // Suspension (D2 step 2). The compression speed is read from the motion at the mount (the
-  // difference of two compressions lags a step, which lets stiff dampers ring), and the damper
-  // is taken implicitly against the body's mass at the wheel.
+  // Suspension (D2 step 2). On the first step of a contact there is no previous compression,
+  // and the damper does not act.
   const float c = std::clamp(reach - ray.distance, 0.f, suspensionDistance_);
-  Rigidbody* ground = ray.rigidbody();
-  const Vector3 at = f.origin - f.up * (suspensionDistance_ - c) - f.up * radius_ + f.up * forceAppPointDistance_;
-  Vector3 mountVelocity = body->GetPointVelocity(f.origin);
-  if (ground) mountVelocity -= ground->GetPointVelocity(ray.point);
   const float compressionSpeed = hadContact_ ? (c - compression_) / dt : 0.f;
-  const float damping = spring_.damper * compressionSpeed;
-  const float load = std::max(0.f, spring_.spring * (c - spring_.targetPosition * suspensionDistance_) + damping);
+  const float load = std::max(0.f, spring_.spring * (c - spring_.targetPosition * suspensionDistance_) +
+                                       spring_.damper * compressionSpeed);
   compression_ = c;
   hadContact_ = true;
   grounded_ = true;
+  const Vector3 at = f.origin - f.up * (suspensionDistance_ - c) - f.up * radius_ + f.up * forceAppPointDistance_;
 
   // Ground axes and contact velocity (step 3).
   const Vector3 n = ray.normal;
   const Vector3 forward = (f.forward - n * Vector3::Dot(f.forward, n)).normalized();
   const Vector3 sideways = Vector3::Cross(n, forward);
+  Rigidbody* ground = ray.rigidbody();
   Vector3 v = body->GetPointVelocity(ray.point);
   if (ground) v -= ground->GetPointVelocity(ray.point);
   const float vLong = Vector3::Dot(v, forward);

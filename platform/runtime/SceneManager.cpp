@@ -32,6 +32,7 @@ struct ManagerState {
   std::unique_ptr<Scene> persistent;
   std::optional<PendingLoad> pending;
   bool loading = false;
+  int holds = 0;
 };
 
 // Never destroyed: scenes still loaded at exit are left to the process, not torn down while
@@ -139,7 +140,8 @@ void SceneManager::LoadScene(int buildIndex) {
     Log::Error("LoadScene: no scene with build index " + std::to_string(buildIndex));
     return;
   }
-  if (Engine::inFrame() || State().loading) return Request(PendingLoad{buildIndex, false, true, nullptr});
+  const ManagerState& s = State();
+  if (Engine::inFrame() || s.loading || s.holds > 0) return Request(PendingLoad{buildIndex, false, true, nullptr});
   LoadNow(buildIndex);
 }
 
@@ -188,6 +190,14 @@ std::vector<Scene*> SceneManager::loadedScenes() {
   if (State().active) out.push_back(State().active.get());
   if (State().persistent) out.push_back(State().persistent.get());
   return out;
+}
+
+SceneManager::LoadHold::LoadHold() { ++State().holds; }
+
+SceneManager::LoadHold::~LoadHold() {
+  ManagerState& s = State();
+  if (--s.holds > 0 || Engine::inFrame() || !s.pending || s.pending->async) return;
+  ApplyPendingLoad();
 }
 
 void SceneManager::ApplyPendingLoad() {

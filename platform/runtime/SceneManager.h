@@ -22,13 +22,23 @@ struct AsyncOperation {
 // plus the hidden scene of objects kept across loads. Static fields of the game are untouched.
 class SceneManager {
  public:
+  // While alive, an immediate load waits until the last hold ends: a button or event handler that
+  // loads a scene must not have its own object destroyed while it is still running.
+  class LoadHold {
+   public:
+    LoadHold();
+    ~LoadHold();
+    LoadHold(const LoadHold&) = delete;
+    LoadHold& operator=(const LoadHold&) = delete;
+  };
+
   static void Register(const std::string& name, SceneBuilder builder);
   static bool Exists(const std::string& name);
   static int sceneCountInBuildSettings();
   static std::string NameOfBuildIndex(int index);
 
-  // Inside a frame the switch happens at the end of that frame; outside one (runner, tests) at once.
-  // An unknown name logs an error and loads nothing.
+  // Inside a frame the switch happens at the end of that frame; outside one (runner, tests) at once,
+  // unless a LoadHold is alive. An unknown name logs an error and loads nothing.
   static void LoadScene(const std::string& name);
   static void LoadScene(int buildIndex);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);

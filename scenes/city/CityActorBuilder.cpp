@@ -18,6 +18,7 @@
 #include "platform/runtime/Scene.h"
 #include "platform/services/character/CameraRig.h"
 #include "platform/services/character/WalkingCharacter.h"
+#include "scenes/city/FlatMaterial.h"
 
 namespace scenes {
 namespace {
@@ -27,12 +28,6 @@ constexpr float kMinimapHeight = 190.f;  // the minimap camera's height (the gam
 constexpr float kMinimapIconHeight = 60.f;
 constexpr int kMinimapTextureSize = 256;
 constexpr uint32_t kWorldMask = ~(1u << CityActorBuilder::kMinimapLayer);
-
-std::shared_ptr<hs::Material> Paint(const std::string& name, hs::Color color) {
-  auto m = hs::Material::Create(name);
-  m->SetColor(color);
-  return m;
-}
 
 // A primitive shape under `parent`, placed in the parent's axes.
 hs::GameObject* Model(hs::Transform* parent, const std::string& name, hs::PrimitiveType shape, const std::shared_ptr<hs::Material>& material,
@@ -48,7 +43,7 @@ hs::GameObject* Model(hs::Transform* parent, const std::string& name, hs::Primit
 
 // A flat marker high above its owner, drawn only by the minimap camera.
 hs::GameObject* Icon(hs::Transform* owner, const std::string& name, hs::Color color) {
-  hs::GameObject* icon = Model(owner, name, hs::PrimitiveType::Cube, Paint(name, color), {0, kMinimapIconHeight, 0}, {6, 0.2f, 6});
+  hs::GameObject* icon = Model(owner, name, hs::PrimitiveType::Cube, FlatMaterial::Make(name, color), {0, kMinimapIconHeight, 0}, {6, 0.2f, 6});
   icon->SetLayer(CityActorBuilder::kMinimapLayer);
   return icon;
 }
@@ -85,7 +80,7 @@ void BuildPlayer(hs::Scene& scene, const CityLayout& city, CityActorBuilder::Res
   r.player = hs::GameObject::Create("Player", r.playerParent->transform());
   r.player->transform()->SetPosition(city.bike.position + hs::Vector3(0, 0, 1));
   r.player->AddComponent<hs::WalkingCharacter>();
-  r.tpsPlayer = Model(r.player->transform(), "TpsPlayer", hs::PrimitiveType::Capsule, Paint("Shirt", {0.9f, 0.3f, 0.2f}), {0, 0.9f, 0}, {0.6f, 0.9f, 0.6f});
+  r.tpsPlayer = Model(r.player->transform(), "TpsPlayer", hs::PrimitiveType::Capsule, FlatMaterial::Make("Shirt", {0.9f, 0.3f, 0.2f}), {0, 0.9f, 0}, {0.6f, 0.9f, 0.6f});
   r.playerIcon = Icon(r.player->transform(), "PlayerIcon", {0.2f, 0.8f, 1});
   r.skateboard = hs::GameObject::Create("Skateboard", r.player->transform());
   r.skateboard->transform()->SetLocalPosition({0.6f, 0, 0});
@@ -95,7 +90,7 @@ void BuildPlayer(hs::Scene& scene, const CityLayout& city, CityActorBuilder::Res
   auto* deck = r.skateboard->AddComponent<hs::BoxCollider>();
   deck->SetSize({0.25f, 0.12f, 0.8f});
   deck->SetCenter({0, 0.1f, 0});
-  Model(r.skateboard->transform(), "SkateboardDeck", hs::PrimitiveType::Cube, Paint("Deck", {0.9f, 0.8f, 0.2f}), {0, 0.1f, 0}, {0.25f, 0.04f, 0.8f});
+  Model(r.skateboard->transform(), "SkateboardDeck", hs::PrimitiveType::Cube, FlatMaterial::Make("Deck", {0.9f, 0.8f, 0.2f}), {0, 0.1f, 0}, {0.25f, 0.04f, 0.8f});
   // Only a scene that enables it and sets the flag rides it: its own rule detector would count
   // every red light a second time.
   r.skateboard->SetActive(false);
@@ -113,9 +108,9 @@ void BuildBike(hs::Scene& scene, const CityLayout& city, CityActorBuilder::Resul
   frame->SetSize({0.4f, 1.0f, 1.9f});
   frame->SetCenter({0, 0.55f, 0});
   r.bike->AddComponent<game::BikeControl>();
-  const auto paint = Paint("BikePaint", {0.85f, 0.1f, 0.1f});
-  const auto rubber = Paint("Tyre", {0.05f, 0.05f, 0.05f});
-  const auto rider = Paint("RiderSuit", {0.9f, 0.3f, 0.2f});
+  const auto paint = FlatMaterial::Make("BikePaint", {0.85f, 0.1f, 0.1f});
+  const auto rubber = FlatMaterial::Make("Tyre", {0.05f, 0.05f, 0.05f});
+  const auto rider = FlatMaterial::Make("RiderSuit", {0.9f, 0.3f, 0.2f});
   hs::Transform* t = r.bike->transform();
   Model(t, "BikeFrame", hs::PrimitiveType::Cube, paint, {0, 0.75f, 0}, {0.3f, 0.4f, 1.4f});
   Model(t, "FrontWheel", hs::PrimitiveType::Cylinder, rubber, {0, 0.33f, 0.65f}, {0.66f, 0.08f, 0.66f}, {0, 0, 90});

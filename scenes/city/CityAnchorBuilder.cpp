@@ -11,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "scenes/city/FlatMaterial.h"
 
 namespace scenes {
 namespace {
@@ -102,13 +103,14 @@ void BuildTraffic(hs::Scene& scene, const CityLayout& city, CityAnchorBuilder::R
 
 void BuildZones(hs::Scene& scene, const CityLayout& city, CityAnchorBuilder::Result& r) {
   hs::Transform* zones = Group(scene, "Zones")->transform();
-  auto beacon = hs::Material::Create("HideBeacon");
-  beacon->SetColor({0.2f, 0.6f, 1.f, 0.4f});
+  const auto beacon = FlatMaterial::Make("HideBeacon", {0.2f, 0.6f, 1.f, 0.4f});
   for (const auto& bay : city.bays) {
     switch (bay.kind) {
       case CityLayout::BayKind::Hiding: {
         CityAnchorBuilder::Zone zone = MakeZone(zones, bay, "HidingZone_" + bay.name);
+        // Shown only while the police are after the player.
         zone.marker = Marker(zone.zone->transform(), "HideMarker_" + bay.name, beacon);
+        zone.marker->SetActive(false);
         r.hidingZones.push_back(zone);
         break;
       }

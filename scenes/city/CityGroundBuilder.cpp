@@ -7,6 +7,7 @@
 #include "platform/render/Material.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "scenes/city/FlatMaterial.h"
 #include "scenes/city/MeshBatch.h"
 
 namespace scenes {
@@ -17,12 +18,6 @@ using Ground = CityLayout::Ground;
 // Ground boxes are 0.2 m thick with their top at y = 0.
 constexpr float kGroundThickness = 0.2f;
 constexpr float kWaterThickness = 0.04f;
-
-std::shared_ptr<hs::Material> Paint(const std::string& name, hs::Color color) {
-  auto material = hs::Material::Create(name);
-  material->SetColor(color);
-  return material;
-}
 
 std::string BlockName(const CityLayout& city, int block) {
   if (block < 0) return "Outskirts";
@@ -39,22 +34,29 @@ struct Group {
 };
 
 Group& GroupFor(std::map<std::string, Group>& groups, const CityLayout& city, const CityLayout::Patch& p) {
-  std::string name, tag;
-  int layer = 0;
+  Group g{"", "Road", 0, p.ground, {}};
   switch (p.ground) {
-    case Ground::Road: name = "Road_" + city.streets[p.street].name, tag = "Road", layer = p.layer; break;
-    case Ground::Junction: name = "Junctions", tag = "Road"; break;
-    case Ground::Bay: name = "Bay_" + city.bays[p.bay].name, tag = "Road"; break;
-    case Ground::Footpath: name = "Footpath_" + BlockName(city, p.block), tag = "Footpath"; break;
-    case Ground::Grass: name = "Grass_" + BlockName(city, p.block), tag = "Grass"; break;
-    case Ground::Park: name = "Park_" + city.parks[city.blocks[p.block].park].name, tag = "Grass"; break;
+    case Ground::Road:
+      g.name = "Road_" + city.streets[p.street].name;
+      g.layer = p.layer;
+      break;
+    case Ground::Junction: g.name = "Junctions"; break;
+    case Ground::Bay: g.name = "Bay_" + city.bays[p.bay].name; break;
+    case Ground::Footpath:
+      g.name = "Footpath_" + BlockName(city, p.block);
+      g.tag = "Footpath";
+      break;
+    case Ground::Grass:
+      g.name = "Grass_" + BlockName(city, p.block);
+      g.tag = "Grass";
+      break;
+    case Ground::Park:
+      g.name = "Park_" + city.parks[city.blocks[p.block].park].name;
+      g.tag = "Grass";
+      break;
   }
-  Group& g = groups[name];
-  g.name = name;
-  g.tag = tag;
-  g.layer = layer;
-  g.ground = p.ground;
-  return g;
+  const std::string key = g.name;
+  return groups.try_emplace(key, std::move(g)).first->second;
 }
 
 }  // namespace
@@ -64,9 +66,9 @@ CityGroundBuilder::Result CityGroundBuilder::Build(hs::Scene& scene, const CityL
   result.root = scene.CreateGameObject("City");
   hs::Transform* root = result.root->transform();
   const std::map<Ground, std::shared_ptr<hs::Material>> paints = {
-      {Ground::Road, Paint("Asphalt", {0.2f, 0.2f, 0.22f})},    {Ground::Junction, Paint("Crossing", {0.26f, 0.26f, 0.28f})},
-      {Ground::Bay, Paint("Yard", {0.32f, 0.31f, 0.3f})},       {Ground::Footpath, Paint("Paving", {0.62f, 0.6f, 0.56f})},
-      {Ground::Grass, Paint("Grass", {0.32f, 0.52f, 0.24f})},   {Ground::Park, Paint("Lawn", {0.26f, 0.6f, 0.3f})},
+      {Ground::Road, FlatMaterial::Make("Asphalt", {0.2f, 0.2f, 0.22f})},    {Ground::Junction, FlatMaterial::Make("Crossing", {0.26f, 0.26f, 0.28f})},
+      {Ground::Bay, FlatMaterial::Make("Yard", {0.32f, 0.31f, 0.3f})},       {Ground::Footpath, FlatMaterial::Make("Paving", {0.62f, 0.6f, 0.56f})},
+      {Ground::Grass, FlatMaterial::Make("Grass", {0.32f, 0.52f, 0.24f})},   {Ground::Park, FlatMaterial::Make("Lawn", {0.26f, 0.6f, 0.3f})},
   };
   // Groups are built in a stable order (by name) so that object creation order is the same on
   // every load.
@@ -80,13 +82,13 @@ CityGroundBuilder::Result CityGroundBuilder::Build(hs::Scene& scene, const CityL
   }
   std::map<int, MeshBatch> buildings;
   for (const auto& b : city.buildings) buildings[b.block].AddBox(b.rect.center(b.height / 2), {b.rect.width(), b.height, b.rect.depth()});
-  const std::shared_ptr<hs::Material> facades[] = {Paint("FacadeBrick", {0.62f, 0.36f, 0.28f}), Paint("FacadeStone", {0.7f, 0.68f, 0.62f}),
-                                                   Paint("FacadeGlass", {0.4f, 0.52f, 0.62f})};
+  const std::shared_ptr<hs::Material> facades[] = {FlatMaterial::Make("FacadeBrick", {0.62f, 0.36f, 0.28f}), FlatMaterial::Make("FacadeStone", {0.7f, 0.68f, 0.62f}),
+                                                   FlatMaterial::Make("FacadeGlass", {0.4f, 0.52f, 0.62f})};
   for (const auto& [block, batch] : buildings)
     batch.BuildObject(root, "Buildings_" + BlockName(city, block), facades[block % 3], true);
   MeshBatch water;
   water.AddBox(city.water.center(kWaterThickness / 2), {city.water.width(), kWaterThickness, city.water.depth()});
-  result.water = water.BuildObject(root, "Water", Paint("Water", {0.2f, 0.45f, 0.75f, 0.85f}), false);
+  result.water = water.BuildObject(root, "Water", FlatMaterial::Make("Water", {0.2f, 0.45f, 0.75f, 0.85f}), false);
   return result;
 }
 

@@ -21,7 +21,6 @@ namespace {
 using UI = UiFactory;
 using Result = CityInterfaceBuilder::Result;
 
-constexpr hs::Color kClear{0, 0, 0, 0};
 constexpr hs::Color kBlack{0, 0, 0, 1};
 constexpr hs::Color kMenuColor{0.05f, 0.05f, 0.08f, 0.92f};
 constexpr hs::Color kStarColor{1, 0.85f, 0.1f, 1};
@@ -118,12 +117,11 @@ void BuildOutcomePanels(hs::Transform* canvas, Result& r) {
 }
 
 void BuildInfo(hs::Transform* canvas, Result& r) {
-  hs::Image* clock = UI::Panel(canvas, "Clock", UI::At(0.5f, 1, 0, -10, 340, 90), kClear);
-  r.clock = clock->gameObject();
-  clock->SetRaycastTarget(false);
-  r.timeFrame = UI::Panel(clock->transform(), "TimeFrame", UI::At(0.5f, 1, 0, 0, 300, 40), UI::kPanelColor)->gameObject();
+  r.clock = UI::Element(canvas, "Clock", UI::At(0.5f, 1, 0, -10, 340, 90));
+  hs::Transform* clock = r.clock->transform();
+  r.timeFrame = UI::Panel(clock, "TimeFrame", UI::At(0.5f, 1, 0, 0, 300, 40), UI::kPanelColor)->gameObject();
   r.time = UI::Label(r.timeFrame->transform(), "Time", UI::Fill(), "06:00:00", 26);
-  r.countDownFrame = UI::Panel(clock->transform(), "CountDownFrame", UI::At(0.5f, 0, 0, 0, 340, 40), UI::kPanelColor)->gameObject();
+  r.countDownFrame = UI::Panel(clock, "CountDownFrame", UI::At(0.5f, 0, 0, 0, 340, 40), UI::kPanelColor)->gameObject();
   r.countDown = UI::Label(r.countDownFrame->transform(), "CountDown", UI::Fill(), "Time Left: 00:00:00", 26);
 
   hs::Image* info = UI::Panel(canvas, "InfoPanel", UI::At(0, 1, 10, -10, 320, 100), UI::kPanelColor);

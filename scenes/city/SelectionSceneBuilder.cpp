@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/city/FlatMaterial.h"
 #include "scenes/city/MeshBatch.h"
 #include "scenes/city/SceneButtons.h"
 #include "scenes/city/UiFactory.h"
@@ -23,12 +24,6 @@ namespace {
 
 using UI = UiFactory;
 
-std::shared_ptr<hs::Material> Paint(const std::string& name, hs::Color color) {
-  auto m = hs::Material::Create(name);
-  m->SetColor(color);
-  return m;
-}
-
 // A stretch of road with the menu's bike on it, seen by the menu camera.
 void BuildScenery(hs::Scene& scene) {
   hs::GameObject* sun = scene.CreateGameObject("Sun");
@@ -36,12 +31,12 @@ void BuildScenery(hs::Scene& scene) {
   sun->AddComponent<hs::Light>()->SetType(hs::LightType::Directional);
   MeshBatch road;
   road.AddBox({0, -0.1f, 150}, {12, 0.2f, 400});
-  road.BuildObject(nullptr, "MenuRoad", Paint("Asphalt", {0.2f, 0.2f, 0.22f}), false);
+  road.BuildObject(nullptr, "MenuRoad", FlatMaterial::Make("Asphalt", {0.2f, 0.2f, 0.22f}), false);
   MeshBatch bike;
   bike.AddBox({0, 0.75f, 0}, {0.3f, 0.4f, 1.4f});
   bike.AddBox({0, 0.33f, 0.65f}, {0.12f, 0.66f, 0.66f});
   bike.AddBox({0, 0.33f, -0.65f}, {0.12f, 0.66f, 0.66f});
-  bike.BuildObject(nullptr, "Motorbike1", Paint("BikePaint", {0.85f, 0.1f, 0.1f}), false);
+  bike.BuildObject(nullptr, "Motorbike1", FlatMaterial::Make("BikePaint", {0.85f, 0.1f, 0.1f}), false);
   hs::GameObject* cam = scene.CreateGameObject("MenuCamera");
   cam->SetTag("MainCamera");
   cam->transform()->SetPosition({4, 2.5f, -5});

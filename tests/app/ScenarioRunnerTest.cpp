@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/Engine.h"
-#include "scenes/runner/SceneCatalog.h"
+#include "scenes/runner/RunnerScenes.h"
 
 namespace hs {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 // Runs scenario text in-process and keeps what it wrote.
 class ScenarioRunnerTest : public ::testing::Test {
  protected:
-  void SetUp() override { RegisterAllScenes(); }
+  void SetUp() override { RegisterRunnerScenes(); }
   void TearDown() override { Engine::Shutdown(); }
 
   int Run(const std::string& text, bool verbose = false) {

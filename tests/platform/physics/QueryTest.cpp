@@ -111,15 +111,16 @@ TEST_F(PhysicsTest, RaysSeeStaticCollidersWhereTheirObjectsMovedAndMeshesExactly
   EXPECT_NEAR(hit.point.y, 0.f, 1e-3f);
 }
 
-}  // namespace
-}  // namespace hs::test
-namespace hs::test {
-TEST_F(PhysicsTest, DebugRayPrecision) {
+// Wheels stand on these: a centimetre of noise makes a parked car jitter.
+TEST_F(PhysicsTest, RaysOntoLargeBoxesAreExact) {
   Box("Ground", {0, -0.5f, 0}, {400, 1, 400});
   for (float x = -1; x < 1; x += 0.13f) {
     RaycastHit hit;
-    Physics::Raycast({x, 0.44f, 0.3f * x}, Vector3::down, hit, 0.65f);
-    printf("%.3f -> %.5f\n", x, hit.point.y);
+    ASSERT_TRUE(Physics::Raycast({x, 0.44f, 0.3f * x}, Vector3::down, hit, 0.65f));
+    EXPECT_NEAR(hit.point.y, 0.f, 1e-4f);
+    EXPECT_NEAR(hit.distance, 0.44f, 1e-4f);
   }
 }
-}
+
+}  // namespace
+}  // namespace hs::test

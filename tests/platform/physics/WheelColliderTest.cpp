@@ -8,9 +8,6 @@ namespace hs::test {
 namespace {
 
 TEST(WheelFrictionCurveTest, PassesThroughItsPointsWithFlatTangents) {
-  struct CurveCase {
-    WheelFrictionCurve curve;
-  };
   WheelFrictionCurve stiff = WheelFrictionCurve::Sideways();
   stiff.stiffness = 2;
   for (const WheelFrictionCurve& c : {WheelFrictionCurve::Forward(), WheelFrictionCurve::Sideways(), stiff}) {
@@ -160,26 +157,6 @@ TEST_F(VehicleTest, ATwoWheelerWithFrozenRollDrivesSteersBrakesAndStaysUpright) 
   ride(4);
   EXPECT_LT(rb->velocity().magnitude(), 0.2f);
   EXPECT_GT(lowestUp, 0.98f);
-}
-
-TEST_F(VehicleTest, Debug) {
-  Rigidbody* rb = MakeCar({0, 1, 0});
-  const char* mode = getenv("DBG");
-  for (auto* w : wheels) {
-    auto sf = w->sidewaysFriction(); auto ff = w->forwardFriction();
-    if (mode && mode[0]=='s') sf.stiffness = 0;
-    if (mode && mode[0]=='f') ff.stiffness = 0;
-    if (mode && mode[0]=='b') { sf.stiffness = 0; ff.stiffness = 0; }
-    w->SetSidewaysFriction(sf); w->SetForwardFriction(ff);
-  }
-  for (int i = 0; i < 200; ++i) {
-    Step();
-    if (i % 10 == 0 || (i > 150 && i < 165)) {
-      WheelHit h{}; wheels[0]->GetGroundHit(h);
-      printf("%d y=%.4f v=%.3f,%.3f,%.3f w=%.3f,%.3f,%.3f c=%.4f %.4f F=%.1f\n", i, rb->transform()->position().y, rb->velocity().x, rb->velocity().y, rb->velocity().z,
-             rb->angularVelocity().x, rb->angularVelocity().y, rb->angularVelocity().z, wheels[0]->compression(), wheels[3]->compression(), h.force);
-    }
-  }
 }
 
 }  // namespace

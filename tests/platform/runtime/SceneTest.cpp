@@ -44,6 +44,19 @@ TEST_F(SceneTest, LoadsByNameAndBuildIndexOutsideAFrameAtOnce) {
   EXPECT_EQ(TraceText(), "CityObj.Awake CityObj.OnEnable CityObj.OnDisable CityObj.OnDestroy RideObj.Awake RideObj.OnEnable");
 }
 
+TEST_F(SceneTest, ALoadAskedForUnderAHoldWaitsUntilTheLastHoldEnds) {
+  SceneManager::LoadScene("Menu");
+  {
+    SceneManager::LoadHold outer;
+    {
+      SceneManager::LoadHold inner;
+      SceneManager::LoadScene("City");
+    }
+    EXPECT_EQ(Active(), "Menu");
+  }
+  EXPECT_EQ(Active(), "City");
+}
+
 TEST_F(SceneTest, UnknownSceneLogsAnErrorAndChangesNothing) {
   SceneManager::LoadScene("Menu");
   SceneManager::LoadScene("Nowhere");

@@ -1,11 +1,11 @@
-#include "scenes/runner/SceneCatalog.h"
+#include "scenes/runner/RunnerScenes.h"
 
 #include "platform/runtime/SceneManager.h"
 #include "scenes/runner/RunnerTestScene.h"
 
 namespace hs {
 
-void RegisterAllScenes() {
+void RegisterRunnerScenes() {
   if (!SceneManager::Exists(RunnerTestScene::kName)) SceneManager::Register(RunnerTestScene::kName, RunnerTestScene::Build);
 }
 

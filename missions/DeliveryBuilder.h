@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/GameNamespace.h"
+#include "platform/math/Vector3.h"
+
+namespace hs {
+class Button;
+class GameObject;
+class Scene;
+class Transform;
+}  // namespace hs
+
+namespace game {
+
+class SetPickupAndEndPoints;
+class TimeController;
+
+// One delivery route as the city lays it out: where the pizza is picked up, where it is
+// delivered and where the customer waits.
+struct DeliveryRoute {
+  std::string name;  // unique within the city; the route's objects are named after it
+  Vector3 pickup, end, customer;
+};
+
+// What the mission city hands to the deliveries.
+struct DeliverySetup {
+  std::vector<DeliveryRoute> routes;          // in route-index order, at most eight
+  std::vector<GameObject*> pizzaCarriers;     // bike model and walking figure: each gets a pizza box
+  Transform* canvas = nullptr;                // the play screen's canvas
+};
+
+// What the deliveries built, for the city to wire into the other subsystems.
+struct DeliveryObjects {
+  std::vector<GameObject*> pickupPoints, endPoints, customers;  // by route index
+  SetPickupAndEndPoints* missionKeeper = nullptr;
+  TimeController* timeController = nullptr;
+  GameObject* scorePanel = nullptr;        // the scoreboard: the game controller's scorePanel
+  Button* closeScoreButton = nullptr;      // on the scoreboard, for CloseScorePanel
+  GameObject* scoreLine = nullptr;         // the always-visible score line
+  GameObject* shopScorePanel = nullptr;    // the shops show it while open
+};
+
+// Builds the deliveries of the mission city: the route objects (pickup points tagged
+// "PickupPoint", end points "EndPoint", customers "Customers", created route by route so that the
+// tag lookups match them by index, all active at load), the customers' animation and pizza, the
+// pizza boxes, the mission keeper, the countdown with the clock ("Time", "CountDown" and their
+// frames), the scoreboard panel, the score line and the shops' score panel.
+DeliveryObjects BuildDeliveries(Scene& scene, const DeliverySetup& setup);
+
+// A profile score panel (level, rank, money, skill) under `parent`, filled when it opens.
+GameObject* BuildProfileScorePanel(Transform* parent);
+
+}  // namespace game

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "audio/AudioManager.h"
+#include "core/ComponentsController.h"
+#include "core/FadeInAnimatinoScript.h"
+#include "core/GamePlayController.h"
+#include "core/LoadingController.h"
+#include "core/SceneController.h"
+#include "core/TutorialPanelController.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Registry.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Time.h"
+#include "platform/services/character/ProgressBar.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Button.h"
+#include "scenes/SceneCatalog.h"
+
+namespace scenes {
+namespace {
+
+using hs::GameObject;
+
+// The game's scenes, loaded as the program loads them, with input and physics running.
+class SceneBuildTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset();
+    hs::Log::SetEcho(false);
+    hs::Engine::AddSystem(&input_);
+    hs::Engine::AddSystem(&physics_);
+    RegisterGameScenes();
+  }
+  void TearDown() override {
+    hs::Engine::RemoveSystem(&physics_);
+    hs::Engine::RemoveSystem(&input_);
+    Reset();
+    hs::Log::SetEcho(true);
+  }
+  static void Load(const std::string& name) {
+    hs::SceneManager::LoadScene(name);
+    Frames(1);
+  }
+  static void Frames(int n) {
+    for (int i = 0; i < n; ++i) hs::Engine::Frame(0.02f);
+  }
+  static GameObject* Find(const std::string& name) {
+    for (const auto& object : hs::SceneManager::GetActiveScene()->objects())
+      if (object->name() == name) return object.get();
+    return nullptr;
+  }
+  static int CountTagged(const std::string& tag) {
+    int n = 0;
+    for (const auto& object : hs::SceneManager::GetActiveScene()->objects()) n += object->CompareTag(tag) ? 1 : 0;
+    return n;
+  }
+  // Every reference field of the behaviour's registered fields that is unset, by name.
+  static std::vector<std::string> UnsetReferences(hs::Component* component) {
+    std::vector<std::string> unset;
+    const hs::TypeInfo* type = hs::Registry::Find(component->typeName());
+    void* self = type->cast(component);
+    for (const hs::FieldInfo& field : type->fields) {
+      if (field.isStatic) continue;
+      const hs::Value v = field.get(self);
+      if (v.kind() == hs::Value::Kind::Object && v.isNull()) unset.push_back(field.name);
+      if (v.kind() != hs::Value::Kind::List) continue;
+      if (v.items().empty()) unset.push_back(field.name + " (empty)");
+      for (const hs::Value& item : v.items())
+        if (item.kind() == hs::Value::Kind::Object && item.isNull()) unset.push_back(field.name + " (a null element)");
+    }
+    return unset;
+  }
+
+ private:
+  static void Reset() {
+    hs::Engine::Shutdown();
+    hs::SceneManager::ClearRegistrations();
+    hs::Input::Reset();
+    hs::Prefs::DeleteAll();
+    hs::Log::Clear();
+    // Static game state outlives scenes, as it does in the program; each test starts afresh.
+    game::ComponentsController::isGameRunning = false;
+    game::ComponentsController::isWaterRefreshed = false;
+    game::FadeInAnimatinoScript::fadeFlag = false;
+  }
+  hs::InputSystem input_;
+  hs::PhysicsSystem physics_;
+};
+
+TEST_F(SceneBuildTest, ScenesAreRegisteredInBuildOrder) {
+  ASSERT_EQ(hs::SceneManager::sceneCountInBuildSettings(), 3);
+  EXPECT_EQ(hs::SceneManager::NameOfBuildIndex(0), "SceneController");
+  EXPECT_EQ(hs::SceneManager::NameOfBuildIndex(1), "Main_Scene");
+  EXPECT_EQ(hs::SceneManager::NameOfBuildIndex(2), "Free_Ride_Scene");
+}
+
+struct Named {
+  const char* name;
+  const char* tag;  // null: any tag
+  int layer;        // -1: any layer
+  bool active;      // active in the hierarchy once the scene has started
+};
+
+void ExpectObjects(const std::vector<Named>& rows) {
+  for (const Named& row : rows) {
+    SCOPED_TRACE(row.name);
+    GameObject* object = nullptr;
+    for (const auto& o : hs::SceneManager::GetActiveScene()->objects())
+      if (o->name() == row.name) {
+        EXPECT_EQ(object, nullptr) << "the name is not unique";
+        object = o.get();
+      }
+    ASSERT_NE(object, nullptr);
+    if (row.tag) {
+      EXPECT_EQ(object->tag(), row.tag);
+    }
+    if (row.layer >= 0) {
+      EXPECT_EQ(object->layer(), row.layer);
+    }
+    EXPECT_EQ(object->activeInHierarchy(), row.active);
+  }
+}
+
+const std::vector<Named> kCityObjects = {
+    {"Player", "Player", -1, true},
+    {"Bike", "Vehicle", -1, true},
+    {"Skateboard", "Vehicle", -1, false},
+    {"RideOnButton", nullptr, -1, false},  // hidden while the start menu shows
+    {"StartMission", nullptr, -1, true},
+    {"bikeAtPS", nullptr, -1, true},
+    {"playerAtPS", nullptr, -1, true},
+    {"cat1Col", nullptr, -1, true},
+    {"cat2Col", nullptr, -1, true},
+    {"cat3Col", nullptr, -1, true},
+    {"cat4Col", nullptr, -1, true},
+    {"Road_Harbour_Road", "Road", 11, true},
+    {"Road_Market_Street", "Road", 12, true},
+    {"Road_West_Way", "Road", 13, true},
+    {"Road_Baker_Street", "Road", 14, true},
+    {"Road_Central_Avenue", "Road", 15, true},
+    {"Road_Park_Lane", "Road", 16, true},
+    {"Junctions", "Road", 0, true},
+    {"Bay_Old_Garage", "Road", 0, true},
+    {"Footpath_B1_1", "Footpath", 0, true},
+    {"Footpath_Outskirts", "Footpath", 0, true},
+    {"Grass_B0_0", "Grass", 0, true},
+    {"Grass_Outskirts", "Grass", 0, true},
+    {"Park_Central_Park", "Grass", 0, true},
+    {"Water", nullptr, -1, true},
+    {"Sky", "SkyController", -1, true},
+    {"MiniMapCamera", "MiniMapCamera", -1, true},
+    {"MenuCamera", "MainCamera", -1, true},
+    {"BikeCamera", nullptr, -1, false},
+    {"BikeShopZone", nullptr, -1, true},
+    {"PaintShopZone", nullptr, -1, true},
+    {"HidingZone_Old_Garage", nullptr, -1, true},
+    {"Landmark_Grass", nullptr, -1, true},
+    {"Landmark_Footpath", nullptr, -1, true},
+    {"Landmark_Park", nullptr, -1, true},
+    {"Landmark_Road11", nullptr, -1, true},
+    {"Landmark_Road12", nullptr, -1, true},
+    {"Landmark_Road13", nullptr, -1, true},
+    {"Landmark_Road14", nullptr, -1, true},
+    {"Landmark_Road15", nullptr, -1, true},
+    {"Landmark_Road16", nullptr, -1, true},
+    {"Landmark_StopLineCat1", nullptr, -1, true},
+    {"Landmark_StopLineCat2", nullptr, -1, true},
+    {"Landmark_StopLineCat3", nullptr, -1, true},
+    {"Landmark_StopLineCat4", nullptr, -1, true},
+    {"Landmark_HidingZone", nullptr, -1, true},
+    {"MenuPanel", nullptr, -1, true},
+    {"TutorialPanel", nullptr, -1, false},
+};
+
+TEST_F(SceneBuildTest, CitiesHaveTheNamedObjectsTagsAndLayers) {
+  for (const char* scene : {"Main_Scene", "Free_Ride_Scene"}) {
+    SCOPED_TRACE(scene);
+    Load(scene);
+    ExpectObjects(kCityObjects);
+    GameObject* bar = GameObject::Find("PlayerHideProgressbar/UI ProgressBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(bar->GetComponent<hs::ProgressBar>(), nullptr);
+    ASSERT_NE(GameObject::Find("GameCanvas/MenuPanel/PlayButton"), nullptr);
+  }
+}
+
+TEST_F(SceneBuildTest, OnlyTheMissionCityHasTheEightRoutes) {
+  Load("Main_Scene");
+  for (const char* tag : {"PickupPoint", "EndPoint", "Customers"}) EXPECT_EQ(CountTagged(tag), 8) << tag;
+  Load("Free_Ride_Scene");
+  for (const char* tag : {"PickupPoint", "EndPoint", "Customers"}) EXPECT_EQ(CountTagged(tag), 0) << tag;
+}
+
+TEST_F(SceneBuildTest, TheSelectionSceneHasItsButtonsAndOverlay) {
+  Load("SceneController");
+  ExpectObjects({{"SceneController", nullptr, -1, true},
+                 {"MissionModeButton", nullptr, -1, true},
+                 {"FreeRideButton", nullptr, -1, true},
+                 {"LeaderboardButton", nullptr, -1, true},
+                 {"LoadingPanel", nullptr, -1, true},
+                 {"Motorbike1", nullptr, -1, true}});
+  EXPECT_NE(hs::FindObjectOfType<game::AudioManager>(), nullptr);
+  auto* controller = Find("SceneController")->GetComponent<game::SceneController>();
+  auto* loading = Find("LoadingPanel")->GetComponent<game::LoadingController>();
+  ASSERT_TRUE(controller && loading);
+  EXPECT_TRUE(UnsetReferences(controller).empty());
+  EXPECT_TRUE(UnsetReferences(loading).empty());
+}
+
+TEST_F(SceneBuildTest, EveryReferenceTheBehavioursDocumentIsSet) {
+  for (const char* scene : {"Main_Scene", "Free_Ride_Scene"}) {
+    SCOPED_TRACE(scene);
+    Load(scene);
+    GameObject* hub = Find("GameController");
+    ASSERT_NE(hub, nullptr);
+    std::vector<hs::Component*> behaviours = {hub->GetComponent<game::ComponentsController>(), hub->GetComponent<game::GamePlayController>(),
+                                              Find("TutorialPanel")->GetComponent<game::TutorialPanelController>(),
+                                              // Kept across loads: it has moved out of the city's own objects.
+                                              hs::FindObjectOfType<game::AudioManager>()};
+    for (hs::Component* b : behaviours) {
+      ASSERT_NE(b, nullptr);
+      const std::vector<std::string> unset = UnsetReferences(b);
+      EXPECT_TRUE(unset.empty()) << b->typeName() << " leaves unset: " << ::testing::PrintToString(unset);
+    }
+  }
+}
+
+TEST_F(SceneBuildTest, ACityStartsInTheMenuOnFootAndPlayOpensTheTutorial) {
+  Load("Main_Scene");
+  auto* c = Find("GameController")->GetComponent<game::ComponentsController>();
+  EXPECT_FALSE(game::ComponentsController::isGameRunning);
+  EXPECT_TRUE(c->menuPanel->activeInHierarchy());
+  EXPECT_TRUE(c->menuCamera->activeInHierarchy());
+  EXPECT_FALSE(c->ride);
+  EXPECT_TRUE(c->tpsPlayer->activeInHierarchy());
+  EXPECT_FALSE(c->bikeCamera->activeInHierarchy());
+  ASSERT_TRUE(GameObject::Find("GameCanvas/MenuPanel/PlayButton")->GetComponent<hs::Button>()->Click());
+  EXPECT_TRUE(game::ComponentsController::isGameRunning);
+  EXPECT_FALSE(c->menuPanel->activeInHierarchy());
+  EXPECT_TRUE(c->tPanelParent->activeInHierarchy());
+  Frames(1);
+  EXPECT_EQ(hs::Time::timeScale(), 0.f);
+}
+
+TEST_F(SceneBuildTest, ThePlayerStartsInTheBikesRideOnZoneAndCanMount) {
+  Load("Main_Scene");
+  auto* c = Find("GameController")->GetComponent<game::ComponentsController>();
+  hs::Prefs::SetInt("isFirstTime", 1);  // no tutorial in the way
+  c->Play();
+  Frames(3);
+  EXPECT_TRUE(game::FadeInAnimatinoScript::fadeFlag);
+  hs::Input::SetVirtualButton("Ride", true);
+  Frames(1);
+  hs::Input::SetVirtualButton("Ride", false);
+  Frames(100);  // the ride switch takes about 1.5 s
+  EXPECT_TRUE(c->ride);
+  EXPECT_EQ(game::ComponentsController::vehicle.get(), c->bike.get());
+  EXPECT_TRUE(c->bikeCamera->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace scenes
