@@ -210,12 +210,15 @@ DeliveryObjects BuildDeliveries(Scene& scene, const DeliverySetup& setup) {
 
 GameObject* BuildProfileScorePanel(Transform* parent) {
   GameObject* panel = Panel(parent, "ProfileScorePanel", {{0.5f, 0.5f}, {0, 0}, {520, 260}});
+  // Built inactive, so that a panel added to a running scene fills its texts only once they are set.
+  panel->SetActive(false);
   auto* score = panel->AddComponent<SceneControllerUI>();
   Transform* t = panel->transform();
   score->level = Row(t, "Level", 0, 480);
   score->rank = Row(t, "Rank", 1, 480);
   score->earnedAmount = Row(t, "EarnedAmount", 2, 480);
   score->skill = Row(t, "Skill", 3, 480);
+  panel->SetActive(true);
   return panel;
 }
 

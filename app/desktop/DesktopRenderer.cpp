@@ -42,7 +42,7 @@ bool DesktopRenderer::Init(std::string* error) {
   triangle_ = std::make_unique<FullScreenTriangle>();
   lights_ = std::make_unique<LightSet>();
   meshPass_ = std::make_unique<MeshPass>(*meshes_, *textures_);
-  skyPass_ = std::make_unique<SkyPass>(*triangle_);
+  skyPass_ = std::make_unique<SkyPass>();
   effectPass_ = std::make_unique<EffectPass>(*triangle_, *textures_);
   if (!meshPass_->Init(error) || !skyPass_->Init(error) || !effectPass_->Init(error)) return false;
   cameraPass_ = std::make_unique<CameraPass>(*meshPass_, *skyPass_, *effectPass_, *textures_, *lights_);

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "app/desktop/FullScreenGrid.h"
 #include "app/desktop/FullScreenTriangle.h"
 #include "app/desktop/GlProgram.h"
 #include "app/desktop/GlTarget.h"
 #include "app/desktop/GlTextures.h"
 #include "app/desktop/ShaderParameters.h"
 #include "app/desktop/ShaderSources.h"
-#include "app/desktop/SkyPass.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
@@ -17,6 +17,10 @@
 
 namespace hs {
 namespace {
+
+// Fine enough for the fog colour's changes across the sky, coarse enough to be cheap per vertex.
+constexpr int kGridColumns = 32;
+constexpr int kGridRows = 18;
 
 bool IsFog(const Material* m) { return m && m->shader() && m->shader()->name().find("Fog") != std::string::npos; }
 
@@ -40,12 +44,16 @@ EffectPass::~EffectPass() = default;
 bool EffectPass::Init(std::string* error) {
   copy_ = GlProgram::Build("copy", ShaderSources::FullScreenVertex(), ShaderSources::CopyFragment(), error);
   if (!copy_) return false;
-  fog_ = GlProgram::Build("fog", ShaderSources::FullScreenVertex(), ShaderSources::FogFragment(), error);
-  if (!fog_) return false;
   copy_->SetSampler("uSource", 0);
-  fog_->SetSampler("uSource", 0);
-  fog_->SetSampler("uDepth", 1);
-  fogParameters_ = std::make_unique<ShaderParameters>(*fog_);
+  for (int scattering = 0; scattering < 2; ++scattering) {
+    SkyPass::Variant& v = fog_[scattering];
+    v.program = GlProgram::Build("fog", ShaderSources::FogVertex(scattering != 0), ShaderSources::FogFragment(), error);
+    if (!v.program) return false;
+    v.program->SetSampler("uSource", 0);
+    v.program->SetSampler("uDepth", 1);
+    v.parameters = std::make_unique<ShaderParameters>(*v.program);
+  }
+  grid_ = std::make_unique<FullScreenGrid>(kGridColumns, kGridRows);
   return true;
 }
 
@@ -90,13 +98,13 @@ void EffectPass::Execute(const BlitCommand& c, const Camera& camera, GlTarget& o
 }
 
 void EffectPass::Fog(const BlitCommand& c, const Camera& camera, GLuint source, GLuint depth, const LightSet& lights) {
-  fog_->Use();
-  SkyPass::SetSkyUniforms(*fog_, *fogParameters_, c.material.get(), lights);
-  glUniform1i(fog_->Uniform("uHasSource"), source ? 1 : 0);
-  glUniform2f(fog_->Uniform("uNearFar"), camera.nearClipPlane(), camera.farClipPlane());
+  SkyPass::Variant& v = fog_[SkyPass::Scattering() ? 1 : 0];
+  SkyPass::Apply(v, c.material.get(), lights);
+  glUniform1i(v.program->Uniform("uHasSource"), source ? 1 : 0);
+  glUniform2f(v.program->Uniform("uNearFar"), camera.nearClipPlane(), camera.farClipPlane());
   BindTexture(0, source);
   BindTexture(1, depth);
-  triangle_.Draw();
+  grid_->Draw();
   BindTexture(1, 0);
 }
 

@@ -3,18 +3,19 @@
 #include <string>
 
 #include "app/desktop/GlApi.h"
+#include "app/desktop/SkyPass.h"
 #include "platform/render/Rect.h"
 
 namespace hs {
 
 class Camera;
+class FullScreenGrid;
 class FullScreenTriangle;
 class GlProgram;
 class GlTarget;
 class GlTextures;
 class LightSet;
 class RenderTexture;
-class ShaderParameters;
 struct BlitCommand;
 
 // The image-effect hook: after a camera with effects has drawn into `source`, its
@@ -40,9 +41,9 @@ class EffectPass {
 
   const FullScreenTriangle& triangle_;
   GlTextures& textures_;
+  std::unique_ptr<FullScreenGrid> grid_;
   std::unique_ptr<GlProgram> copy_;
-  std::unique_ptr<GlProgram> fog_;
-  std::unique_ptr<ShaderParameters> fogParameters_;
+  SkyPass::Variant fog_[2];
 };
 
 }  // namespace hs

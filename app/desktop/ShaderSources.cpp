@@ -4,12 +4,14 @@ namespace hs {
 namespace {
 
 constexpr const char* kHeader = "#version 330 core\n#define MAX_LIGHTS 8\n";
+constexpr const char* kScattering = "#define SKY_SCATTERING 1\n";
 
-// The sky's colour along a world direction. Mode 0 is our own gradient with a sun disk, used
-// until the sky controller publishes its parameters; mode 1 is a single-scattering sky driven
-// by those global parameters (the uniforms named like them, with a leading underscore).
+// The sky's colour along a world direction, in two variants chosen when the program is built:
+// our own gradient with a sun disk, used until the sky controller publishes its parameters,
+// and (SKY_SCATTERING) a single-scattering sky driven by those global parameters (the uniforms
+// named like them, with a leading underscore). SkyBase is smooth and is evaluated per vertex;
+// SkyDetail (disks and stars) is sharp and cheap, and is added per pixel.
 constexpr const char* kSky = R"(
-uniform int uSkyMode;
 uniform vec3 uSunToward;
 uniform vec3 uSunColor;
 uniform vec3 uZenith;
@@ -26,7 +28,6 @@ uniform vec4 _MieColor;
 uniform vec4 _MoonDiskColor;
 uniform vec4 _MoonBrightColor;
 uniform vec4 _StarfieldColorBalance;
-uniform vec4 _CloudColor;
 uniform float _Kr;
 uniform float _Km;
 uniform float _Scattering;
@@ -37,12 +38,20 @@ uniform float _Pi316;
 uniform float _Pi14;
 uniform float _MoonBrightRange;
 uniform float _StarfieldIntensity;
-uniform float _MilkyWayIntensity;
 uniform float _SunDiskSize;
 uniform float _MoonDiskSize;
-uniform float _CloudIntensity;
-uniform float _CloudRotationSpeed;
 uniform mat4 _SkyUpDirectionMatrix;
+
+float Disk(vec3 d, vec3 center, float radiusDegrees) {
+  float edge = cos(radians(radiusDegrees));
+  return smoothstep(edge - 0.00004, edge + 0.00004, dot(d, center));
+}
+
+#ifdef SKY_SCATTERING
+vec3 SkyLocal(vec3 worldDir) { return normalize(mat3(_SkyUpDirectionMatrix) * worldDir); }
+vec3 SunLocal() { return normalize(_SunDirection.xyz + vec3(0.0, 1e-5, 0.0)); }
+vec3 MoonLocal() { return normalize(_MoonDirection.xyz + vec3(0.0, 1e-5, 0.0)); }
+float Daylight() { return smoothstep(-0.2, 0.15, SunLocal().y); }
 
 float Hash3(vec3 p) {
   p = fract(p * 0.3183099 + 0.1);
@@ -51,31 +60,13 @@ float Hash3(vec3 p) {
 }
 
 float Stars(vec3 d) {
-  vec3 cell = floor(d * 180.0);
-  float h = Hash3(cell);
+  float h = Hash3(floor(d * 180.0));
   return h > 0.997 ? (h - 0.997) * 333.0 : 0.0;
 }
 
-float Disk(vec3 d, vec3 center, float radiusDegrees) {
-  float c = dot(d, center);
-  float edge = cos(radians(radiusDegrees));
-  return smoothstep(edge - 0.00004, edge + 0.00004, c);
-}
-
-vec3 GradientSky(vec3 d) {
-  float up = d.y;
-  vec3 sky = mix(uHorizon, uZenith, pow(clamp(up, 0.0, 1.0), 0.5));
-  vec3 ground = mix(uHorizon, uGround, clamp(-up * 6.0, 0.0, 1.0));
-  vec3 c = up >= 0.0 ? sky : ground;
-  float toward = max(dot(d, uSunToward), 0.0);
-  c += uSunColor * (pow(toward, 12.0) * 0.25 + Disk(d, uSunToward, 0.8) * 2.0);
-  return c;
-}
-
-vec3 ScatteringSky(vec3 worldDir) {
-  vec3 d = normalize(mat3(_SkyUpDirectionMatrix) * worldDir);
-  vec3 sun = normalize(_SunDirection.xyz + vec3(0.0, 1e-5, 0.0));
-  vec3 moon = normalize(_MoonDirection.xyz + vec3(0.0, 1e-5, 0.0));
+vec3 SkyBase(vec3 worldDir) {
+  vec3 d = SkyLocal(worldDir);
+  vec3 sun = SunLocal();
   float h = max(d.y, 0.0);
   float zenith = acos(h);
   float denom = cos(zenith) + 0.15 * pow(max(93.885 - degrees(zenith), 1e-3), -1.253);
@@ -86,22 +77,37 @@ vec3 ScatteringSky(vec3 worldDir) {
   float rayleighPhase = _Pi316 * (1.0 + cosSun * cosSun);
   float miePhase = _Pi14 * _MieG.x / pow(max(_MieG.y - _MieG.z * cosSun, 1e-4), 1.5);
   vec3 inScatter = (br * rayleighPhase * _RayleighColor.rgb + bm * miePhase * _MieColor.rgb) / (br + bm);
-  float daylight = smoothstep(-0.2, 0.15, sun.y);
-  vec3 c = inScatter * (1.0 - fex) * _Scattering * _SunIntensity * daylight;
+  float daylight = Daylight();
   float night = 1.0 - daylight;
+  vec3 c = inScatter * (1.0 - fex) * _Scattering * _SunIntensity * daylight;
   c += (1.0 - fex) * _NightIntensity * vec3(0.03, 0.05, 0.11) * night;
-  c += pow(max(dot(d, moon), 0.0), max(_MoonBrightRange, 1.0)) * _MoonBrightColor.rgb * 0.25 * night;
-  c += Disk(d, moon, 12.0 / max(_MoonDiskSize, 1.0)) * _MoonDiskColor.rgb * night;
-  c += Stars(d) * _StarfieldIntensity * _StarfieldColorBalance.rgb * night * fex;
-  c += Disk(d, sun, 1.6 / max(_SunDiskSize, 0.5)) * fex * _SunIntensity * daylight;
+  c += pow(max(dot(d, MoonLocal()), 0.0), max(_MoonBrightRange, 1.0)) * _MoonBrightColor.rgb * 0.25 * night;
   c = vec3(1.0) - exp(-max(_Exposure, 0.05) * c);
   return d.y >= 0.0 ? c : mix(c, c * 0.35, clamp(-d.y * 5.0, 0.0, 1.0));
 }
 
-vec3 SkyColor(vec3 worldDir) {
-  vec3 d = normalize(worldDir);
-  return uSkyMode == 1 ? ScatteringSky(d) : GradientSky(d);
+vec3 SkyDetail(vec3 worldDir) {
+  vec3 d = SkyLocal(worldDir);
+  if (d.y < -0.02) return vec3(0.0);
+  float daylight = Daylight();
+  float night = 1.0 - daylight;
+  vec3 c = Disk(d, SunLocal(), 1.6 / max(_SunDiskSize, 0.5)) * vec3(1.0, 0.95, 0.85) * daylight;
+  c += Disk(d, MoonLocal(), 12.0 / max(_MoonDiskSize, 1.0)) * _MoonDiskColor.rgb * night;
+  c += Stars(d) * _StarfieldIntensity * _StarfieldColorBalance.rgb * night;
+  return c;
 }
+#else
+vec3 SkyBase(vec3 worldDir) {
+  vec3 d = normalize(worldDir);
+  float up = d.y;
+  vec3 sky = mix(uHorizon, uZenith, pow(clamp(up, 0.0, 1.0), 0.5));
+  vec3 ground = mix(uHorizon, uGround, clamp(-up * 6.0, 0.0, 1.0));
+  vec3 c = up >= 0.0 ? sky : ground;
+  return c + uSunColor * pow(max(dot(d, uSunToward), 0.0), 12.0) * 0.25;
+}
+
+vec3 SkyDetail(vec3 worldDir) { return uSunColor * Disk(normalize(worldDir), uSunToward, 0.8) * 2.0; }
+#endif
 )";
 
 }  // namespace
@@ -223,22 +229,10 @@ void main() {
 )";
 }
 
-std::string ShaderSources::SkyFragment() {
-  return std::string(kHeader) + kSky + R"(
-in vec2 vUv;
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCameraPosition;
-out vec4 fragColor;
-void main() {
-  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  fragColor = vec4(SkyColor(far.xyz / far.w - uCameraPosition), 1.0);
-}
-)";
-}
-
-std::string ShaderSources::DomeVertex() {
-  return std::string(kHeader) + R"(
+// The sky on a dome around the camera: the sky object's own dome, or our sphere for cameras
+// that clear to the sky box.
+std::string ShaderSources::SkyVertex(bool scattering) {
+  return std::string(kHeader) + (scattering ? kScattering : "") + kSky + R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 4) in vec4 iModel0;
 layout(location = 5) in vec4 iModel1;
@@ -247,19 +241,22 @@ layout(location = 7) in vec4 iModel3;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 out vec3 vDirection;
+out vec3 vColor;
 void main() {
   vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
   vDirection = world.xyz - uCameraPosition;
+  vColor = SkyBase(vDirection);
   gl_Position = uViewProjection * world;
 }
 )";
 }
 
-std::string ShaderSources::DomeFragment() {
-  return std::string(kHeader) + kSky + R"(
+std::string ShaderSources::SkyFragment(bool scattering) {
+  return std::string(kHeader) + (scattering ? kScattering : "") + kSky + R"(
 in vec3 vDirection;
+in vec3 vColor;
 out vec4 fragColor;
-void main() { fragColor = vec4(SkyColor(vDirection), 1.0); }
+void main() { fragColor = vec4(vColor + SkyDetail(vDirection), 1.0); }
 )";
 }
 
@@ -273,27 +270,44 @@ void main() { fragColor = texture(uSource, vUv) * uTint; }
 )";
 }
 
-// The sky's fog over the finished image: each pixel's world distance comes from the depth
-// texture and the far-plane corner rays (_FrustumCorners, rows bottom-left, bottom-right,
-// top-left, top-right); distant surfaces fade into the sky colour along their ray. Without a
-// source it draws the fog colour alone (the scattering texture for transparent surfaces).
+// The sky's fog over the finished image, drawn as a coarse grid over the viewport so that the
+// fog colour (the sky along each pixel's ray) is worked out per vertex. Each pixel's world
+// distance comes from the depth texture and the far-plane corner rays (_FrustumCorners, rows
+// bottom-left, bottom-right, top-left, top-right); distant surfaces fade into the fog colour.
+// Without a source it draws the fog colour alone (the scattering texture for transparent
+// surfaces).
+std::string ShaderSources::FogVertex(bool scattering) {
+  return std::string(kHeader) + (scattering ? kScattering : "") + kSky + R"(
+layout(location = 0) in vec2 aCorner;
+uniform mat4 _FrustumCorners;
+out vec2 vUv;
+out vec3 vRay;
+out vec3 vFogColor;
+vec3 Corner(int row) { return vec3(_FrustumCorners[0][row], _FrustumCorners[1][row], _FrustumCorners[2][row]); }
+void main() {
+  vUv = aCorner;
+  vRay = mix(mix(Corner(0), Corner(1), aCorner.x), mix(Corner(2), Corner(3), aCorner.x), aCorner.y);
+  vFogColor = SkyBase(vec3(vRay.x, max(vRay.y, length(vRay) * 0.05), vRay.z));
+  gl_Position = vec4(aCorner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+}
+
 std::string ShaderSources::FogFragment() {
-  return std::string(kHeader) + kSky + R"(
+  return std::string(kHeader) + R"(
 in vec2 vUv;
+in vec3 vRay;
+in vec3 vFogColor;
 uniform sampler2D uSource;
 uniform sampler2D uDepth;
 uniform int uHasSource;
-uniform mat4 _FrustumCorners;
 uniform vec2 uNearFar;
 uniform float _FogDistance;
 uniform float _FogBlend;
 out vec4 fragColor;
-vec3 Corner(int row) { return vec3(_FrustumCorners[0][row], _FrustumCorners[1][row], _FrustumCorners[2][row]); }
 void main() {
-  vec3 ray = mix(mix(Corner(0), Corner(1), vUv.x), mix(Corner(2), Corner(3), vUv.x), vUv.y);
-  vec3 fogColor = SkyColor(vec3(ray.x, max(ray.y, length(ray) * 0.05), ray.z));
   if (uHasSource == 0) {
-    fragColor = vec4(fogColor, 1.0);
+    fragColor = vec4(vFogColor, 1.0);
     return;
   }
   vec4 source = texture(uSource, vUv);
@@ -304,10 +318,10 @@ void main() {
   }
   float n = uNearFar.x, f = uNearFar.y;
   float eyeZ = 2.0 * n * f / (f + n - (depth * 2.0 - 1.0) * (f - n));
-  float distance = length(ray) * eyeZ / f;
+  float distance = length(vRay) * eyeZ / f;
   float fog = clamp(distance / max(_FogDistance, 1.0), 0.0, 1.0);
   fog = fog * (2.0 - fog) * clamp(_FogBlend * 2.0, 0.0, 1.0);
-  fragColor = vec4(mix(source.rgb, fogColor, fog), source.a);
+  fragColor = vec4(mix(source.rgb, vFogColor, fog), source.a);
 }
 )";
 }

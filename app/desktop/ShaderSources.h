@@ -10,13 +10,14 @@ class ShaderSources {
 
   static std::string MeshVertex();
   static std::string MeshFragment();
-  // A triangle that covers the viewport, for the sky, copies and image effects.
+  // A triangle that covers the viewport, for copies.
   static std::string FullScreenVertex();
-  static std::string SkyFragment();
-  // The sky drawn on a dome mesh (the sky object's own dome).
-  static std::string DomeVertex();
-  static std::string DomeFragment();
   static std::string CopyFragment();
+  // The sky on a dome mesh: the gradient, or with `scattering` the sky controller's model.
+  static std::string SkyVertex(bool scattering);
+  static std::string SkyFragment(bool scattering);
+  // The fog effect on a grid over the viewport.
+  static std::string FogVertex(bool scattering);
   static std::string FogFragment();
 };
 

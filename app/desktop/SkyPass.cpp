@@ -2,18 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
-#include "app/desktop/FullScreenTriangle.h"
 #include "app/desktop/GlContext.h"
+#include "app/desktop/GlMesh.h"
 #include "app/desktop/GlProgram.h"
 #include "app/desktop/LightSet.h"
 #include "app/desktop/ShaderParameters.h"
 #include "app/desktop/ShaderSources.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshPrimitives.h"
 #include "platform/render/RenderSettings.h"
 
 namespace hs {
 namespace {
+
+// Any size does: depth clamping keeps the sphere drawn and the city is drawn over it.
+constexpr float kSphereScale = 10;
 
 Vector3 Mix(Vector3 a, Vector3 b, float t) { return a + (b - a) * std::clamp(t, 0.f, 1.f); }
 
@@ -39,65 +44,70 @@ void SetGradient(GlProgram& p, const LightSet& lights) {
   Upload3(p.Uniform("uSunColor"), elevation > -0.05f ? lights.sunColor() : Vector3());
 }
 
+InstanceData Placement(Vector3 eye) {
+  InstanceData d{};
+  const Matrix4x4 m = Matrix4x4::TRS(eye, Quaternion::identity, Vector3::one * kSphereScale);
+  std::memcpy(d.model, m.data(), sizeof d.model);
+  return d;
+}
+
 }  // namespace
 
-SkyPass::SkyPass(const FullScreenTriangle& triangle) : triangle_(triangle) {}
+SkyPass::SkyPass() = default;
 
 SkyPass::~SkyPass() {
   if (instanceBuffer_ && GlContext::alive()) glDeleteBuffers(1, &instanceBuffer_);
 }
 
 bool SkyPass::Init(std::string* error) {
-  background_ = GlProgram::Build("sky", ShaderSources::FullScreenVertex(), ShaderSources::SkyFragment(), error);
-  if (!background_) return false;
-  dome_ = GlProgram::Build("sky dome", ShaderSources::DomeVertex(), ShaderSources::DomeFragment(), error);
-  if (!dome_) return false;
-  backgroundParameters_ = std::make_unique<ShaderParameters>(*background_);
-  domeParameters_ = std::make_unique<ShaderParameters>(*dome_);
+  for (int scattering = 0; scattering < 2; ++scattering) {
+    Variant& v = variants_[scattering];
+    v.program = GlProgram::Build(scattering ? "scattering sky" : "sky", ShaderSources::SkyVertex(scattering != 0),
+                                 ShaderSources::SkyFragment(scattering != 0), error);
+    if (!v.program) return false;
+    v.parameters = std::make_unique<ShaderParameters>(*v.program);
+  }
+  sphere_ = std::make_unique<GlMesh>(*MeshPrimitives::Sphere(48, 32));
   glGenBuffers(1, &instanceBuffer_);
   return true;
 }
 
-void SkyPass::SetSkyUniforms(GlProgram& program, const ShaderParameters& parameters, const Material* material,
-                             const LightSet& lights) {
-  glUniform1i(program.Uniform("uSkyMode"), ShaderParameters::IsGlobalSet("_Br") ? 1 : 0);
-  SetGradient(program, lights);
-  parameters.Upload(material);
+bool SkyPass::Scattering() { return ShaderParameters::IsGlobalSet("_Br"); }
+
+void SkyPass::Apply(Variant& variant, const Material* material, const LightSet& lights) {
+  variant.program->Use();
+  SetGradient(*variant.program, lights);
+  variant.parameters->Upload(material);
 }
 
 void SkyPass::DrawBackground(const Matrix4x4& viewProjection, Vector3 eye, const LightSet& lights) {
-  background_->Use();
-  SetSkyUniforms(*background_, *backgroundParameters_, RenderSettings::skybox.get(), lights);
-  glUniformMatrix4fv(background_->Uniform("uInverseViewProjection"), 1, GL_FALSE, viewProjection.inverse().data());
-  Upload3(background_->Uniform("uCameraPosition"), eye);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  triangle_.Draw();
-  glEnable(GL_DEPTH_TEST);
+  DrawDomes({MeshPass::SkyItem{sphere_.get(), Placement(eye)}}, viewProjection, eye, lights);
 }
 
-// The dome follows the camera and may reach past the far plane: depth clamping keeps it drawn.
-// It is drawn before the city without depth, so the city covers it; seen from inside, so no
-// face culling.
+// Domes follow the camera and may reach past the far plane: depth clamping keeps them drawn.
+// They are drawn before the city without depth, so the city covers them; seen from inside, so
+// no face culling.
 void SkyPass::DrawDomes(const std::vector<MeshPass::SkyItem>& domes, const Matrix4x4& viewProjection, Vector3 eye,
                         const LightSet& lights) {
   if (domes.empty()) return;
-  dome_->Use();
-  SetSkyUniforms(*dome_, *domeParameters_, nullptr, lights);
-  glUniformMatrix4fv(dome_->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
-  Upload3(dome_->Uniform("uCameraPosition"), eye);
+  Variant& v = variants_[Scattering() ? 1 : 0];
+  Apply(v, RenderSettings::skybox.get(), lights);
+  glUniformMatrix4fv(v.program->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
+  Upload3(v.program->Uniform("uCameraPosition"), eye);
   glEnable(GL_DEPTH_CLAMP);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  for (const MeshPass::SkyItem& item : domes) {
-    glBufferData(GL_ARRAY_BUFFER, sizeof(InstanceData), &item.instance, GL_STREAM_DRAW);
-    item.mesh->BindInstances(instanceBuffer_, 0);
-    item.mesh->DrawInstanced(1);
-  }
+  for (const MeshPass::SkyItem& item : domes) Draw(*item.mesh, item.instance);
   glBindVertexArray(0);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_DEPTH_CLAMP);
+}
+
+void SkyPass::Draw(const GlMesh& mesh, const InstanceData& instance) {
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(InstanceData), &instance, GL_STREAM_DRAW);
+  mesh.BindInstances(instanceBuffer_, 0);
+  mesh.DrawInstanced(1);
 }
 
 }  // namespace hs

@@ -10,35 +10,44 @@
 
 namespace hs {
 
-class FullScreenTriangle;
+class GlMesh;
 class GlProgram;
 class LightSet;
 class Material;
 class ShaderParameters;
 
-// The sky behind everything: a full-screen sky for cameras that clear to the sky box, and the
-// sky object's own dome meshes. Both use one sky model: our gradient until the sky controller
-// publishes its scattering parameters, then those parameters.
+// The sky behind everything: for cameras that clear to the sky box a sphere around the camera,
+// and the sky object's own dome meshes. Both use one sky model: our gradient until the sky
+// controller publishes its scattering parameters, then those parameters. The smooth part of
+// the sky is worked out per vertex, the sun and moon disks and the stars per pixel, which keeps
+// a software rasteriser's frame affordable.
 class SkyPass {
  public:
-  explicit SkyPass(const FullScreenTriangle& triangle);
+  // A program of the sky model with its parameter feed, one per variant.
+  struct Variant {
+    std::unique_ptr<GlProgram> program;
+    std::unique_ptr<ShaderParameters> parameters;
+  };
+
+  SkyPass();
   ~SkyPass();
   bool Init(std::string* error);
 
-  // Expects the target bound; leaves depth writes as they were.
+  // Expect the target bound.
   void DrawBackground(const Matrix4x4& viewProjection, Vector3 cameraPosition, const LightSet& lights);
   void DrawDomes(const std::vector<MeshPass::SkyItem>& domes, const Matrix4x4& viewProjection,
                  Vector3 cameraPosition, const LightSet& lights);
-  // Sets the sky-model uniforms of a program that includes the sky (the fog effect's too).
-  static void SetSkyUniforms(GlProgram& program, const ShaderParameters& parameters, const Material* material,
-                             const LightSet& lights);
+
+  // Whether the sky controller's parameters are published (the scattering variant applies).
+  static bool Scattering();
+  // Uses `variant` and sets its sky-model uniforms (the fog effect's programs too).
+  static void Apply(Variant& variant, const Material* material, const LightSet& lights);
 
  private:
-  const FullScreenTriangle& triangle_;
-  std::unique_ptr<GlProgram> background_;
-  std::unique_ptr<GlProgram> dome_;
-  std::unique_ptr<ShaderParameters> backgroundParameters_;
-  std::unique_ptr<ShaderParameters> domeParameters_;
+  void Draw(const GlMesh& mesh, const InstanceData& instance);
+
+  Variant variants_[2];
+  std::unique_ptr<GlMesh> sphere_;
   GLuint instanceBuffer_ = 0;
 };
 

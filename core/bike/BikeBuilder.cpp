@@ -43,6 +43,14 @@ constexpr float kWheelWeight = 20;
 constexpr float kTopSpeed = 82;  // the controller's speed units: 30 m/s
 constexpr float kReverseTop = 20;
 constexpr float kCrashRestTime = 3;
+// Torque low enough that the rear tyre grips instead of spinning; ratios that shift up near 8,
+// 14, 20 and 26 m/s.
+constexpr float kBikePower = 8;
+constexpr float kNitroPower = 14;
+// Brakes near the tyres' peak grip rather than locking them.
+constexpr float kBrakePower = 350;
+// Grippy tyres: the spinning rear tyre still pulls, and corners hold.
+constexpr float kTyreGrip = 1.6f;
 
 struct Palette {
   std::shared_ptr<Material> paint, tyre, suit, chrome;
@@ -239,6 +247,11 @@ void Tune(BikeControl* control, const Body& b) {
   s.MainBody = b.main;
   s.bikeSteer = b.steer;
   s.bikerMan = b.rider;
+  s.bikePower = kBikePower;
+  s.shiftPower = kNitroPower;
+  s.brakePower = kBrakePower;
+  s.stiffness = kTyreGrip;
+  s.gears = {-12, 17, 10, 7, 5.3f, 4.5f};
   s.LimitForwardSpeed = kTopSpeed;
   s.LimitBackwardSpeed = kReverseTop;
   control->bikeWheels.wheels = {b.wheelFront, b.wheelBack, b.axleFront, b.axleBack};

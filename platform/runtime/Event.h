@@ -33,7 +33,7 @@ class Event<void(Args...)> {
     if (owner) e.owner = owner->lifeline();
     e.hasOwner = owner != nullptr;
     e.ownerPtr = owner;
-    e.handler = std::make_shared<Handler>(std::move(handler));
+    e.handler = std::make_unique<Handler>(std::move(handler));
     entries_.push_back(std::move(e));
     return SubscriptionId{entries_.back().id};
   }
@@ -59,7 +59,9 @@ class Event<void(Args...)> {
     const size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
       if (!Live(entries_[i])) continue;
-      std::shared_ptr<Handler> h = entries_[i].handler;
+      // Entries are never erased during a raise and each handler lives in its own allocation,
+      // so the pointer stays valid even if the handler subscribes others (which may grow the list).
+      Handler* h = entries_[i].handler.get();
       (*h)(args...);
     }
     --raising_;
@@ -83,14 +85,13 @@ class Event<void(Args...)> {
     bool hasOwner = false;
     bool removed = false;
     const Object* ownerPtr = nullptr;
-    std::weak_ptr<Lifeline> owner;
-    std::shared_ptr<Handler> handler;
+    // Held strongly: a lifeline is a flag, so keeping it costs nothing and reading it needs no lock.
+    std::shared_ptr<Lifeline> owner;
+    std::unique_ptr<Handler> handler;
   };
   static bool Live(const Entry& e) {
     if (e.removed) return false;
-    if (!e.hasOwner) return true;
-    auto life = e.owner.lock();
-    return life && life->alive;
+    return !e.hasOwner || e.owner->alive;
   }
   void Purge() {
     if (raising_) return;

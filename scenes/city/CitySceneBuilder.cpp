@@ -8,6 +8,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/Button.h"
+#include "profile/PlayGames.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/city/BuiltInCity.h"
@@ -38,6 +39,8 @@ CitySceneBuilder::City CitySceneBuilder::Build(hs::Scene& scene, const CityLayou
 void CitySceneBuilder::AddBehaviours(hs::Scene& scene, City& city) {
   // The sound manager is a root object of its own: it is kept alive across scene loads.
   city.audio = scene.CreateGameObject("AudioManager")->AddComponent<game::AudioManager>();
+  // The cloud client comes before the mission keeper, so its start-up (the local copy) runs first.
+  if (city.missions) scene.CreateGameObject("PlayGames")->AddComponent<game::PlayGames>();
   city.gameController = scene.CreateGameObject("GameController");
   city.components = city.gameController->AddComponent<game::ComponentsController>();
   city.gamePlay = city.gameController->AddComponent<game::GamePlayController>();

@@ -21,8 +21,14 @@ TEST_F(BikeRideTest, Explore) {
                 bike->wheels[1].collider->motorTorque(), body->position().y, body->rotation().eulerAngles().x,
                 body->rotation().eulerAngles().z);
   }
+  Ride(0.5f, 1);
+  for (int i = 0; i < 12; ++i) {
+    Run(0.25f);
+    std::printf("steer t=%.2f v=%.2f yaw=%.1f roll=%.1f pitch=%.1f lean=%.1f steerAngle=%.1f x=%.1f\n", 0.25f * (i + 1), Speed(), body->rotation().eulerAngles().y, body->rotation().eulerAngles().z, body->rotation().eulerAngles().x, bike->MotorRotation, bike->wheels[0].collider->steerAngle(), body->position().x);
+  }
+  Ride(0);
+  for (int i = 0; i < 8; ++i) { Run(0.25f); std::printf("coast t=%.2f v=%.2f\n", 0.25f * (i + 1), Speed()); }
   Ride(-1);
-  Input::SetButton("Jump", false);
   for (int i = 0; i < 20; ++i) {
     Run(0.25f);
     std::printf("brake t=%.2f v=%.2f gear=%d z=%.1f\n", 0.25f * (i + 1), Speed(), bike->currentGear, body->position().z);

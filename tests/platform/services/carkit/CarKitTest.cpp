@@ -75,7 +75,6 @@ TEST_F(CarKitTest, TheCarHoldsItsTopSpeedWithoutEverExceedingIt) {
 
 TEST_F(CarKitTest, ItFollowsTheRouteRoundTheCorners) {
   Drive(40);
-  printf("progress %.1f speed %.1f pos %s\n", tracker->progressDistance(), car->currentSpeed(), car->transform()->position().ToString().c_str());
   EXPECT_GT(tracker->progressDistance(), 200.f);
   // Wherever it is, it is close to the route.
   float nearest = 1e9f;
