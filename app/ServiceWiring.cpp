@@ -3,6 +3,7 @@
 #include "app/ScenarioHooks.h"
 #include "audio/AudioManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/nav/NavigationSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
@@ -98,14 +99,17 @@ ServiceWiring::ServiceWiring(const std::string& dataDirectory) {
   servicesSystem_ = std::make_unique<GameServicesSystem>(*services_);
   ads_ = std::make_unique<AdsSystem>();
   physics_ = std::make_unique<PhysicsSystem>();
+  navigation_ = std::make_unique<NavigationSystem>();
   Engine::AddSystem(&clock_);
   Engine::AddSystem(servicesSystem_.get());
   Engine::AddSystem(ads_.get());
   Engine::AddSystem(physics_.get());
+  Engine::AddSystem(navigation_.get());
   InstallHooks();
 }
 
 ServiceWiring::~ServiceWiring() {
+  Engine::RemoveSystem(navigation_.get());
   Engine::RemoveSystem(physics_.get());
   Engine::RemoveSystem(ads_.get());
   Engine::RemoveSystem(servicesSystem_.get());

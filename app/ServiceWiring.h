@@ -10,9 +10,11 @@ class GameServices;
 class GameServicesSystem;
 class AdsSystem;
 class PhysicsSystem;
+class NavigationSystem;
 
 // The outside services and world systems both faces of the program share: the game-services
-// client on the data directory's account store, the ads stand-in, the device clock, physics;
+// client on the data directory's account store, the ads stand-in, the device clock, physics and
+// navigation;
 // and the scenario hooks that reach them.
 class ServiceWiring {
  public:
@@ -33,6 +35,7 @@ class ServiceWiring {
   std::unique_ptr<GameServicesSystem> servicesSystem_;
   std::unique_ptr<AdsSystem> ads_;
   std::unique_ptr<PhysicsSystem> physics_;
+  std::unique_ptr<NavigationSystem> navigation_;
   DeviceClockSystem clock_;
 };
 

@@ -4,12 +4,16 @@
 #include "core/GameNamespace.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Event.h"
+#include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
 namespace game {
 
-// The crash counter and crash panel. Declared here with its failure event; the counting comes
-// with the crash handling.
+class ComponentsController;
+
+// The crash counter and the crash panel. Crashes are counted only while a delivery runs; the
+// second one stops the game time on the panel (go on or give up), or fails the delivery when no
+// time is left. Every mission pause clears the counter.
 class CrashAndReward : public Behaviour {
   HS_COMPONENT(CrashAndReward)
 
@@ -19,7 +23,24 @@ class CrashAndReward : public Behaviour {
   // Raised when the player gives up at the crash panel.
   static inline Event<PlayerMaximumCrashedEvent> OnPlayerMaximumCrashedEvent;
 
+  Ref<GameObject> crashedPanel;
+  Ref<GameObject> minimap;
+  Ref<GameObject> settingbutton;
+  Ref<ComponentsController> componentsController;
+  int crashedCounter = 0;
+
+  void Start() override;
+
+  void OnPlayerCrashed();
+  void OnCrashedCounterReseted();
+  // The crash panel's go-on and give-up buttons.
+  void ResetGameLikeNormal();
+  void SkipRetry();
+
   static void Describe(TypeBuilder<CrashAndReward>& b);
+
+ private:
+  void ShowCrashedPanel();
 };
 
 }  // namespace game

@@ -147,16 +147,17 @@ Text* Row(Transform* parent, const std::string& name, int row, float width, int 
   return Label(parent, name, {{0.5f, 1}, {0, -70 - row * kRowHeight}, {width, kRowHeight}}, "", fontSize);
 }
 
-void BuildClock(Transform* canvas, TimeController* timer) {
-  GameObject* clock = Element(canvas, "Clock", {{0.5f, 1}, {0, -10}, {340, 90}});
+GameObject* BuildClock(Transform* parent, TimeController* timer) {
+  GameObject* clock = Element(parent, "Clock", {{0.5f, 1}, {0, -10}, {340, 90}});
   timer->timeFrame = Panel(clock->transform(), "TimeFrame", {{0.5f, 1}, {0, 0}, {300, 40}});
   timer->time = FullLabel(timer->timeFrame->transform(), "Time", {300, 40}, "00:00:00", 26);
   timer->countDownFrame = Panel(clock->transform(), "CountDownFrame", {{0.5f, 0}, {0, 0}, {340, 40}});
   timer->countDown = FullLabel(timer->countDownFrame->transform(), "CountDown", {340, 40}, "Time Left: 00:00:00", 26);
+  return clock;
 }
 
-GameObject* BuildScoreLine(Transform* canvas, ScoreManagement* score) {
-  GameObject* line = Panel(canvas, "ScoreLine", {{0, 1}, {10, -10}, {320, 100}});
+GameObject* BuildScoreLine(Transform* parent, ScoreManagement* score) {
+  GameObject* line = Panel(parent, "InfoPanel", {{0, 1}, {10, -10}, {320, 100}});
   Transform* t = line->transform();
   constexpr float kCell = 160, kHeight = 50;
   score->displayLevel = Label(t, "DisplayLevel", {{0, 1}, {0, 0}, {kCell, kHeight}}, "", 22);
@@ -166,9 +167,9 @@ GameObject* BuildScoreLine(Transform* canvas, ScoreManagement* score) {
   return line;
 }
 
-void BuildScoreboard(Transform* canvas, DeliveryObjects& out) {
+void BuildScoreboard(Transform* panels, Transform* info, DeliveryObjects& out) {
   // Active at load: the score keeper wakes and subscribes now; the game controller hides the panel.
-  GameObject* panel = Panel(canvas, "ScorePanel", {{0.5f, 0.5f}, {0, 0}, {640, 400}});
+  GameObject* panel = Panel(panels, "ScorePanel", {{0.5f, 0.5f}, {0, 0}, {640, 400}});
   auto* score = panel->AddComponent<ScoreManagement>();
   Transform* t = panel->transform();
   score->scoreboardTitle = Label(t, "ScoreboardTitle", {{0.5f, 1}, {0, -10}, {600, 56}}, "", 40);
@@ -179,12 +180,12 @@ void BuildScoreboard(Transform* canvas, DeliveryObjects& out) {
   FullLabel(close->transform(), "Text", {260, 64}, "NEXT ORDER", 22);
   out.closeScoreButton = close->AddComponent<Button>();
   out.scorePanel = panel;
-  out.scoreLine = BuildScoreLine(canvas, score);
+  out.scoreLine = BuildScoreLine(info, score);
 }
 
-void BuildShopScorePanel(Transform* canvas, DeliveryObjects& out) {
+void BuildShopScorePanel(Transform* panels, DeliveryObjects& out) {
   // Active at load so that it subscribes; it hides itself until a shop opens it.
-  GameObject* panel = Panel(canvas, "ShopScorePanel", {{1, 1}, {-10, -310}, {260, 230}});
+  GameObject* panel = Panel(panels, "ShopScorePanel", {{1, 1}, {-10, -310}, {260, 230}});
   auto* score = panel->AddComponent<ShopScore>();
   Transform* t = panel->transform();
   score->levelText = Row(t, "LevelText", 0, 240, 22);
@@ -202,9 +203,9 @@ DeliveryObjects BuildDeliveries(Scene& scene, const DeliverySetup& setup) {
   BuildPizzaBoxes(setup);
   out.missionKeeper = scene.CreateGameObject("MissionKeeper")->AddComponent<SetPickupAndEndPoints>();
   out.timeController = scene.CreateGameObject("MissionTimer")->AddComponent<TimeController>();
-  BuildClock(setup.canvas, out.timeController);
-  BuildScoreboard(setup.canvas, out);
-  BuildShopScorePanel(setup.canvas, out);
+  out.clock = BuildClock(setup.infoLayer, out.timeController);
+  BuildScoreboard(setup.panelLayer, setup.infoLayer, out);
+  BuildShopScorePanel(setup.panelLayer, out);
   return out;
 }
 

@@ -28,7 +28,11 @@ struct DeliveryRoute {
 struct DeliverySetup {
   std::vector<DeliveryRoute> routes;          // in route-index order, at most eight
   std::vector<GameObject*> pizzaCarriers;     // bike model and walking figure: each gets a pizza box
-  Transform* canvas = nullptr;                // the play screen's canvas
+  // Parents on the play screen's canvas, whose sibling order is its drawing order: the clock and
+  // the score line go with the play interface, the scoreboard and the shops' score panel with the
+  // other panels (over the play interface, under the menus and fades). Both may be the canvas.
+  Transform* infoLayer = nullptr;
+  Transform* panelLayer = nullptr;
 };
 
 // What the deliveries built, for the city to wire into the other subsystems.
@@ -36,9 +40,10 @@ struct DeliveryObjects {
   std::vector<GameObject*> pickupPoints, endPoints, customers;  // by route index
   SetPickupAndEndPoints* missionKeeper = nullptr;
   TimeController* timeController = nullptr;
+  GameObject* clock = nullptr;             // holds the clock and the countdown with their frames
   GameObject* scorePanel = nullptr;        // the scoreboard: the game controller's scorePanel
   Button* closeScoreButton = nullptr;      // on the scoreboard, for CloseScorePanel
-  GameObject* scoreLine = nullptr;         // the always-visible score line
+  GameObject* scoreLine = nullptr;         // "InfoPanel": the always-visible score line
   GameObject* shopScorePanel = nullptr;    // the shops show it while open
 };
 

@@ -1,7 +1,6 @@
 #include "app/desktop/CameraPass.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "app/desktop/EffectPass.h"
 #include "app/desktop/Frustum.h"
@@ -85,11 +84,10 @@ void CameraPass::Draw(Camera& camera) {
   glDepthFunc(GL_LESS);
   // A sky dome covers the whole view, so the full-screen sky behind it would be wasted work.
   const bool dome = !meshes_.skyItems().empty();
-  static bool nosky = getenv("HS_NO_SKY"), nomesh = getenv("HS_NO_MESH");
-  if (!nosky && camera.clearFlags() == CameraClearFlags::Skybox && !dome) sky_.DrawBackground(viewProjection, eye, lights_);
-  if (!nosky) sky_.DrawDomes(meshes_.skyItems(), viewProjection, eye, lights_);
-  if (!nomesh) meshes_.DrawOpaque(viewProjection, lights_, eye);
-  if (!nomesh) meshes_.DrawTransparent(viewProjection, lights_, eye);
+  if (camera.clearFlags() == CameraClearFlags::Skybox && !dome) sky_.DrawBackground(viewProjection, eye, lights_);
+  sky_.DrawDomes(meshes_.skyItems(), viewProjection, eye, lights_);
+  meshes_.DrawOpaque(viewProjection, lights_, eye);
+  meshes_.DrawTransparent(viewProjection, lights_, eye);
 }
 
 }  // namespace hs

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 
 #include "app/desktop/CameraPass.h"
 #include "app/desktop/DebugConsole.h"
@@ -65,17 +64,9 @@ void DesktopRenderer::SetScreenSize(int width, int height) {
 void DesktopRenderer::Render() {
   const auto start = std::chrono::steady_clock::now();
   meshPass_->ResetStats();
-  auto t0 = std::chrono::steady_clock::now();
-  DrawCameras(); glFinish();
-  auto t1 = std::chrono::steady_clock::now();
-  DrawInterface(); glFinish();
-  auto t2 = std::chrono::steady_clock::now();
+  DrawCameras();
+  DrawInterface();
   if (presenting_) Present();
-  glFinish();
-  auto t3 = std::chrono::steady_clock::now();
-  static double a=0,b=0,c=0; static int n=0;
-  a += std::chrono::duration<double,std::milli>(t1-t0).count(); b += std::chrono::duration<double,std::milli>(t2-t1).count(); c += std::chrono::duration<double,std::milli>(t3-t2).count();
-  if (++n % 300 == 0) fprintf(stderr, "cams %.2f ui %.2f present %.2f\n", a/n, b/n, c/n);
   if (finishEachFrame_) glFinish();
   lastStats_ = meshPass_->stats();
   renderSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -20,6 +20,7 @@
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Transform.h"
 
 namespace hs {
@@ -64,6 +65,22 @@ InstanceData MakeInstance(const Matrix4x4& model, const Material* material, Surf
 
 void Upload3(GLint location, Vector3 v) { glUniform3f(location, v.x, v.y, v.z); }
 
+int FogVariant() { return RenderSettings::fog ? 1 + static_cast<int>(RenderSettings::fogMode) : 0; }
+
+// The smallest tier that holds `count` lights.
+int LightTier(size_t count) {
+  int tier = 0;
+  while (tier < 3 && static_cast<size_t>(ShaderSources::kLightTiers[tier]) < count) ++tier;
+  return tier;
+}
+
+std::unique_ptr<GlProgram> BuildVariant(int fogMode, bool textured, int tier, std::string* error) {
+  const int lights = ShaderSources::kLightTiers[tier];
+  auto p = GlProgram::Build("mesh", ShaderSources::MeshVertex(), ShaderSources::MeshFragment(fogMode, textured, lights), error);
+  if (p) p->SetSampler("uMainTex", 0);
+  return p;
+}
+
 }  // namespace
 
 size_t MeshPass::BatchKeyHash::operator()(const BatchKey& k) const {
@@ -76,12 +93,30 @@ MeshPass::~MeshPass() {
   if (instanceBuffer_ && GlContext::alive()) glDeleteBuffers(1, &instanceBuffer_);
 }
 
+// The plain variant is built at once, so that a driver that cannot build it fails the start.
 bool MeshPass::Init(std::string* error) {
-  program_ = GlProgram::Build("mesh", ShaderSources::MeshVertex(), ShaderSources::MeshFragment(), error);
-  if (!program_) return false;
-  program_->SetSampler("uMainTex", 0);
+  variants_[0].program = BuildVariant(0, false, 0, error);
+  if (!variants_[0].program) return false;
   glGenBuffers(1, &instanceBuffer_);
   return true;
+}
+
+GlProgram* MeshPass::Select(bool textured) {
+  const int fog = FogVariant();
+  const int tier = passUniforms_.lightTier;
+  Variant& v = variants_[static_cast<size_t>((fog * 2 + (textured ? 1 : 0)) * 4 + tier)];
+  if (!v.program && !v.failed) {
+    std::string error;
+    v.program = BuildVariant(fog, textured, tier, &error);
+    v.failed = !v.program;
+    if (v.failed) Log::Error("renderer: " + error);
+  }
+  if (!v.program) return nullptr;
+  if (v.program.get() != current_) v.program->Use();
+  current_ = v.program.get();
+  if (v.pass != pass_) SetPassUniforms(*v.program);
+  v.pass = pass_;
+  return current_;
 }
 
 void MeshPass::Collect(const Camera& camera, const Frustum& frustum) {
@@ -136,10 +171,16 @@ void MeshPass::Add(const MeshRenderer& renderer, const Frustum& frustum, Vector3
   batches_[it->second].instances.push_back(instance);
 }
 
-void MeshPass::SetFrameUniforms(const Matrix4x4& viewProjection, const LightSet& lights, Vector3 eye) {
-  GlProgram& p = *program_;
-  p.Use();
-  glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
+void MeshPass::BeginPass(const Matrix4x4& viewProjection, const LightSet& lights, Vector3 eye) {
+  passUniforms_ = PassUniforms{&viewProjection, &lights, eye, LightTier(lights.locals().size())};
+  ++pass_;
+  current_ = nullptr;
+}
+
+void MeshPass::SetPassUniforms(GlProgram& p) {
+  const LightSet& lights = *passUniforms_.lights;
+  const Vector3 eye = passUniforms_.eye;
+  glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, passUniforms_.viewProjection->data());
   Upload3(p.Uniform("uCameraPosition"), eye);
   Upload3(p.Uniform("uLightToward"), lights.sunToward());
   Upload3(p.Uniform("uLightColor"), lights.sunColor());
@@ -147,9 +188,10 @@ void MeshPass::SetFrameUniforms(const Matrix4x4& viewProjection, const LightSet&
   Upload3(p.Uniform("uAmbientEquator"), lights.ambientEquator());
   Upload3(p.Uniform("uAmbientGround"), lights.ambientGround());
   const auto& locals = lights.locals();
-  float positions[ShaderSources::kMaxLights * 4], directions[ShaderSources::kMaxLights * 4],
-      colors[ShaderSources::kMaxLights * 3];
-  const int n = std::min(static_cast<int>(locals.size()), ShaderSources::kMaxLights);
+  float positions[ShaderSources::kMaxLights * 4] = {}, directions[ShaderSources::kMaxLights * 4] = {},
+        colors[ShaderSources::kMaxLights * 3] = {};
+  const int slots = ShaderSources::kLightTiers[passUniforms_.lightTier];
+  const int n = std::min(static_cast<int>(locals.size()), slots);
   for (int i = 0; i < n; ++i) {
     const LightSet::Local& l = locals[static_cast<size_t>(i)];
     const float pos[4] = {l.position.x, l.position.y, l.position.z, l.inverseRange};
@@ -159,14 +201,11 @@ void MeshPass::SetFrameUniforms(const Matrix4x4& viewProjection, const LightSet&
     std::memcpy(directions + i * 4, dir, sizeof dir);
     std::memcpy(colors + i * 3, col, sizeof col);
   }
-  glUniform1i(p.Uniform("uPointCount"), n);
-  if (n > 0) {
-    glUniform4fv(p.Uniform("uPointPosition[0]"), n, positions);
-    glUniform4fv(p.Uniform("uPointDirection[0]"), n, directions);
-    glUniform3fv(p.Uniform("uPointColor[0]"), n, colors);
+  if (slots > 0) {
+    glUniform4fv(p.Uniform("uPointPosition[0]"), slots, positions);
+    glUniform4fv(p.Uniform("uPointDirection[0]"), slots, directions);
+    glUniform3fv(p.Uniform("uPointColor[0]"), slots, colors);
   }
-  const int fogMode = !RenderSettings::fog ? 0 : 1 + static_cast<int>(RenderSettings::fogMode);
-  glUniform1i(p.Uniform("uFogMode"), fogMode);
   const Color fc = RenderSettings::fogColor;
   glUniform3f(p.Uniform("uFogColor"), fc.r, fc.g, fc.b);
   glUniform3f(p.Uniform("uFogParams"), RenderSettings::fogDensity, RenderSettings::fogStartDistance,
@@ -174,8 +213,8 @@ void MeshPass::SetFrameUniforms(const Matrix4x4& viewProjection, const LightSet&
 }
 
 void MeshPass::DrawRun(const BatchKey& key, const InstanceData* first, int count) {
+  if (!Select(key.texture != 0)) return;
   const size_t offset = static_cast<size_t>(first - upload_.data()) * sizeof(InstanceData);
-  glUniform1i(program_->Uniform("uUseTexture"), key.texture ? 1 : 0);
   if (key.texture) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, key.texture);
@@ -199,7 +238,7 @@ void MeshPass::DrawOpaque(const Matrix4x4& viewProjection, const LightSet& light
   if (bytes > instanceCapacity_) instanceCapacity_ = bytes * 2;
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), upload_.data());
-  SetFrameUniforms(viewProjection, lights, eye);
+  BeginPass(viewProjection, lights, eye);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   const InstanceData* next = upload_.data();
@@ -212,7 +251,7 @@ void MeshPass::DrawOpaque(const Matrix4x4& viewProjection, const LightSet& light
 
 void MeshPass::DrawTransparent(const Matrix4x4& viewProjection, const LightSet& lights, Vector3 eye) {
   if (blended_.empty()) return;
-  SetFrameUniforms(viewProjection, lights, eye);
+  BeginPass(viewProjection, lights, eye);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

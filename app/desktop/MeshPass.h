@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -65,15 +66,35 @@ class MeshPass {
     InstanceData instance;
     float distance;
   };
+  // One compiled program per fog mode, texturing and light tier, built on first use; `pass`
+  // is the draw pass whose frame uniforms it last received.
+  struct Variant {
+    std::unique_ptr<GlProgram> program;
+    uint64_t pass = 0;
+    bool failed = false;
+  };
+  // What the programs of one draw pass share.
+  struct PassUniforms {
+    const Matrix4x4* viewProjection = nullptr;
+    const LightSet* lights = nullptr;
+    Vector3 eye;
+    int lightTier = 0;
+  };
 
   void DropIdleBatches();
   void Add(const MeshRenderer& renderer, const Frustum& frustum, Vector3 cameraPosition);
-  void SetFrameUniforms(const Matrix4x4& viewProjection, const LightSet& lights, Vector3 cameraPosition);
+  void BeginPass(const Matrix4x4& viewProjection, const LightSet& lights, Vector3 cameraPosition);
+  // Makes the right program current for `textured` surfaces; null when it cannot be built.
+  GlProgram* Select(bool textured);
+  void SetPassUniforms(GlProgram& program);
   void DrawRun(const BatchKey& key, const InstanceData* first, int count);
 
   GlMeshCache& meshes_;
   GlTextures& textures_;
-  std::unique_ptr<GlProgram> program_;
+  std::array<Variant, 32> variants_;
+  PassUniforms passUniforms_;
+  uint64_t pass_ = 0;
+  GlProgram* current_ = nullptr;
   GLuint instanceBuffer_ = 0;
   size_t instanceCapacity_ = 0;
   std::vector<Batch> batches_;

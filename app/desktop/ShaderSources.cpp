@@ -3,7 +3,7 @@
 namespace hs {
 namespace {
 
-constexpr const char* kHeader = "#version 330 core\n#define MAX_LIGHTS 8\n";
+constexpr const char* kHeader = "#version 330 core\n";
 constexpr const char* kScattering = "#define SKY_SCATTERING 1\n";
 
 // The sky's colour along a world direction, in two variants chosen when the program is built:
@@ -147,8 +147,14 @@ void main() {
 )";
 }
 
-std::string ShaderSources::MeshFragment() {
-  return std::string(kHeader) + R"(
+// Fog mode, texturing and the number of local lights are compiled in (FOG_MODE 0 none,
+// 1 linear, 2 exponential, 3 squared; TEXTURED; LIGHTS) rather than branched or looped on at
+// run time: a software rasteriser pays for a branch's both sides and for a loop's set-up even
+// when it runs no pass.
+std::string ShaderSources::MeshFragment(int fogMode, bool textured, int lights) {
+  std::string defines = "#define FOG_MODE " + std::to_string(fogMode) + "\n#define LIGHTS " + std::to_string(lights) + "\n";
+  if (textured) defines += "#define TEXTURED 1\n";
+  return std::string(kHeader) + defines + R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
@@ -160,25 +166,24 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
-uniform int uPointCount;
-uniform vec4 uPointPosition[MAX_LIGHTS];
-uniform vec4 uPointDirection[MAX_LIGHTS];
-uniform vec3 uPointColor[MAX_LIGHTS];
-uniform int uFogMode;
+#if LIGHTS > 0
+uniform vec4 uPointPosition[LIGHTS];
+uniform vec4 uPointDirection[LIGHTS];
+uniform vec3 uPointColor[LIGHTS];
+#endif
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
-uniform int uUseTexture;
 uniform sampler2D uMainTex;
 out vec4 fragColor;
 
-vec3 Ambient(vec3 n) {
-  return n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
-}
+// Light from above, the horizon and below, blended by the normal's height.
+vec3 Ambient(vec3 n) { return mix(uAmbientEquator, n.y >= 0.0 ? uAmbientSky : uAmbientGround, abs(n.y)); }
 
 // Point and spot lights: smooth falloff to zero at the range, spots fade over the cone's rim.
 vec3 LocalLights(vec3 n) {
   vec3 sum = vec3(0.0);
-  for (int i = 0; i < uPointCount; ++i) {
+#if LIGHTS > 0
+  for (int i = 0; i < LIGHTS; ++i) {
     vec3 toLight = uPointPosition[i].xyz - vWorld;
     float distance = length(toLight);
     vec3 l = toLight / max(distance, 1e-4);
@@ -190,27 +195,29 @@ vec3 LocalLights(vec3 n) {
     }
     sum += uPointColor[i] * fade * max(dot(n, l), 0.0);
   }
+#endif
   return sum;
-}
-
-float FogAmount(float distance) {
-  if (uFogMode == 1) return clamp((distance - uFogParams.y) / max(uFogParams.z - uFogParams.y, 1e-3), 0.0, 1.0);
-  if (uFogMode == 2) return 1.0 - exp(-uFogParams.x * distance);
-  if (uFogMode == 3) return 1.0 - exp(-pow(uFogParams.x * distance, 2.0));
-  return 0.0;
 }
 
 void main() {
   vec4 albedo = vColor;
-  if (uUseTexture == 1) albedo *= texture(uMainTex, vUv);
-  vec3 color = albedo.rgb;
-  if (vEmission.w < 0.5) {
-    vec3 n = normalize(vNormal);
-    vec3 light = Ambient(n) + uLightColor * max(dot(n, uLightToward), 0.0) + LocalLights(n);
-    color = albedo.rgb * light;
-  }
-  color += vEmission.rgb;
-  color = mix(color, uFogColor, FogAmount(length(vWorld - uCameraPosition)));
+#ifdef TEXTURED
+  albedo *= texture(uMainTex, vUv);
+#endif
+  vec3 n = normalize(vNormal);
+  vec3 light = Ambient(n) + uLightColor * max(dot(n, uLightToward), 0.0) + LocalLights(n);
+  vec3 color = mix(albedo.rgb * light, albedo.rgb, vEmission.w) + vEmission.rgb;
+#if FOG_MODE > 0
+  float distance = length(vWorld - uCameraPosition);
+#if FOG_MODE == 1
+  float fog = clamp((distance - uFogParams.y) / max(uFogParams.z - uFogParams.y, 1e-3), 0.0, 1.0);
+#elif FOG_MODE == 2
+  float fog = 1.0 - exp(-uFogParams.x * distance);
+#else
+  float fog = 1.0 - exp(-pow(uFogParams.x * distance, 2.0));
+#endif
+  color = mix(color, uFogColor, fog);
+#endif
   fragColor = vec4(color, albedo.a);
 }
 )";

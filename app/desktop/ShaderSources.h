@@ -9,7 +9,10 @@ class ShaderSources {
   static constexpr int kMaxLights = 8;
 
   static std::string MeshVertex();
-  static std::string MeshFragment();
+  // The local-light counts programs are built for; unused slots of a tier are dark.
+  static constexpr int kLightTiers[] = {0, 2, 4, kMaxLights};
+
+  static std::string MeshFragment(int fogMode, bool textured, int lights);
   // A triangle that covers the viewport, for copies.
   static std::string FullScreenVertex();
   static std::string CopyFragment();

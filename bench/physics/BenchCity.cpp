@@ -38,6 +38,7 @@ BenchCity::BenchCity(float size, bool nav) : nav_(nav) {
 
 GameObject* BenchCity::Piece(const char* name, const Vector3& center, const Vector3& size, int area) {
   GameObject* g = GameObject::Create(name);
+  ++pieces_;
   g->transform()->SetPosition(center);
   g->AddComponent<BoxCollider>()->SetSize(size);
   if (nav_) g->AddComponent<NavMeshSource>()->SetArea(area);

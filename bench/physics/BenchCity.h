@@ -21,6 +21,8 @@ class BenchCity {
   explicit BenchCity(float size, bool nav);
 
   const std::vector<GameObject*>& buildings() const { return buildings_; }
+  // Every box of the city: ground, roads, footpaths, parks and buildings.
+  int pieceCount() const { return pieces_; }
   // Centres of the road crossings and of the straight road stretches between them.
   const std::vector<Vector3>& crossings() const { return crossings_; }
   const std::vector<Vector3>& streets() const { return streets_; }
@@ -29,6 +31,7 @@ class BenchCity {
   GameObject* Piece(const char* name, const Vector3& center, const Vector3& size, int area);
 
   bool nav_;
+  int pieces_ = 0;
   std::vector<GameObject*> buildings_;
   std::vector<Vector3> crossings_;
   std::vector<Vector3> streets_;

@@ -87,7 +87,9 @@ void BM_PhysicsStep(benchmark::State& state) {
     world.physics.FixedStep(kStep);
   }
   allocations.Report(state);
-  state.counters["static"] = static_cast<double>(world.city.buildings().size());
+  state.counters["static"] = world.city.pieceCount();
+  state.counters["triggers"] = kTriggers;
+  state.counters["dynamic"] = kCars + kCrates;
   Engine::Shutdown();
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);

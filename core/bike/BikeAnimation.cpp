@@ -86,7 +86,7 @@ void BikeAnimation::Recover() {
   player->SetLocalRotation(myRotation);
   if (!BikeScript->crash) return;
   bikeRigidbody->AddForce(Vector3::up * kRecoveryLift);
-  bikeRigidbody->SetRotation(Quaternion::Euler(0, bikeRigidbody->rotation().eulerAngles().y, 0));
+  BikeControl::StandUpright(bikeRigidbody);
   BikeScript->crash = false;
   BikeControl::iscrash = false;
 }

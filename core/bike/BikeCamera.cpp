@@ -95,7 +95,7 @@ void BikeCamera::ShowBikeUI() {
 void BikeCamera::RestBike() {
   if (restTime != 0) return;
   myRigidbody->AddForce(Vector3::up * restForce);
-  myRigidbody->SetRotation(Quaternion::Euler(0, myRigidbody->rotation().eulerAngles().y, 0));
+  BikeControl::StandUpright(myRigidbody);
   restTime = kResetPause;
 }
 

@@ -194,8 +194,15 @@ float BikeControl::EngineFeedback(const WheelComponent& w) const {
 }
 
 void BikeControl::SwitchColliders(const WheelComponent& w) const {
+  Collider* tyre = w.wheel->GetComponent<Collider>();
+  if (tyre && tyre->isEnabled() != crash) {
+    // Taking a collider off the body rebuilds it from its last written motion: write the
+    // current one first, so the bike keeps moving as it was.
+    myRigidbody->SetVelocity(myRigidbody->velocity());
+    myRigidbody->SetAngularVelocity(myRigidbody->angularVelocity());
+  }
   SetColliderEnabled(w.collider, !crash);
-  SetColliderEnabled(w.wheel->GetComponent<Collider>(), crash);
+  SetColliderEnabled(tyre, crash);
 }
 
 void BikeControl::BrakesAndSlip(int index, WheelComponent& w) {
@@ -403,6 +410,12 @@ void BikeControl::EngineSound() {
   low->SetPitch(Pitch);
   high->SetPitch(Pitch);
   PitchDelay = Pitch;
+}
+
+void BikeControl::StandUpright(Rigidbody* body) {
+  const Quaternion upright = Quaternion::Euler(0, body->rotation().eulerAngles().y, 0);
+  body->SetRotation(upright);
+  body->MoveRotation(upright);
 }
 
 // ---- Gears ----

@@ -91,6 +91,9 @@ class BikeControl : public Behaviour {
   // 0 the front wheel, 1 the rear wheel.
   std::array<WheelComponent, 2> wheels;
 
+  // Turns the body upright keeping only its yaw, overriding a turn queued earlier in the frame.
+  static void StandUpright(Rigidbody* body);
+
   // Gear changes, also bound to the on-screen gear buttons of the manual gearbox.
   void ShiftUp();
   void ShiftDown();

@@ -77,29 +77,35 @@ void WheelCollider::Simulate(float dt) {
   filter.asLayer = gameObject()->layer();
   RaycastHit ray;
   if (!PhysicsQueries::Raycast(world.dynamics(), f.origin, -f.up, reach, filter, &ray)) return Airborne(dt);
+  const float load = Suspension(reach - ray.distance, dt);
+  const Vector3 at = f.origin - f.up * (suspensionDistance_ - compression_) - f.up * radius_ + f.up * forceAppPointDistance_;
+  const Vector3 force = f.up * load + Friction(f, ray, at, load, *body, dt);
+  body->AddForceAtPosition(force, at);
+  if (Rigidbody* ground = ray.rigidbody()) ground->AddForceAtPosition(-force, ray.point);
+  spinAngle_ = Mathf::Repeat(spinAngle_ + omega_ * dt * Mathf::Rad2Deg, 360.f);
+}
 
-  // Suspension (D2 step 2). On the first step of a contact there is no previous compression,
-  // and the damper does not act.
-  const float c = std::clamp(reach - ray.distance, 0.f, suspensionDistance_);
-  const float compressionSpeed = hadContact_ ? (c - compression_) / dt : 0.f;
-  const float load = std::max(0.f, spring_.spring * (c - spring_.targetPosition * suspensionDistance_) +
-                                       spring_.damper * compressionSpeed);
+// D2 step 2: the load from the compression the ray found. On the first step of a contact there
+// is no previous compression, and the damper does not act.
+float WheelCollider::Suspension(float compression, float dt) {
+  const float c = std::clamp(compression, 0.f, suspensionDistance_);
+  const float speed = hadContact_ ? (c - compression_) / dt : 0.f;
   compression_ = c;
   hadContact_ = true;
   grounded_ = true;
-  const Vector3 at = f.origin - f.up * (suspensionDistance_ - c) - f.up * radius_ + f.up * forceAppPointDistance_;
+  return std::max(0.f, spring_.spring * (c - spring_.targetPosition * suspensionDistance_) + spring_.damper * speed);
+}
 
-  // Ground axes and contact velocity (step 3).
+// D2 steps 3-7: ground axes, slips, the friction force at `at` and the spin; records the hit.
+Vector3 WheelCollider::Friction(const Frame& f, const RaycastHit& ray, const Vector3& at, float load, Rigidbody& body,
+                                float dt) {
   const Vector3 n = ray.normal;
   const Vector3 forward = (f.forward - n * Vector3::Dot(f.forward, n)).normalized();
   const Vector3 sideways = Vector3::Cross(n, forward);
-  Rigidbody* ground = ray.rigidbody();
-  Vector3 v = body->GetPointVelocity(ray.point);
-  if (ground) v -= ground->GetPointVelocity(ray.point);
+  Vector3 v = body.GetPointVelocity(ray.point);
+  if (Rigidbody* ground = ray.rigidbody()) v -= ground->GetPointVelocity(ray.point);
   const float vLong = Vector3::Dot(v, forward);
   const float vLat = Vector3::Dot(v, sideways);
-
-  // Slips and forces (steps 4-6).
   const float denom = std::max(std::fabs(vLong), kSlipSpeedFloor);
   const float sidewaysSlip = std::atan(vLat / denom);
   float lateral = -SignOf(sidewaysSlip) * sidewaysFriction_.Evaluate(std::fabs(sidewaysSlip)) * load;
@@ -110,12 +116,8 @@ void WheelCollider::Simulate(float dt) {
   float longitudinal = SpinAndFriction(dt, vLong, load, forwardSlip);
   const float longitudinalSlope = std::max(0.f, forwardFriction_.Slope(std::fabs(forwardSlip))) * load / denom;
   longitudinal /= 1 + dt * longitudinalSlope / MassShare(at, forward);
-  const Vector3 force = f.up * load + forward * longitudinal + sideways * lateral;
-  body->AddForceAtPosition(force, at);
-  if (ground) ground->AddForceAtPosition(-force, ray.point);
-
   hit_ = {ray.point, n, forward, sideways, ray.collider, load, forwardSlip, sidewaysSlip};
-  spinAngle_ = Mathf::Repeat(spinAngle_ + omega_ * dt * Mathf::Rad2Deg, 360.f);
+  return forward * longitudinal + sideways * lateral;
 }
 
 void WheelCollider::Airborne(float dt) {

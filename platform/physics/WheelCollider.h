@@ -7,6 +7,9 @@
 
 namespace hs {
 
+class Rigidbody;
+struct RaycastHit;
+
 // A raycast wheel of the attached Rigidbody. Each fixed step it casts a ray down its local -Y
 // from `center` (the fully compressed wheel centre), pushes the body up with the suspension,
 // applies rolling and sideways friction at the contact and spins under motor and brake torque.
@@ -69,6 +72,8 @@ class WheelCollider final : public Collider {
   struct Frame;
   Frame MakeFrame() const;
   void Airborne(float dt);
+  float Suspension(float compression, float dt);
+  Vector3 Friction(const Frame& f, const RaycastHit& ray, const Vector3& at, float load, Rigidbody& body, float dt);
   float SpinAndFriction(float dt, float vLong, float load, float& forwardSlip);
   float MassShare(const Vector3& at, const Vector3& axis) const;
 

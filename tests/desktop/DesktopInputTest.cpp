@@ -5,6 +5,17 @@
 
 #include "app/desktop/DesktopInput.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiInputSystem.h"
+#include "platform/ui/VirtualButton.h"
 
 namespace hs {
 namespace {
@@ -184,6 +195,85 @@ TEST_F(DesktopInputTest, FingersTakeTheLowestFreeNumber) {
   EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
   EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+}
+
+// The whole way from SDL events to the interface: a canvas with a button near the top-left
+// corner and an on-screen "Ride" button near the bottom-right one, at the reference resolution.
+class DesktopPointerTest : public DesktopInputTest {
+ protected:
+  void SetUp() override {
+    DesktopInputTest::SetUp();
+    Input::SetScreenSize(Vector2(1280, 720));
+    SceneManager::Register("DesktopPointerTest", [this](Scene& scene) {
+      GameObject* canvas = scene.CreateGameObject("Canvas");
+      canvas->AddComponent<Canvas>();
+      button = Place(canvas, "Button", {0, 1}, {20, -20})->AddComponent<Button>();
+      Place(canvas, "Ride", {1, 0}, {-20, 20})->AddComponent<VirtualButton>()->SetButtonName("Ride");
+    });
+    Engine::AddSystem(&inputSystem);
+    Engine::AddSystem(&uiSystem);
+    SceneManager::LoadScene("DesktopPointerTest");
+  }
+  void TearDown() override {
+    Engine::Shutdown();
+    Engine::RemoveSystem(&uiSystem);
+    Engine::RemoveSystem(&inputSystem);
+    SceneManager::ClearRegistrations();
+  }
+  static GameObject* Place(GameObject* canvas, const std::string& name, Vector2 anchor, Vector2 offset) {
+    GameObject* g = GameObject::Create(name, canvas->transform());
+    auto* r = g->AddComponent<RectTransform>();
+    r->SetAnchors(anchor, anchor);
+    r->SetPivot(anchor);
+    r->SetAnchoredPosition(offset);
+    r->SetSizeDelta({100, 100});
+    g->AddComponent<Image>();
+    return g;
+  }
+  void Frame() {
+    input.PublishAxes();
+    Engine::Frame(1.f / 60);
+  }
+  void Mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x;
+      e.motion.y = y;
+    } else {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    Send(e);
+  }
+  InputSystem inputSystem;
+  UiInputSystem uiSystem;
+  Button* button = nullptr;
+};
+
+TEST_F(DesktopPointerTest, AMouseClickOnAButtonClicksItAndAClickBesideItDoesNot) {
+  Mouse(SDL_MOUSEBUTTONDOWN, 70, 70);  // window coordinates: y runs down from the top
+  Frame();
+  Mouse(SDL_MOUSEBUTTONUP, 70, 70);
+  Frame();
+  EXPECT_EQ(button->clickCount(), 1u);
+  Mouse(SDL_MOUSEBUTTONDOWN, 70, 650);
+  Frame();
+  Mouse(SDL_MOUSEBUTTONUP, 70, 650);
+  Frame();
+  EXPECT_EQ(button->clickCount(), 1u);
+}
+
+TEST_F(DesktopPointerTest, AFingerOnTheOnScreenButtonHoldsItUntilLifted) {
+  Send(Finger(SDL_FINGERDOWN, 77, 1200.f / 1280, 650.f / 720));
+  Frame();
+  Frame();
+  EXPECT_TRUE(Input::GetVirtualButton("Ride"));
+  Send(Finger(SDL_FINGERUP, 77, 1200.f / 1280, 650.f / 720));
+  Frame();
+  Frame();
+  EXPECT_FALSE(Input::GetVirtualButton("Ride"));
 }
 
 }  // namespace

@@ -134,7 +134,8 @@ class MissionCity : public ::testing::Test {
       setup.routes.push_back({"Route" + std::to_string(i), {x, 0, 0}, {x, 0, 300}, {x + 8, 0, 300}});
     }
     setup.pizzaCarriers = {bikeModel, figure};
-    setup.canvas = canvas->transform();
+    setup.infoLayer = canvas->transform();
+    setup.panelLayer = canvas->transform();
     built = BuildDeliveries(scene, setup);
   }
 

@@ -72,10 +72,13 @@ TEST(AchievementBandsTest, BandsMatchTheRanksThenGoOnAlone) {
   for (auto [skill, band] : cases) EXPECT_EQ(AchievementBands::BandOf(skill), band) << "skill " << skill;
 }
 
-TEST(AchievementBandsTest, EveryBandHasItsOwnIdentifier) {
+TEST(AchievementBandsTest, IdentifiersAreSettingsOfTheirOwn) {
   for (int band = 1; band <= AchievementBands::kBandCount; ++band)
     for (int other = band + 1; other <= AchievementBands::kBandCount; ++other)
       EXPECT_NE(AchievementBands::IdOf(band), AchievementBands::IdOf(other));
+  Settings::Override(AchievementBands::kAchievementIds[34].key, "account.top.band");
+  EXPECT_EQ(AchievementBands::IdOf(35), "account.top.band");
+  Settings::Clear();
 }
 
 }  // namespace

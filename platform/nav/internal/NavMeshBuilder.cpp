@@ -104,6 +104,57 @@ void AssignAreasAndFlags(rcPolyMesh& mesh) {
   }
 }
 
+// The tile's walkable spans, with obstacles cleared, agents kept off edges and areas painted.
+RcPtr<rcCompactHeightfield> Voxelize(rcContext& ctx, const NavGeometry& g, const rcConfig& c) {
+  RcPtr<rcHeightfield> hf(rcAllocHeightfield());
+  if (!hf || !rcCreateHeightfield(&ctx, *hf, c.width, c.height, c.bmin, c.bmax, c.cs, c.ch)) return nullptr;
+  std::vector<int> tris;
+  std::vector<unsigned char> areas;
+  Rasterize(ctx, g.walkable, c.bmin, c.bmax, *hf, c.walkableClimb, tris, areas);
+  Rasterize(ctx, g.obstacles, c.bmin, c.bmax, *hf, c.walkableClimb, tris, areas);
+  rcFilterLowHangingWalkableObstacles(&ctx, c.walkableClimb, *hf);
+  rcFilterLedgeSpans(&ctx, c.walkableHeight, c.walkableClimb, *hf);
+  rcFilterWalkableLowHeightSpans(&ctx, c.walkableHeight, *hf);
+  RcPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
+  if (!chf || !rcBuildCompactHeightfield(&ctx, c.walkableHeight, c.walkableClimb, *hf, *chf)) return nullptr;
+  const float climb = c.walkableClimb * c.ch;
+  // Obstacles first, so that the erosion keeps agents clear of them too.
+  MarkVolumes(ctx, g.obstacleVolumes, c, climb, c.ch, true, *chf);
+  if (!rcErodeWalkableArea(&ctx, c.walkableRadius, *chf)) return nullptr;
+  MarkVolumes(ctx, g.areaVolumes, c, c.ch, climb, false, *chf);
+  return chf;
+}
+
+TileData MakeTileData(const rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh, const rcConfig& c, int tx, int tz) {
+  dtNavMeshCreateParams p{};
+  p.verts = pmesh.verts;
+  p.vertCount = pmesh.nverts;
+  p.polys = pmesh.polys;
+  p.polyAreas = pmesh.areas;
+  p.polyFlags = pmesh.flags;
+  p.polyCount = pmesh.npolys;
+  p.nvp = pmesh.nvp;
+  p.detailMeshes = dmesh.meshes;
+  p.detailVerts = dmesh.verts;
+  p.detailVertsCount = dmesh.nverts;
+  p.detailTris = dmesh.tris;
+  p.detailTriCount = dmesh.ntris;
+  p.walkableHeight = c.walkableHeight * c.ch;
+  p.walkableRadius = c.walkableRadius * c.cs;
+  p.walkableClimb = c.walkableClimb * c.ch;
+  p.tileX = tx;
+  p.tileY = tz;
+  p.tileLayer = 0;
+  rcVcopy(p.bmin, pmesh.bmin);
+  rcVcopy(p.bmax, pmesh.bmax);
+  p.cs = c.cs;
+  p.ch = c.ch;
+  p.buildBvTree = true;
+  TileData tile;
+  if (!dtCreateNavMeshData(&p, &tile.data, &tile.size)) return {};
+  return tile;
+}
+
 TileData BuildTile(const NavGeometry& g, const Grid& grid, int tx, int tz) {
   rcConfig c = grid.config;
   const float pad = c.borderSize * c.cs;
@@ -114,24 +165,8 @@ TileData BuildTile(const NavGeometry& g, const Grid& grid, int tx, int tz) {
   c.bmax[1] = g.max.y + 1.f;
   c.bmax[2] = grid.originZ + (tz + 1) * grid.tileWorld + pad;
   rcContext ctx(false);
-  RcPtr<rcHeightfield> hf(rcAllocHeightfield());
-  if (!hf || !rcCreateHeightfield(&ctx, *hf, c.width, c.height, c.bmin, c.bmax, c.cs, c.ch)) return {};
-  std::vector<int> tris;
-  std::vector<unsigned char> areas;
-  Rasterize(ctx, g.walkable, c.bmin, c.bmax, *hf, c.walkableClimb, tris, areas);
-  Rasterize(ctx, g.obstacles, c.bmin, c.bmax, *hf, c.walkableClimb, tris, areas);
-  rcFilterLowHangingWalkableObstacles(&ctx, c.walkableClimb, *hf);
-  rcFilterLedgeSpans(&ctx, c.walkableHeight, c.walkableClimb, *hf);
-  rcFilterWalkableLowHeightSpans(&ctx, c.walkableHeight, *hf);
-  RcPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
-  if (!chf || !rcBuildCompactHeightfield(&ctx, c.walkableHeight, c.walkableClimb, *hf, *chf)) return {};
-  hf.reset();
-  const float climb = c.walkableClimb * c.ch;
-  // Obstacles first, so that the erosion keeps agents clear of them too.
-  MarkVolumes(ctx, g.obstacleVolumes, c, climb, c.ch, true, *chf);
-  if (!rcErodeWalkableArea(&ctx, c.walkableRadius, *chf)) return {};
-  MarkVolumes(ctx, g.areaVolumes, c, c.ch, climb, false, *chf);
-  if (!rcBuildDistanceField(&ctx, *chf)) return {};
+  RcPtr<rcCompactHeightfield> chf = Voxelize(ctx, g, c);
+  if (!chf || !rcBuildDistanceField(&ctx, *chf)) return {};
   if (!rcBuildRegions(&ctx, *chf, c.borderSize, c.minRegionArea, c.mergeRegionArea)) return {};
   RcPtr<rcContourSet> cset(rcAllocContourSet());
   if (!cset || !rcBuildContours(&ctx, *chf, c.maxSimplificationError, c.maxEdgeLen, *cset) || cset->nconts == 0) return {};
@@ -140,34 +175,7 @@ TileData BuildTile(const NavGeometry& g, const Grid& grid, int tx, int tz) {
   RcPtr<rcPolyMeshDetail> dmesh(rcAllocPolyMeshDetail());
   if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, c.detailSampleDist, c.detailSampleMaxError, *dmesh)) return {};
   AssignAreasAndFlags(*pmesh);
-
-  dtNavMeshCreateParams p{};
-  p.verts = pmesh->verts;
-  p.vertCount = pmesh->nverts;
-  p.polys = pmesh->polys;
-  p.polyAreas = pmesh->areas;
-  p.polyFlags = pmesh->flags;
-  p.polyCount = pmesh->npolys;
-  p.nvp = pmesh->nvp;
-  p.detailMeshes = dmesh->meshes;
-  p.detailVerts = dmesh->verts;
-  p.detailVertsCount = dmesh->nverts;
-  p.detailTris = dmesh->tris;
-  p.detailTriCount = dmesh->ntris;
-  p.walkableHeight = c.walkableHeight * c.ch;
-  p.walkableRadius = c.walkableRadius * c.cs;
-  p.walkableClimb = c.walkableClimb * c.ch;
-  p.tileX = tx;
-  p.tileY = tz;
-  p.tileLayer = 0;
-  rcVcopy(p.bmin, pmesh->bmin);
-  rcVcopy(p.bmax, pmesh->bmax);
-  p.cs = c.cs;
-  p.ch = c.ch;
-  p.buildBvTree = true;
-  TileData tile;
-  if (!dtCreateNavMeshData(&p, &tile.data, &tile.size)) return {};
-  return tile;
+  return MakeTileData(*pmesh, *dmesh, c, tx, tz);
 }
 
 int NextPow2(int v) {

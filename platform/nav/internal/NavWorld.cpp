@@ -75,11 +75,11 @@ void NavWorld::Clear() {
   crowd_.reset();
   query_.reset();
   mesh_.reset();
-  sourcesPending_ = !sources_.empty();
+  sourcesPending_ = true;
 }
 
 bool NavWorld::Ready() {
-  if (!mesh_ && sourcesPending_) Build();
+  if (!mesh_ && sourcesPending_ && !sources_.empty()) Build();
   return mesh_ != nullptr;
 }
 

@@ -35,7 +35,6 @@ struct ColliderRecord {
   Vector3 builtScale;
 
   bool isTrigger() const;
-  bool isSolidOfBody() const { return body && !isTrigger() && !isWheel; }
   int layer() const;
   BodyKind kind() const;
   // Builds the shape from the collider's geometry and its object's scale; convex on bodies.

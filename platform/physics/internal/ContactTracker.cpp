@@ -93,11 +93,6 @@ void ContactTracker::RemoveCollider(uint32_t id, std::vector<ContactEvent>& exit
   pairsPerCollider_.erase(id);
 }
 
-void ContactTracker::Clear() {
-  pairs_.clear();
-  pairsPerCollider_.clear();
-}
-
 void ContactTracker::AddPairCount(uint32_t id, int delta) {
   int& n = pairsPerCollider_[id];
   n += delta;

@@ -1,6 +1,7 @@
 #pragma once
 // Private to hs_physics.
 #include <cstdint>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -51,8 +52,6 @@ class ContactTracker {
   void MarkEntered(uint64_t key);
   // Drops every pair of the collider, appending exits for those already entered.
   void RemoveCollider(uint32_t id, std::vector<ContactEvent>& exits);
-  void Clear();
-  size_t pairCount() const { return pairs_.size(); }
 
   // Ids are below 2^31; the kind takes the top bit, so a pair whose trigger flag flips exits as
   // one kind and enters as the other.
@@ -67,9 +66,11 @@ class ContactTracker {
   void Emit(const Pair& pair, ContactPhase phase, std::vector<ContactEvent>& out);
   void AddPairCount(uint32_t id, int delta);
 
-  std::unordered_map<uint64_t, Pair> pairs_;
+  // Pairs come and go all the time; their nodes are recycled through a pool instead of the heap.
+  std::pmr::unsynchronized_pool_resource pool_;
+  std::pmr::unordered_map<uint64_t, Pair> pairs_{&pool_};
+  std::pmr::unordered_map<uint32_t, int> pairsPerCollider_{&pool_};
   std::vector<ContactEvent> collisions_;  // reused: collisions go after the triggers
-  std::unordered_map<uint32_t, int> pairsPerCollider_;
 };
 
 }  // namespace hs

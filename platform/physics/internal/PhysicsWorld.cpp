@@ -122,7 +122,7 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
   auto record = std::make_unique<BodyRecord>(body);
   record->slot = bodies_.size();
   body->record_ = record.get();
-  MarkDirty(*record);
+  dirtyBodies_.push_back(record.get());
   bodies_.push_back(std::move(record));
   // Colliders below may now belong to this body.
   for (Collider* c : body->gameObject()->GetComponentsInChildren<Collider>())
@@ -132,9 +132,11 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
 void PhysicsWorld::RemoveBody(Rigidbody* body) {
   BodyRecord* record = body->record_;
   if (!record) return;
-  body->velocity_ = FromBt(record->body->getLinearVelocity());
-  body->angularVelocity_ = FromBt(record->body->getAngularVelocity());
-  if (record->inWorld) dynamics_->removeRigidBody(record->body.get());
+  if (record->inWorld) {
+    body->velocity_ = FromBt(record->body->getLinearVelocity());
+    body->angularVelocity_ = FromBt(record->body->getAngularVelocity());
+    dynamics_->removeRigidBody(record->body.get());
+  }
   for (auto* list : {&record->solids, &record->triggers, &record->wheels}) {
     for (ColliderRecord* c : *list) {
       c->body = nullptr;
@@ -150,14 +152,15 @@ void PhysicsWorld::BodyChanged(Rigidbody* body) {
   if (body->record_) MarkDirty(*body->record_);
 }
 
+// A record is dirty exactly while it waits in its list.
 void PhysicsWorld::MarkDirty(ColliderRecord& c) {
-  if (c.dirty && std::find(dirtyColliders_.begin(), dirtyColliders_.end(), &c) != dirtyColliders_.end()) return;
+  if (c.dirty) return;
   c.dirty = true;
   dirtyColliders_.push_back(&c);
 }
 
 void PhysicsWorld::MarkDirty(BodyRecord& b) {
-  if (b.dirty && std::find(dirtyBodies_.begin(), dirtyBodies_.end(), &b) != dirtyBodies_.end()) return;
+  if (b.dirty) return;
   b.dirty = true;
   dirtyBodies_.push_back(&b);
 }

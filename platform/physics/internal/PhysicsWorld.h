@@ -50,7 +50,6 @@ class PhysicsWorld {
   bool queriesHitTriggers() const { return queriesHitTriggers_; }
   void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
   btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
-  const ContactTracker& tracker() const { return tracker_; }
   // A query filter with the trigger choice resolved against queriesHitTriggers.
   QueryFilter MakeFilter(uint32_t layerMask, bool hitTriggers) const;
 

@@ -1,4 +1,4 @@
-#include <cstdio>
+#include <cmath>
 
 #include "tests/core/bike/BikeScene.h"
 
@@ -7,32 +7,71 @@ namespace {
 
 using BikeRideTest = BikeScene;
 
-TEST_F(BikeRideTest, Explore) {
+float Roll(const Rigidbody* body) { return Mathf::DeltaAngle(0, body->rotation().eulerAngles().z); }
+
+TEST_F(BikeRideTest, PullsAwayShiftsUpTopsOutAndBrakesToAStop) {
   Load();
-  for (auto& w : bike->wheels) std::printf("wheel %s at %s grounded=%d body=%p enabled=%d\n", w.collider->gameObject()->name().c_str(), w.collider->transform()->position().ToString().c_str(), w.collider->isGrounded(), (void*)w.collider->attachedRigidbody(), w.collider->isActiveAndEnabled());
-  Run(1);
-  for (auto& w : bike->wheels) std::printf("wheel %s at %s grounded=%d\n", w.collider->gameObject()->name().c_str(), w.collider->transform()->position().ToString().c_str(), w.collider->isGrounded());
-  std::printf("rest y=%.3f gear=%d\n", body->position().y, bike->currentGear);
+  Run(0.5f);
+  ASSERT_EQ(bike->currentGear, 0);
   Ride(1);
-  for (int i = 0; i < 40; ++i) {
-    Run(0.5f);
-    std::printf("t=%.1f v=%.2f speed=%.1f gear=%d rpm=%.0f wheelrpm=%.0f torque=%.0f y=%.3f pitch=%.1f roll=%.1f\n", 0.5f * (i + 1), Speed(),
-                bike->speed, bike->currentGear, bike->motorRPM, bike->wheels[1].collider->rpm(),
-                bike->wheels[1].collider->motorTorque(), body->position().y, body->rotation().eulerAngles().x,
-                body->rotation().eulerAngles().z);
-  }
-  Ride(0.5f, 1);
-  for (int i = 0; i < 12; ++i) {
-    Run(0.25f);
-    std::printf("steer t=%.2f v=%.2f yaw=%.1f roll=%.1f pitch=%.1f lean=%.1f steerAngle=%.1f x=%.1f\n", 0.25f * (i + 1), Speed(), body->rotation().eulerAngles().y, body->rotation().eulerAngles().z, body->rotation().eulerAngles().x, bike->MotorRotation, bike->wheels[0].collider->steerAngle(), body->position().x);
-  }
-  Ride(0);
-  for (int i = 0; i < 8; ++i) { Run(0.25f); std::printf("coast t=%.2f v=%.2f\n", 0.25f * (i + 1), Speed()); }
+  Frame();
+  EXPECT_EQ(bike->currentGear, 1) << "opening the throttle at a standstill picks gear 1 at once";
+
+  EXPECT_LT(RunUntil([&] { return Speed() >= 15; }, 10), 6.f) << "pulls away briskly";
+  EXPECT_GE(bike->currentGear, 3);
+  Run(15);
+  EXPECT_EQ(bike->currentGear, 5);
+  EXPECT_NEAR(Speed(), 30, 2.5f) << "tops out near 30 m/s";
+  EXPECT_NEAR(bike->speed, Speed() * kSpeedUnits, 0.5f);
+  EXPECT_NEAR(Roll(body), 0, 0.5f);
+
   Ride(-1);
-  for (int i = 0; i < 20; ++i) {
-    Run(0.25f);
-    std::printf("brake t=%.2f v=%.2f gear=%d z=%.1f\n", 0.25f * (i + 1), Speed(), bike->currentGear, body->position().z);
-  }
+  const float from = body->position().z;
+  EXPECT_LT(RunUntil([&] { return Speed() < 0.5f; }, 10), 6.f) << "brakes hard";
+  EXPECT_LT(body->position().z - from, 90.f);
+  EXPECT_NEAR(Roll(body), 0, 0.5f);
+
+  // At a standstill pulling back selects reverse and drives backwards.
+  Run(1);
+  EXPECT_EQ(bike->currentGear, 0);
+  EXPECT_TRUE(bike->Backward);
+  EXPECT_LT(body->velocity().z, -0.5f);
+}
+
+TEST_F(BikeRideTest, LeansIntoATurnWithoutTippingOver) {
+  Load();
+  Ride(1);
+  RunUntil([&] { return Speed() >= 15; }, 10);
+  const float yaw = body->rotation().eulerAngles().y;
+  Ride(0.6f, 1);
+  Run(1.5f);
+  EXPECT_GT(Mathf::DeltaAngle(yaw, body->rotation().eulerAngles().y), 15.f) << "turns right";
+  EXPECT_LT(bike->MotorRotation, -10.f) << "the drawn body leans into the turn";
+  EXPECT_LT(bike->wheels[0].collider->steerAngle(), 0.8f * bike->bikeSetting.maxSteerAngle) << "steering narrows with speed";
+  EXPECT_NEAR(Roll(body), 0, 1.f) << "the body itself stays upright";
+  EXPECT_GT(bike->bikeSetting.MainBody->localEulerAngles().z, 180.f);
+}
+
+TEST_F(BikeRideTest, AboveTheTopSpeedTheDrivenWheelIsBrakedInsteadOfDriven) {
+  Load();
+  Ride(1);
+  Frame();
+  bike->currentGear = 5;
+  Drag(35, 0.5f, [] { return false; });
+  WheelCollider* rear = bike->wheels[1].collider;
+  EXPECT_EQ(rear->motorTorque(), 0);
+  EXPECT_EQ(rear->brakeTorque(), 2000);
+}
+
+TEST_F(BikeRideTest, BrakeLightsGlowAtAStandstillAndDimWhileRiding) {
+  Load();
+  Run(1);
+  Light* light = bike->bikeLights.brakeLights[0];
+  EXPECT_GT(light->intensity(), 7.5f);
+  Ride(1);
+  RunUntil([&] { return Speed() >= 5; }, 10);
+  Run(1);
+  EXPECT_LT(light->intensity(), 0.5f);
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ class BikeScene : public ::testing::Test {
   static constexpr float kDt = 1.f / 60.f;
   // The road runs along +z from the bike's start.
   static constexpr float kTile = 40;
+  // Controller speed per m/s.
+  static constexpr float kSpeedUnits = BikeControl::kSpeedFactor;
   static constexpr int kTiles = 25;
 
   BikeControl* bike = nullptr;
@@ -92,18 +94,27 @@ class BikeScene : public ::testing::Test {
     Input::SetAxis("Horizontal", horizontal);
   }
   float Speed() const { return body->velocity().magnitude(); }
+  // Runs frames with the bike dragged along +z at `velocity` m/s, for `seconds` or until `done`.
+  template <class F>
+  void Drag(float velocity, float seconds, F done) {
+    for (float t = 0; t < seconds && !done(); t += kDt) {
+      body->SetVelocity({0, body->velocity().y, velocity});
+      Frame();
+    }
+  }
 
   virtual void BuildExtras() {}
 
  private:
   void Build() {
     // Tiles: rays against one huge box far from its centre are imprecise.
-    for (int i = -1; i < kTiles; ++i) {
-      GameObject* tile = GameObject::Create("Road" + std::to_string(i));
-      tile->SetTag("Road");
-      tile->transform()->SetPosition({0, -0.5f, kTile * static_cast<float>(i)});
-      tile->AddComponent<BoxCollider>()->SetSize({kTile, 1, kTile});
-    }
+    for (int i = -1; i < kTiles; ++i)
+      for (int j = -2; j <= 2; ++j) {
+        GameObject* tile = GameObject::Create("Road" + std::to_string(i) + "_" + std::to_string(j));
+        tile->SetTag("Road");
+        tile->transform()->SetPosition({kTile * static_cast<float>(j), -0.5f, kTile * static_cast<float>(i)});
+        tile->AddComponent<BoxCollider>()->SetSize({kTile, 1, kTile});
+      }
     GameObject* root = GameObject::Create("Bike");
     root->SetTag("Vehicle");
     root->transform()->SetPosition({0, 0, 0});

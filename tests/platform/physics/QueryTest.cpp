@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "tests/platform/physics/PhysicsTestSupport.h"
 
@@ -109,6 +110,37 @@ TEST_F(PhysicsTest, RaysSeeStaticCollidersWhereTheirObjectsMovedAndMeshesExactly
   Step();
   ASSERT_TRUE(Physics::Raycast({1, 5, -0.5f}, Vector3::down, hit));
   EXPECT_NEAR(hit.point.y, 0.f, 1e-3f);
+}
+
+// Shapes take their object's scale: capsules along their axis, spheres by the largest axis.
+TEST_F(PhysicsTest, ShapesHaveTheSizeTheirCollidersAndScalesGive) {
+  GameObject* pipe = GameObject::Create("Pipe");
+  pipe->transform()->SetLocalScale({2, 1, 1});
+  auto* capsule = pipe->AddComponent<CapsuleCollider>();
+  capsule->SetDirection(0);
+  capsule->SetHeight(3);
+  GameObject* ball = Ball("Ball", {0, 0, 10}, 0.5f, Body::Static);
+  ball->transform()->SetLocalScale({1, 3, 1});
+  GameObject* box = Box("Box", {0, 0, -10}, {1, 2, 4}, Body::Static);
+  box->transform()->SetRotation(Quaternion::Euler(0, 90, 0));  // its 4 m side now lies along X
+  struct Probe {
+    Vector3 from, dir;
+    float expectedDistance;
+  };
+  const Probe probes[] = {
+      {{10, 0, 0}, Vector3::left, 7.f},      // capsule tip: half of 3 m, doubled
+      {{0, 10, 0}, Vector3::down, 9.5f},     // capsule side: radius 0.5, not scaled
+      {{10, 0, 10}, Vector3::left, 8.5f},    // sphere radius 0.5 × 3
+      {{10, 0, -10}, Vector3::left, 8.f},    // rotated box: 2 m to its end
+      {{0, 10, -10}, Vector3::down, 9.f},
+  };
+  for (const Probe& p : probes) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(p.from, p.dir, hit));
+    EXPECT_NEAR(hit.distance, p.expectedDistance, 1e-3f) << p.from.ToString();
+  }
+  EXPECT_NEAR(box->GetComponent<BoxCollider>()->bounds().size.x, 4.f, 1e-4f);
+  EXPECT_NEAR(capsule->bounds().size.x, 6.f, 1e-4f);
 }
 
 // Wheels stand on these: a centimetre of noise makes a parked car jitter.
