@@ -1,4 +1,4 @@
-// hotslice: the game's program. Until the desktop front end lands every run is headless: a
+// hotslice: the game's program. By default the desktop game in a window; with --headless a
 // scenario (--scenario), or a scene played for a while with a summary (--scene, --bench).
 #include <CLI/CLI.hpp>
 
@@ -12,6 +12,9 @@
 #include "app/SceneRunner.h"
 #include "platform/runtime/SceneManager.h"
 #include "scenes/SceneCatalog.h"
+#ifdef HS_HAVE_DESKTOP
+#include "app/desktop/DesktopApp.h"
+#endif
 
 namespace {
 
@@ -21,8 +24,12 @@ struct CommandLine {
   bool headless = false;
   bool verbose = false;
   bool bench = false;
+  bool fullscreen = false;
   std::string scenario;
   std::string scene;
+  std::string screenshot;
+  int width = 1280;
+  int height = 720;
   std::string dataDir;
   uint32_t seed = 0;
   double seconds = kDefaultSeconds;
@@ -57,6 +64,30 @@ int RunScene(const CommandLine& cl) {
   return hs::SceneRunner::Run(run);
 }
 
+#ifdef HS_HAVE_DESKTOP
+int RunDesktopGame(const CommandLine& cl) {
+  // A scripted or screenshot run leaves the player's own data alone.
+  const bool scripted = !cl.scenario.empty() || !cl.screenshot.empty();
+  hs::HeadlessSession::Options options{cl.dataDir, scripted, cl.seed, cl.verbose};
+  std::string error;
+  const auto session = hs::HeadlessSession::Open(options, &error);
+  if (!session) {
+    std::cerr << "hotslice: " << error << "\n";
+    return 2;
+  }
+  hs::DesktopOptions d;
+  if (!cl.scene.empty()) d.startScene = cl.scene;
+  d.screenshotPath = cl.screenshot;
+  d.frames = cl.frames;
+  d.scenarioPath = cl.scenario;
+  d.width = cl.width;
+  d.height = cl.height;
+  d.fullscreen = cl.fullscreen;
+  d.bench = cl.bench;
+  return hs::RunDesktop(d);
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,16 +103,28 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", cl.seed, "seed of the random source");
   cli.add_option("--data-dir", cl.dataDir, "where the game stores its data");
   cli.add_flag("--verbose", cl.verbose, "echo each scenario command and every log line");
+  cli.add_option("--screenshot", cl.screenshot, "draw offscreen, write this PNG after the last frame and exit");
+  cli.add_option("--width", cl.width, "window width in pixels")->check(CLI::Range(64, 8192));
+  cli.add_option("--height", cl.height, "window height in pixels")->check(CLI::Range(64, 8192));
+  cli.add_flag("--fullscreen", cl.fullscreen, "start in full screen");
   seconds->excludes(frames);
-  scenario->excludes(scene)->excludes(seconds)->excludes(frames);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     // --help exits 0; a faulty command line exits 2, as a faulty scenario line does.
     return cli.exit(e) == 0 ? 0 : 2;
   }
+  // Headless, a scenario is the whole run; on the desktop it may lead into a scene and frames.
+  if (cl.headless && scenario->count() > 0 && (scene->count() > 0 || seconds->count() > 0 || frames->count() > 0)) {
+    std::cerr << "hotslice: --scenario runs alone; drop --scene, --seconds and --frames\n";
+    return 2;
+  }
 
-  if (!cl.headless) std::cerr << "hotslice: the desktop front end is not built yet; running headless\n";
   scenes::RegisterAllScenes();
+#ifdef HS_HAVE_DESKTOP
+  if (!cl.headless) return RunDesktopGame(cl);
+#else
+  if (!cl.headless) std::cerr << "hotslice: this build has no desktop front end; running headless\n";
+#endif
   return scenario->count() > 0 ? RunScenario(cl) : RunScene(cl);
 }

@@ -42,8 +42,11 @@ void CrashAndReward::ShowCrashedPanel() {
 void CrashAndReward::OnCrashedCounterReseted() {
   crashedCounter = 0;
   Time::SetTimeScale(1);
+  const bool panelWasOpen = crashedPanel->activeSelf();
   crashedPanel->SetActive(false);
-  componentsController->MenuDisableSound();
+  // Only the crash panel switched to the menu music. After any other pause the play music
+  // comes back on its own, 5 s after the ending.
+  if (panelWasOpen) componentsController->MenuDisableSound();
   minimap->SetActive(true);
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game and starts it. Extra arguments go to the game.
+# Builds the game and starts it in a window. Extra arguments go to the game
+# (for example --scene Main_Scene, or --headless --scene Main_Scene --seconds 10).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/build.sh"
-exec "$root/build/app/hotslice" --headless --scene Main_Scene --seconds 10 "$@"
+exec "$root/build/app/hotslice" "$@"

@@ -84,7 +84,6 @@ class DesktopApp {
   FrameTimes frameTimes_;
   double renderSecondsBeforeLoop_ = 0;
   int scenarioStatus_ = 0;
-  bool quit_ = false;
 };
 
 DesktopApp::~DesktopApp() {
@@ -176,7 +175,7 @@ void DesktopApp::Loop() {
   const long long frames = options_.frames >= 0 ? options_.frames : offscreen() ? kDefaultScreenshotFrames : -1;
   FrameClock clock;
   renderSecondsBeforeLoop_ = renderer_->renderSeconds();
-  for (long long i = 0; (frames < 0 || i < frames) && !quit_; ++i) {
+  for (long long i = 0; frames < 0 || i < frames; ++i) {
     const auto start = std::chrono::steady_clock::now();
     UpdateScreen();
     if (!PumpEvents()) break;

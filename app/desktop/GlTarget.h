@@ -18,7 +18,6 @@ class GlTarget {
   GLuint framebuffer() const { return framebuffer_; }
   GLuint colorTexture() const { return color_; }
   GLuint depthTexture() const { return depth_; }
-  bool complete() const { return complete_; }
   void Bind() const;
 
  private:
@@ -27,7 +26,6 @@ class GlTarget {
   GLuint framebuffer_ = 0;
   GLuint color_ = 0;
   GLuint depth_ = 0;
-  bool complete_ = false;
 };
 
 }  // namespace hs

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "app/desktop/Frustum.h"
 #include "app/desktop/GlContext.h"
@@ -67,11 +68,17 @@ void Upload3(GLint location, Vector3 v) { glUniform3f(location, v.x, v.y, v.z); 
 
 int FogVariant() { return RenderSettings::fog ? 1 + static_cast<int>(RenderSettings::fogMode) : 0; }
 
+constexpr int kTierCount = static_cast<int>(std::size(ShaderSources::kLightTiers));
+
 // The smallest tier that holds `count` lights.
 int LightTier(size_t count) {
   int tier = 0;
-  while (tier < 3 && static_cast<size_t>(ShaderSources::kLightTiers[tier]) < count) ++tier;
+  while (tier + 1 < kTierCount && static_cast<size_t>(ShaderSources::kLightTiers[tier]) < count) ++tier;
   return tier;
+}
+
+size_t VariantIndex(int fogMode, bool textured, int tier) {
+  return static_cast<size_t>((fogMode * 2 + (textured ? 1 : 0)) * kTierCount + tier);
 }
 
 std::unique_ptr<GlProgram> BuildVariant(int fogMode, bool textured, int tier, std::string* error) {
@@ -93,10 +100,14 @@ MeshPass::~MeshPass() {
   if (instanceBuffer_ && GlContext::alive()) glDeleteBuffers(1, &instanceBuffer_);
 }
 
-// The plain variant is built at once, so that a driver that cannot build it fails the start.
+// The untextured variants without fog are built at once: a driver that cannot build them fails
+// the start, and the street lamps coming on at dusk cause no compile stall.
 bool MeshPass::Init(std::string* error) {
-  variants_[0].program = BuildVariant(0, false, 0, error);
-  if (!variants_[0].program) return false;
+  for (int tier = 0; tier < kTierCount; ++tier) {
+    Variant& v = variants_[VariantIndex(0, false, tier)];
+    v.program = BuildVariant(0, false, tier, error);
+    if (!v.program) return false;
+  }
   glGenBuffers(1, &instanceBuffer_);
   return true;
 }
@@ -104,7 +115,7 @@ bool MeshPass::Init(std::string* error) {
 GlProgram* MeshPass::Select(bool textured) {
   const int fog = FogVariant();
   const int tier = passUniforms_.lightTier;
-  Variant& v = variants_[static_cast<size_t>((fog * 2 + (textured ? 1 : 0)) * 4 + tier)];
+  Variant& v = variants_[VariantIndex(fog, textured, tier)];
   if (!v.program && !v.failed) {
     std::string error;
     v.program = BuildVariant(fog, textured, tier, &error);

@@ -91,7 +91,8 @@ class MeshPass {
 
   GlMeshCache& meshes_;
   GlTextures& textures_;
-  std::array<Variant, 32> variants_;
+  // Fog modes x texturing x light tiers.
+  std::array<Variant, 4 * 2 * 4> variants_;
   PassUniforms passUniforms_;
   uint64_t pass_ = 0;
   GlProgram* current_ = nullptr;

@@ -18,13 +18,17 @@ void RequestCoreContext() {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
+constexpr int kFallbackRefreshRate = 60;
+
 // Presents at the display's rate; adaptive sync first, since it does not stall a late frame.
-void SetSwapInterval(bool vsync) {
+// False when the driver syncs to nothing (a virtual display), so the window paces itself.
+bool SetSwapInterval(bool vsync) {
   if (!vsync) {
     SDL_GL_SetSwapInterval(0);
-    return;
+    return true;
   }
-  if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  if (SDL_GL_SetSwapInterval(-1) == 0) return true;
+  return SDL_GL_SetSwapInterval(1) == 0;
 }
 
 }  // namespace
@@ -54,7 +58,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Config& config, std::string* er
     return nullptr;
   }
   SDL_GL_MakeCurrent(w->window_, w->context_);
-  SetSwapInterval(config.vsync && !config.hidden);
+  w->paced_ = !SetSwapInterval(config.vsync && !config.hidden) && config.vsync;
   return w;
 }
 
@@ -93,7 +97,20 @@ void SdlWindow::ToggleFullscreen() {
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void SdlWindow::Present() { SDL_GL_SwapWindow(window_); }
+void SdlWindow::Present() {
+  SDL_GL_SwapWindow(window_);
+  if (paced_) WaitForDisplayRate();
+}
+
+void SdlWindow::WaitForDisplayRate() {
+  SDL_DisplayMode mode;
+  const bool known = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0;
+  const auto frame = std::chrono::microseconds(1000000 / (known ? mode.refresh_rate : kFallbackRefreshRate));
+  const auto due = lastPresent_ + frame;
+  const auto now = std::chrono::steady_clock::now();
+  if (now < due) SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count()));
+  lastPresent_ = std::chrono::steady_clock::now();
+}
 
 std::string SdlWindow::rendererName() const {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -35,14 +36,20 @@ class SdlWindow {
   float pixelScaleX() const;
   float pixelScaleY() const;
   void ToggleFullscreen();
+  // Shows the frame at the display's rate: by the swap interval where the driver has one,
+  // otherwise by waiting out the rest of the display's frame time.
   void Present();
   // The GL renderer string ("llvmpipe ...").
   std::string rendererName() const;
 
  private:
   SdlWindow() = default;
+  void WaitForDisplayRate();
+
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  bool paced_ = false;
+  std::chrono::steady_clock::time_point lastPresent_;
 };
 
 }  // namespace hs

@@ -51,7 +51,7 @@ float Disk(vec3 d, vec3 center, float radiusDegrees) {
 vec3 SkyLocal(vec3 worldDir) { return normalize(mat3(_SkyUpDirectionMatrix) * worldDir); }
 vec3 SunLocal() { return normalize(_SunDirection.xyz + vec3(0.0, 1e-5, 0.0)); }
 vec3 MoonLocal() { return normalize(_MoonDirection.xyz + vec3(0.0, 1e-5, 0.0)); }
-float Daylight() { return smoothstep(-0.2, 0.15, SunLocal().y); }
+float Daylight() { return smoothstep(-0.12, 0.1, SunLocal().y); }
 
 float Hash3(vec3 p) {
   p = fract(p * 0.3183099 + 0.1);
@@ -93,7 +93,8 @@ vec3 SkyDetail(vec3 worldDir) {
   float night = 1.0 - daylight;
   vec3 c = Disk(d, SunLocal(), 1.6 / max(_SunDiskSize, 0.5)) * vec3(1.0, 0.95, 0.85) * daylight;
   c += Disk(d, MoonLocal(), 12.0 / max(_MoonDiskSize, 1.0)) * _MoonDiskColor.rgb * night;
-  c += Stars(d) * _StarfieldIntensity * _StarfieldColorBalance.rgb * night;
+  // Stars come out only once the sky has gone dark.
+  c += Stars(d) * _StarfieldIntensity * _StarfieldColorBalance.rgb * smoothstep(0.6, 1.0, night);
   return c;
 }
 #else
@@ -226,12 +227,10 @@ void main() {
 std::string ShaderSources::FullScreenVertex() {
   return std::string(kHeader) + R"(
 out vec2 vUv;
-out vec2 vNdc;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
   vUv = p;
-  vNdc = p * 2.0 - 1.0;
-  gl_Position = vec4(vNdc, 0.0, 1.0);
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 }

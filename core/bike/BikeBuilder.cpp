@@ -32,8 +32,8 @@ namespace {
 constexpr float kWheelRadius = 0.33f;
 constexpr float kWheelBase = 1.3f;
 constexpr float kTravel = 0.2f;
-// The drawn wheels are placed where the colliders hold them fully compressed; at rest the wheel
-// hangs about this much lower and stands on the ground.
+// Where the drawn wheels sit: the colliders take this as fully compressed, and at rest the wheels
+// hang 0.065 m lower, onto the ground.
 constexpr float kAxleHeight = kWheelRadius + 0.065f;
 
 // Tuning for the city: a light, quick bike that tops out near 30 m/s.
@@ -43,8 +43,8 @@ constexpr float kWheelWeight = 20;
 constexpr float kTopSpeed = 82;  // the controller's speed units: 30 m/s
 constexpr float kReverseTop = 20;
 constexpr float kCrashRestTime = 3;
-// Torque low enough that the rear tyre grips instead of spinning; ratios that shift up near 8,
-// 14, 20 and 26 m/s.
+// Engine torque and gear ratios (in Tune) for up-shifts near 8, 14, 20 and 26 m/s; the rear tyre
+// spins a little in first gear only.
 constexpr float kBikePower = 8;
 constexpr float kNitroPower = 14;
 // Brakes near the tyres' peak grip rather than locking them.
@@ -113,9 +113,10 @@ ParticleSystem* Particles(Transform* parent, const std::string& name, Vector3 lo
 void BuildFrame(GameObject* bike) {
   auto* frame = bike->GetComponent<BoxCollider>();
   if (!frame) frame = bike->AddComponent<BoxCollider>();
-  // Long enough to meet a wall before the wheels do; clear of the ground under hard braking.
-  frame->SetSize({0.4f, 0.45f, 1.9f});
-  frame->SetCenter({0, 0.7f, 0});
+  // Long enough to meet a wall before the wheels do. Its underside is below the wheels' mounts:
+  // a bike slammed down onto it still has its wheels' rays above the ground, and they lift it.
+  frame->SetSize({0.4f, 0.6f, 1.9f});
+  frame->SetCenter({0, 0.6f, 0});
   auto* body = bike->GetComponent<Rigidbody>();
   body->SetMass(kBikeMass);
   body->SetAngularDrag(10);

@@ -50,7 +50,7 @@ void BikeCamera::Update() {
     if (BikerMan) transform()->LookAt(BikerMan->position());
     return;
   }
-  if (Switch == 0) return Chase(dt);
+  if (Switch <= 0 || Switch > static_cast<int>(cameraSwitchView.size())) return Chase(dt);
   FixedView(dt);
 }
 

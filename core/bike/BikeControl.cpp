@@ -4,6 +4,7 @@
 
 #include "core/Constants.h"
 #include "core/bike/BikeGearbox.h"
+#include "core/bike/WheelGroundEffects.h"
 #include "core/bike/WheelSkidmarks.h"
 #include "law/IllegalRideDetection.h"
 #include "platform/input/Input.h"
@@ -286,7 +287,8 @@ void BikeControl::GroundContact(int index, WheelComponent& w, float dt) {
 }
 
 void BikeControl::OnGround(int index, WheelComponent& w, const WheelHit& hit, float dt) {
-  if (ParticleSystem* particles = WheelParticle(index, w)) GroundParticles(particles, index, hit, dt);
+  if (ParticleSystem* particles = WheelParticle(index, w))
+    WheelGroundEffects::Update(particles, hit, bikeSetting.hitGround, {brake, speed, accel, index == 1}, dt);
   SuspensionLook(w, hit);
   myRigidbody->SetAngularDrag(crash ? 0.f : 10.f);
   grounded = true;
@@ -322,36 +324,6 @@ ParticleSystem* BikeControl::WheelParticle(int index, const WheelComponent& w) {
   sound->SetPlayOnAwake(false);
   slot = copy;
   return copy;
-}
-
-void BikeControl::GroundParticles(ParticleSystem* particles, int index, const WheelHit& hit, float dt) {
-  AudioSource* sound = particles->GetComponent<AudioSource>();
-  const float sideSlip = std::fabs(hit.sidewaysSlip);
-  bool alwaysOn = false;
-  for (const HitGround& ground : bikeSetting.hitGround) {
-    if (!hit.collider->CompareTag(ground.tag)) continue;
-    alwaysOn = ground.grounded;
-    if ((brake || sideSlip > 0.5f) && speed > 1) {
-      if (sound->clip() != ground.brakeSound) sound->SetClip(ground.brakeSound);
-    } else if (sound->clip() != ground.groundSound && !sound->isPlaying()) {
-      sound->SetClip(ground.groundSound);
-    }
-    particles->SetStartColor(ground.brakeColor);
-    break;
-  }
-  const bool skidding = brake || sideSlip > 0.6f;
-  if (alwaysOn && speed > 5 && !brake) {
-    particles->SetEnableEmission(true);
-    sound->SetVolume(0.1f);
-    if (!sound->isPlaying()) sound->Play();
-  } else if (!skidding || speed <= 1) {
-    particles->SetEnableEmission(false);
-    sound->SetVolume(Mathf::Lerp(sound->volume(), 0, dt * 10));
-  } else if (accel < 0 || index == 1) {
-    if (!sound->isPlaying()) sound->Play();
-    particles->SetEnableEmission(true);
-    sound->SetVolume(Mathf::Clamp(speed / 60, 0.f, 0.2f));
-  }
 }
 
 void BikeControl::SuspensionLook(WheelComponent& w, const WheelHit& hit) {

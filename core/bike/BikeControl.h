@@ -128,7 +128,6 @@ class BikeControl : public Behaviour {
   void OnGround(int index, WheelComponent& w, const WheelHit& hit, float dt);
   void OffGround(int index, WheelComponent& w);
   ParticleSystem* WheelParticle(int index, const WheelComponent& w);
-  void GroundParticles(ParticleSystem* particles, int index, const WheelHit& hit, float dt);
   void SuspensionLook(WheelComponent& w, const WheelHit& hit);
   void SetSkidmarks(const WheelComponent& w, bool on) const;
   void ApplyTorqueAndSteer();

@@ -12,7 +12,7 @@ namespace game {
 
 void Skidmarks::Awake() {
   markSection fresh;
-  skidmarks.assign(static_cast<size_t>(maxMarks), fresh);
+  skidmarks.assign(static_cast<size_t>(std::max(maxMarks, 0)), fresh);
   auto* filter = GetComponent<MeshFilter>();
   if (!filter) filter = gameObject()->AddComponent<MeshFilter>();
   if (!filter->mesh()) filter->SetMesh(Mesh::Create("Skidmarks"));
@@ -26,7 +26,8 @@ void Skidmarks::Start() {
 
 int Skidmarks::AddSkidMark(Vector3 pos, Vector3 normal, float intensity, int lastIndex) {
   intensity = std::min(intensity, 1.f);
-  if (intensity < 0) return -1;
+  if (intensity < 0 || ringSize() == 0) return -1;
+  if (lastIndex < 0) lastIndex = -1;
   markSection& c = At(numMarks);
   c.pos = pos + normal * groundOffset;
   c.normal = normal;
@@ -68,11 +69,12 @@ void Skidmarks::RebuildMesh() {
   std::vector<Color> colors;
   std::vector<Vector2> uvs;
   std::vector<int> triangles;
-  const int count = std::min(numMarks, maxMarks);
+  const int ring = ringSize();
+  const int count = std::min(numMarks, ring);
   for (int k = 0; k < count; ++k) {
     const markSection& c = skidmarks[static_cast<size_t>(k)];
     // A section whose predecessor has been overwritten starts nothing.
-    if (c.lastIndex == -1 || c.lastIndex <= numMarks - maxMarks) continue;
+    if (c.lastIndex == -1 || c.lastIndex <= numMarks - ring) continue;
     const markSection& l = At(c.lastIndex);
     const int base = static_cast<int>(vertices.size());
     vertices.insert(vertices.end(), {l.posl, l.posr, c.posl, c.posr});

@@ -42,7 +42,9 @@ class Skidmarks : public Behaviour {
   static void Describe(TypeBuilder<Skidmarks>& b);
 
  private:
-  markSection& At(int index) { return skidmarks[static_cast<size_t>(index % maxMarks)]; }
+  // The ring keeps the size it was given at creation.
+  int ringSize() const { return static_cast<int>(skidmarks.size()); }
+  markSection& At(int index) { return skidmarks[static_cast<size_t>(index % ringSize())]; }
   void GiveWheelsMarks();
   void RebuildMesh();
   std::shared_ptr<Mesh> mesh_;

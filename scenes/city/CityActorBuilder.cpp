@@ -4,10 +4,17 @@
 
 #include "audio/CameraAudioHandler.h"
 #include "core/BikeControl.h"
+#include "core/CarCam.h"
+#include "core/FreeLookCam.h"
+#include "core/SkateBoardAnimationControl.h"
+#include "core/SkateBoardController.h"
+#include "core/SkateBoardWheels.h"
+#include "platform/anim/Animator.h"
 #include "minimap/MinimapCameraMover.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
@@ -59,8 +66,9 @@ hs::Camera* ViewCamera(hs::GameObject* object) {
   return camera;
 }
 
-// rig -> pivot (raised and tilted) -> camera (pulled back), following `target`.
-hs::GameObject* Rig(hs::Scene& scene, const std::string& name, hs::Transform* target, float height, float distance, float tilt, bool heading) {
+// rig -> pivot (raised and tilted) -> camera (pulled back), following `target` with a rig of type R.
+template <class R = hs::CameraRig>
+R* Rig(hs::Scene& scene, const std::string& name, hs::Transform* target, float height, float distance, float tilt, bool heading) {
   hs::GameObject* rig = scene.CreateGameObject(name);
   rig->transform()->SetPosition(target->position());
   hs::GameObject* pivot = hs::GameObject::Create(name + "Pivot", rig->transform());
@@ -69,10 +77,56 @@ hs::GameObject* Rig(hs::Scene& scene, const std::string& name, hs::Transform* ta
   hs::GameObject* cam = hs::GameObject::Create(name + "View", pivot->transform());
   cam->transform()->SetLocalPosition({0, 0, -distance});
   ViewCamera(cam);
-  auto* follow = rig->AddComponent<hs::CameraRig>();
+  auto* follow = rig->AddComponent<R>();
   follow->target = target;
   follow->followHeading = heading;
-  return rig;
+  return follow;
+}
+
+// The skateboard's drive: four wheels under the deck, the rider with its animation states, and
+// a trailing camera that takes over from the walking camera while the board is ridden.
+void BuildSkateboardDrive(hs::Transform* board, hs::Rigidbody* body) {
+  game::SkateBoardWheels* drive = board->gameObject()->AddComponent<game::SkateBoardWheels>();
+  drive->MotorForce = 6;
+  drive->SteerForce = 20;
+  drive->BreakForce = 4;
+  hs::WheelCollider* wheels[4];
+  const char* names[4] = {"FrontLeftWheel", "FrontRightWheel", "RearLeftWheel", "RearRightWheel"};
+  for (int i = 0; i < 4; ++i) {
+    hs::GameObject* wheel = hs::GameObject::Create(names[i], board);
+    wheel->transform()->SetLocalPosition({i % 2 == 0 ? -0.1f : 0.1f, 0.1f, i < 2 ? 0.3f : -0.3f});
+    wheels[i] = wheel->AddComponent<hs::WheelCollider>();
+    wheels[i]->SetRadius(0.04f);
+    wheels[i]->SetMass(0.2f);
+    wheels[i]->SetSuspensionDistance(0.03f);
+  }
+  drive->FR_L_Wheel = wheels[0];
+  drive->FR_R_Wheel = wheels[1];
+  drive->RE_L_Wheel = wheels[2];
+  drive->RE_R_Wheel = wheels[3];
+
+  hs::GameObject* rider = Model(board, "SkateRider", hs::PrimitiveType::Capsule, FlatMaterial::Make("SkaterShirt", {0.9f, 0.3f, 0.2f}), {0, 1.0f, 0}, {0.6f, 0.9f, 0.6f});
+  auto* animator = rider->AddComponent<hs::Animator>();
+  for (const char* state : {"Start", "StartRunning", "StartRun", "CrouchRun", "StandRun", "Break", "Idle"}) animator->AddParameter(state, hs::AnimatorParameterType::Bool);
+  animator->AddParameter("Forward", hs::AnimatorParameterType::Float);
+  animator->AddParameter("Run", hs::AnimatorParameterType::Trigger);
+  rider->AddComponent<game::SkateBoardController>()->root = board->gameObject();
+  auto* states = board->gameObject()->AddComponent<game::SkateBoardAnimationControl>();
+  states->animator = animator;
+  states->rb = body;
+
+  hs::GameObject* rig = hs::GameObject::Create("SkateBoardCamera", board);
+  hs::GameObject* pivot = hs::GameObject::Create("SkateBoardCameraPivot", rig->transform());
+  pivot->transform()->SetLocalPosition({0, 1.6f, 0});
+  pivot->transform()->SetLocalEulerAngles({10, 0, 0});
+  hs::GameObject* view = hs::GameObject::Create("SkateBoardCameraView", pivot->transform());
+  view->transform()->SetLocalPosition({0, 0, -3.5f});
+  auto* camera = view->AddComponent<hs::Camera>();
+  camera->SetCullingMask(kWorldMask);
+  camera->SetFarClipPlane(1500);
+  // Beneath the walking and bike cameras: it shows only while both of them are hidden.
+  camera->SetDepth(-0.5f);
+  rig->AddComponent<game::CarCam>();
 }
 
 void BuildPlayer(hs::Scene& scene, const CityLayout& city, CityActorBuilder::Result& r) {
@@ -91,6 +145,7 @@ void BuildPlayer(hs::Scene& scene, const CityLayout& city, CityActorBuilder::Res
   deck->SetSize({0.25f, 0.12f, 0.8f});
   deck->SetCenter({0, 0.1f, 0});
   Model(r.skateboard->transform(), "SkateboardDeck", hs::PrimitiveType::Cube, FlatMaterial::Make("Deck", {0.9f, 0.8f, 0.2f}), {0, 0.1f, 0}, {0.25f, 0.04f, 0.8f});
+  BuildSkateboardDrive(r.skateboard->transform(), r.skateboardBody);
   // Only a scene that enables it and sets the flag rides it: its own rule detector would count
   // every red light a second time.
   r.skateboard->SetActive(false);
@@ -131,8 +186,11 @@ void BuildCameras(hs::Scene& scene, const CityLayout& city, CityActorBuilder::Re
   r.menuCamera->transform()->SetPosition(overlook);
   r.menuCamera->transform()->LookAt(city.bike.position);
   ViewCamera(r.menuCamera)->SetDepth(1);
-  r.playerCamera = Rig(scene, "PlayerCamera", r.player->transform(), 1.8f, 4.5f, 12, false);
-  r.bikeCamera = Rig(scene, "BikeCamera", r.bike->transform(), 1.6f, 5.5f, 8, true);
+  auto* look = Rig<game::FreeLookCam>(scene, "PlayerCamera", r.player->transform(), 1.8f, 4.5f, 12, false);
+  look->m_MoveSpeed = 4;
+  look->m_TiltAngle = 12;
+  r.playerCamera = look->gameObject();
+  r.bikeCamera = Rig(scene, "BikeCamera", r.bike->transform(), 1.6f, 5.5f, 8, true)->gameObject();
   r.bikeCamera->SetActive(false);
   r.dummyCamera = scene.CreateGameObject("DummyCamera");
   r.dummyCamera->transform()->SetPosition(overlook);

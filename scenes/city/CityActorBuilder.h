@@ -14,7 +14,7 @@ namespace scenes {
 
 // The player and what the player uses: the walking character (tagged "Player") with its model,
 // the bike (tagged "Vehicle", a dynamic body with a box collider and the rider models), the
-// skateboard (inactive), the menu, walking, bike and pause cameras and the minimap camera.
+// skateboard (inactive, with its wheels, rider and trailing camera), the menu, walking (free-look), bike and pause cameras and the minimap camera.
 class CityActorBuilder {
  public:
   // Objects on this layer are seen by the minimap camera only.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/FixedTouchField.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -114,6 +115,12 @@ void BuildOutcomePanels(hs::Transform* canvas, Result& r) {
   UI::Label(score->transform(), "Title", UI::At(0.5f, 1, 0, -30, 600, 60), "DELIVERED!", 44);
   r.closeScoreButton = UI::Button(score->transform(), "CloseButton", UI::At(0.5f, 0, 0, 30, 260, 70), "NEXT ORDER");
   r.scorePanel->SetActive(false);
+  hs::Image* crashed = UI::Panel(canvas, "CrashedPanel", UI::At(0.5f, 0.5f, 0, 0, 640, 360), UI::kPanelColor);
+  r.crashedPanel = crashed->gameObject();
+  UI::Label(crashed->transform(), "Title", UI::At(0.5f, 1, 0, -30, 600, 60), "CRASHED AGAIN!", 44);
+  r.goOnButton = UI::Button(crashed->transform(), "GoOnButton", UI::At(0.5f, 0, -150, 30, 260, 70), "GO ON");
+  r.giveUpButton = UI::Button(crashed->transform(), "GiveUpButton", UI::At(0.5f, 0, 150, 30, 260, 70), "GIVE UP");
+  r.crashedPanel->SetActive(false);
 }
 
 void BuildInfo(hs::Transform* canvas, Result& r) {
@@ -155,6 +162,10 @@ void BuildMinimap(hs::Transform* canvas, const std::shared_ptr<hs::RenderTexture
 
 void BuildControls(hs::Transform* canvas, Result& r) {
   r.playerController = UI::Element(canvas, "PlayerController", UI::Fill());
+  // Drags anywhere the walking controls leave free turn the walking camera: the area lies
+  // under every other control, and is hidden with the walking controls.
+  r.touchField = UI::Panel(r.playerController->transform(), "FixedTouchField", UI::Fill(), hs::Color::clear)->gameObject();
+  r.touchField->AddComponent<game::FixedTouchField>();
   r.stick = UI::Stick(r.playerController->transform(), "MobileSingleStickControl", UI::At(0, 0, 40, 40, 220, 220));
 
   // The skateboard's controls: nothing drives them yet, they are kept for scenes that ride it.

@@ -17,8 +17,8 @@ namespace scenes {
 
 // The city's on-screen interface, laid out as the start menu shows it: the menu panel (also the
 // pause menu) with its play button and pause page, the settings panel, the tutorial's three
-// pages, the restart and score panels, the play interface (information panel, clock, status
-// lines, wanted stars, minimap, stick, riding controls, nitro, ride and horn buttons, shop
+// pages, the restart, score and crash panels, the play interface (information panel, clock, status
+// lines, wanted stars, minimap, stick and look area, riding controls, nitro, ride and horn buttons, shop
 // buttons, rule bars) and the fade overlays; plus the hide bar at
 // "PlayerHideProgressbar/UI ProgressBar". Buttons are bound by the scene builder, which owns
 // the behaviours they call.
@@ -54,6 +54,10 @@ class CityInterfaceBuilder {
     hs::Button* closeRestartButton = nullptr;
     hs::GameObject* scorePanel = nullptr;
     hs::Button* closeScoreButton = nullptr;
+    // Crash panel: go on or give up.
+    hs::GameObject* crashedPanel = nullptr;
+    hs::Button* goOnButton = nullptr;
+    hs::Button* giveUpButton = nullptr;
     // Play interface.
     hs::GameObject* infoPanel = nullptr;
     hs::GameObject* clock = nullptr;
@@ -70,6 +74,7 @@ class CityInterfaceBuilder {
     hs::GameObject* minMapForVehicle = nullptr;
     hs::GameObject* playerController = nullptr;
     hs::GameObject* stick = nullptr;
+    hs::GameObject* touchField = nullptr;
     hs::GameObject* skateBoardController = nullptr;
     hs::GameObject* bikeController = nullptr;
     hs::GameObject* rightControl = nullptr;

@@ -1,9 +1,13 @@
 #include "scenes/city/CitySceneBuilder.h"
 
 #include "audio/AudioManager.h"
+#include "core/BikeCrashDetection.h"
 #include "core/ComponentsController.h"
+#include "core/CrashAndReward.h"
+#include "core/bike/BikeCamera.h"
 #include "core/GamePlayController.h"
 #include "core/TutorialPanelController.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -30,6 +34,7 @@ CitySceneBuilder::City CitySceneBuilder::Build(hs::Scene& scene, const CityLayou
   city.ui = CityInterfaceBuilder::Build(scene, city.actors.minimapTexture);
   AddBehaviours(scene, city);
   WireGameController(city);
+  WireCrashHandling(city);
   WirePauseMenu(city);
   WireTutorialAndSound(city);
   BindButtons(city);
@@ -44,6 +49,7 @@ void CitySceneBuilder::AddBehaviours(hs::Scene& scene, City& city) {
   city.gameController = scene.CreateGameObject("GameController");
   city.components = city.gameController->AddComponent<game::ComponentsController>();
   city.gamePlay = city.gameController->AddComponent<game::GamePlayController>();
+  city.crash = city.gameController->AddComponent<game::CrashAndReward>();
   // On the tutorial root, active as loaded: its start hides the tutorial, and every showing of
   // the root enables it again on page 0.
   city.tutorial = city.ui.tutorialRoot->AddComponent<game::TutorialPanelController>();
@@ -107,6 +113,25 @@ void CitySceneBuilder::WireGameController(City& city) {
   c.nitroValue = ui.nitroValue;
 }
 
+void CitySceneBuilder::WireCrashHandling(City& city) {
+  game::CrashAndReward& crash = *city.crash;
+  crash.crashedPanel = city.ui.crashedPanel;
+  crash.minimap = city.ui.miniMapPanel;
+  crash.settingbutton = city.ui.settingsButton;
+  // The righting trigger asks the bike camera to right the bike, so it comes with that camera.
+  auto* bikeCamera = city.actors.bikeCamera->GetComponent<game::BikeCamera>();
+  if (!bikeCamera) return;
+  hs::GameObject* detector = hs::GameObject::Create("BikeCrashDetection", city.actors.bike->transform());
+  // Above the seat: it reaches the ground only when the bike lies on its side or its back.
+  detector->transform()->SetLocalPosition({0, 1.35f, 0});
+  auto* volume = detector->AddComponent<hs::BoxCollider>();
+  volume->SetIsTrigger(true);
+  volume->SetSize({0.6f, 0.3f, 0.6f});
+  auto* righting = detector->AddComponent<game::BikeCrashDetection>();
+  righting->bikeCamera = bikeCamera;
+  righting->motorBike = city.actors.bike;
+}
+
 void CitySceneBuilder::WirePauseMenu(City& city) {
   game::GamePlayController& g = *city.gamePlay;
   const CityInterfaceBuilder::Result& ui = city.ui;
@@ -153,6 +178,8 @@ void CitySceneBuilder::BindButtons(City& city) {
   SceneButtons::Bind(ui.tutorialButton, c, &game::ComponentsController::EnableTutorial);
   SceneButtons::Bind(ui.closeRestartButton, c, &game::ComponentsController::CloseReStartPannel);
   SceneButtons::Bind(ui.closeScoreButton, c, &game::ComponentsController::CloseScorePanel);
+  SceneButtons::Bind(ui.goOnButton, city.crash, &game::CrashAndReward::ResetGameLikeNormal);
+  SceneButtons::Bind(ui.giveUpButton, city.crash, &game::CrashAndReward::SkipRetry);
   SceneButtons::Bind(ui.resumeButton, g, &game::GamePlayController::Resume);
   SceneButtons::Bind(ui.replayButton, g, &game::GamePlayController::RePlay);
   SceneButtons::Bind(ui.quitButton, g, &game::GamePlayController::Quit);

@@ -13,6 +13,7 @@ class Scene;
 namespace game {
 class AudioManager;
 class ComponentsController;
+class CrashAndReward;
 class GamePlayController;
 class TutorialPanelController;
 }  // namespace game
@@ -20,7 +21,8 @@ class TutorialPanelController;
 namespace scenes {
 
 // Builds the two cities, "Main_Scene" (with the delivery routes) and "Free_Ride_Scene" (the same
-// city without them): ground, anchors, actors and interface, then the game controller, the pause
+// city without them): ground, anchors, actors and interface, then the game controller with its crash
+// handling, the pause
 // menu, the tutorial and the sound manager with every reference set and every button bound. Both
 // start in the start menu with the player on foot.
 class CitySceneBuilder {
@@ -39,6 +41,7 @@ class CitySceneBuilder {
     hs::GameObject* gameController = nullptr;
     game::ComponentsController* components = nullptr;
     game::GamePlayController* gamePlay = nullptr;
+    game::CrashAndReward* crash = nullptr;
     game::TutorialPanelController* tutorial = nullptr;
     game::AudioManager* audio = nullptr;
   };
@@ -50,6 +53,7 @@ class CitySceneBuilder {
  private:
   static void AddBehaviours(hs::Scene& scene, City& city);
   static void WireGameController(City& city);
+  static void WireCrashHandling(City& city);
   static void WirePauseMenu(City& city);
   static void WireTutorialAndSound(City& city);
   static void BindButtons(City& city);

@@ -52,6 +52,29 @@ TEST_F(BikeRideTest, LeansIntoATurnWithoutTippingOver) {
   EXPECT_GT(bike->bikeSetting.MainBody->localEulerAngles().z, 180.f);
 }
 
+TEST_F(BikeRideTest, TheDrawnWheelsStandOnTheGroundAndHangInTheAir) {
+  Load();
+  Run(1);
+  for (const WheelComponent& w : bike->wheels) EXPECT_NEAR(w.wheel->position().y, w.collider->radius(), 0.02f);
+  body->SetPosition(body->position() + Vector3(0, 1.5f, 0));
+  body->SetVelocity(Vector3::zero);
+  Frame(Time::fixedDeltaTime());
+  Frame(Time::fixedDeltaTime());
+  const float before = body->velocity().y;
+  Frame(Time::fixedDeltaTime());
+  const float fall = (before - body->velocity().y) / Time::fixedDeltaTime();
+  EXPECT_GT(fall, 2 * 9.81f) << "pulled down hard while both wheels are off the ground";
+  EXPECT_EQ(body->centerOfMass(), Vector3(0, 0.2f, 0));
+  EXPECT_FALSE(bike->grounded);
+  for (const WheelComponent& w : bike->wheels)
+    EXPECT_FLOAT_EQ(w.axle->localPosition().y, w.startPos.y - bike->bikeWheels.setting.Distance);
+  Run(2);
+  EXPECT_FALSE(BikeControl::iscrash);
+  EXPECT_TRUE(bike->grounded);
+  EXPECT_EQ(body->centerOfMass(), bike->bikeSetting.shiftCentre);
+  EXPECT_NEAR(Roll(body), 0, 0.5f);
+}
+
 TEST_F(BikeRideTest, AboveTheTopSpeedTheDrivenWheelIsBrakedInsteadOfDriven) {
   Load();
   Ride(1);
