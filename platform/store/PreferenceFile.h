@@ -7,15 +7,19 @@
 
 namespace hs {
 
-// The on-disk side of the preference store: one database file holding a typed key/value table.
-// Every method reports failure through its result and a one-line message; nothing throws.
+class SqliteDatabase;
+
+// The preference table in a store's database: one row per key, holding the value and a code
+// for its type. Every method reports failure through its result and a message; nothing throws.
 class PreferenceFile {
  public:
-  // Opens (creating if absent) the file at path, checks its schema and reads every entry into
-  // *contents. Returns null with *error set if the file is unusable: not a database, damaged,
-  // of another schema, locked by someone else for longer than a short wait, or not creatable.
-  static std::unique_ptr<PreferenceFile> Open(const std::string& path, PreferenceMap* contents,
-                                              std::string* error);
+  // Readies database for preferences: lays the table out in an empty, writable file, checks
+  // the schema and reads every entry into *contents. False with *error set if the file holds
+  // another schema or a value that does not match its type.
+  static bool Load(SqliteDatabase& database, PreferenceMap* contents, std::string* error);
+
+  // Takes a database that Load accepted.
+  explicit PreferenceFile(std::unique_ptr<SqliteDatabase> database);
   ~PreferenceFile();
   PreferenceFile(const PreferenceFile&) = delete;
   PreferenceFile& operator=(const PreferenceFile&) = delete;
@@ -28,10 +32,7 @@ class PreferenceFile {
   bool IsReadOnly() const;
 
  private:
-  struct Connection;
-  explicit PreferenceFile(std::unique_ptr<Connection> connection);
-
-  std::unique_ptr<Connection> connection_;
+  std::unique_ptr<SqliteDatabase> database_;
 };
 
 }  // namespace hs

@@ -1,90 +1,37 @@
 #include "platform/services/cloud/CloudAccountStore.h"
 
-#include <ctime>
-#include <filesystem>
-#include <system_error>
+#include <chrono>
 
-#include "platform/services/cloud/SqliteDatabase.h"
+#include "platform/store/SqliteDatabase.h"
+#include "platform/store/StoreRecovery.h"
+#include "platform/store/StoreSchema.h"
 
 namespace hs {
 namespace {
 
-namespace fs = std::filesystem;
+constexpr StoreRecovery::Traits kRecovery{
+    "cloud account store", "commits will fail", "cloud data will not be kept",
+    // Long enough to ride out the other device's commit on a shared account store.
+    std::chrono::milliseconds(2000)};
 
-constexpr std::int64_t kSchemaVersion = 1;
-
-// IF NOT EXISTS: the other device may create the tables between our check and our lock.
-constexpr const char* kCreateSchema =
-    "BEGIN IMMEDIATE;"
-    "CREATE TABLE IF NOT EXISTS saved_games (name TEXT PRIMARY KEY NOT NULL, data BLOB NOT NULL, "
-    "description TEXT NOT NULL, played_seconds REAL NOT NULL, modified INTEGER NOT NULL, "
-    "version INTEGER NOT NULL);"
-    "CREATE TABLE IF NOT EXISTS achievements (id TEXT PRIMARY KEY NOT NULL, unlock_order INTEGER, "
-    "steps INTEGER NOT NULL);"
-    "CREATE TABLE IF NOT EXISTS leaderboards (id TEXT PRIMARY KEY NOT NULL, score INTEGER NOT "
-    "NULL, report_order INTEGER NOT NULL);"
-    "PRAGMA user_version = 1;"
-    "COMMIT;";
-
-struct TableShape {
-  const char* name;
-  std::vector<std::string> columns;
-};
-
-const TableShape kTables[] = {
-    {"saved_games", {"name", "data", "description", "played_seconds", "modified", "version"}},
-    {"achievements", {"id", "unlock_order", "steps"}},
-    {"leaderboards", {"id", "score", "report_order"}},
-};
-
-// Side files SQLite may keep next to a database; they belong to it and move with it.
-constexpr const char* kSideSuffixes[] = {"-journal", "-wal", "-shm"};
-
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
-
-bool QueryInteger(SqliteDatabase& db, const std::string& sql, std::int64_t* out,
-                  std::string* error) {
-  std::vector<SqlRow> rows;
-  if (!db.Run(sql, {}, &rows, error)) return false;
-  const auto* value = rows.empty() ? nullptr : std::get_if<std::int64_t>(&rows[0][0]);
-  if (!value) {
-    *error = sql + ": no integer result";
-    return false;
-  }
-  *out = *value;
-  return true;
+const StoreSchema& Schema() {
+  static const StoreSchema schema(
+      1,
+      "CREATE TABLE IF NOT EXISTS saved_games (name TEXT PRIMARY KEY NOT NULL, data BLOB NOT "
+      "NULL, description TEXT NOT NULL, played_seconds REAL NOT NULL, modified INTEGER NOT NULL, "
+      "version INTEGER NOT NULL);"
+      "CREATE TABLE IF NOT EXISTS achievements (id TEXT PRIMARY KEY NOT NULL, unlock_order "
+      "INTEGER, steps INTEGER NOT NULL);"
+      "CREATE TABLE IF NOT EXISTS leaderboards (id TEXT PRIMARY KEY NOT NULL, score INTEGER NOT "
+      "NULL, report_order INTEGER NOT NULL);",
+      {{"saved_games", {"name", "data", "description", "played_seconds", "modified", "version"}},
+       {"achievements", {"id", "unlock_order", "steps"}},
+       {"leaderboards", {"id", "score", "report_order"}}});
+  return schema;
 }
 
-bool CreateSchemaIfEmpty(SqliteDatabase& db, std::string* error) {
-  std::int64_t version = 0;
-  std::int64_t objects = 0;
-  if (!QueryInteger(db, "PRAGMA user_version", &version, error)) return false;
-  if (!QueryInteger(db, "SELECT count(*) FROM sqlite_master", &objects, error)) return false;
-  if (version != 0 || objects != 0) return true;
-  return db.Exec(kCreateSchema, error);
-}
-
-bool CheckSchema(SqliteDatabase& db, std::string* error) {
-  std::int64_t version = 0;
-  if (!QueryInteger(db, "PRAGMA user_version", &version, error)) return false;
-  if (version != kSchemaVersion) {
-    *error = "unexpected schema version " + std::to_string(version);
-    return false;
-  }
-  for (const TableShape& table : kTables) {
-    std::vector<SqlRow> rows;
-    if (!db.Run("SELECT name FROM pragma_table_info(?1) ORDER BY cid", {std::string(table.name)},
-                &rows, error)) {
-      return false;
-    }
-    std::vector<std::string> columns;
-    for (const SqlRow& row : rows) columns.push_back(std::get<std::string>(row[0]));
-    if (columns != table.columns) {
-      *error = std::string("table ") + table.name + " missing or with unexpected columns";
-      return false;
-    }
-  }
-  return true;
+bool ReadyAccount(SqliteDatabase& database, std::string* error) {
+  return Schema().Apply(database, error);
 }
 
 // Reads the column as T; a value of another type means the file was written by someone else.
@@ -112,50 +59,6 @@ bool ReadMetadata(const SqlRow& row, const std::string& name, StoredSavedGame* g
   return read;
 }
 
-bool Exists(const std::string& path) {
-  std::error_code ignored;
-  return fs::exists(fs::symlink_status(path, ignored));
-}
-
-std::string LocalTimestamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
-// The first free name of the form "<path>.corrupt-<timestamp>[-N]", side files included.
-std::string AsideName(const std::string& path) {
-  const std::string base = path + ".corrupt-" + LocalTimestamp();
-  std::string candidate = base;
-  for (int counter = 2; Exists(candidate) || Exists(candidate + "-journal"); ++counter) {
-    candidate = base + "-" + std::to_string(counter);
-  }
-  return candidate;
-}
-
-// A side file left behind would be taken for the fresh store's own journal, so failing to
-// move one fails the whole move.
-bool MoveAside(const std::string& path, const std::string& target, std::string* error) {
-  std::error_code failure;
-  for (const char* suffix : kSideSuffixes) {
-    if (!Exists(path + suffix)) continue;
-    fs::rename(path + suffix, target + suffix, failure);
-    if (failure) break;
-  }
-  if (!failure) fs::rename(path, target, failure);
-  if (!failure) return true;
-  *error = failure.message();
-  return false;
-}
-
-std::string MemoryOnlyNotice(const std::string& path, const std::string& problem) {
-  return "cloud account store " + Quoted(path) + " unusable (" + problem +
-         "); running in memory only, cloud data will not be kept";
-}
-
 }  // namespace
 
 CloudAccountStore::CloudAccountStore(std::unique_ptr<SqliteDatabase> database, bool persistent)
@@ -163,56 +66,17 @@ CloudAccountStore::CloudAccountStore(std::unique_ptr<SqliteDatabase> database, b
 
 CloudAccountStore::~CloudAccountStore() = default;
 
-std::unique_ptr<SqliteDatabase> CloudAccountStore::OpenDatabase(const std::string& path,
-                                                                std::string* error) {
-  auto database = SqliteDatabase::Open(path, error);
-  if (!database) return nullptr;
-  const bool usable = (database->IsReadOnly() || CreateSchemaIfEmpty(*database, error)) &&
-                      CheckSchema(*database, error);
-  return usable ? std::move(database) : nullptr;
-}
-
 std::unique_ptr<CloudAccountStore> CloudAccountStore::Open(const std::string& filePath,
                                                            std::string* notice) {
-  std::string unused;
-  std::string& message = notice ? *notice : unused;
-  message.clear();
-  std::error_code ignored;
-  // A missing data directory is created; if that fails, opening below reports it.
-  const fs::path parent = fs::path(filePath).parent_path();
-  if (!parent.empty()) fs::create_directories(parent, ignored);
-
-  std::string problem;
-  if (auto database = OpenDatabase(filePath, &problem)) {
-    if (database->IsReadOnly()) {
-      message = "cloud account store " + Quoted(filePath) + " is read-only; commits will fail";
-    }
-    return std::unique_ptr<CloudAccountStore>(new CloudAccountStore(std::move(database), true));
-  }
-  if (!Exists(filePath)) {
-    message = MemoryOnlyNotice(filePath, problem);
-    return InMemory();
-  }
-  const std::string aside = AsideName(filePath);
-  std::string error;
-  if (!MoveAside(filePath, aside, &error)) {
-    message = MemoryOnlyNotice(filePath, problem + "; cannot move it aside: " + error);
-    return InMemory();
-  }
-  auto fresh = OpenDatabase(filePath, &error);
-  if (!fresh) {
-    message = MemoryOnlyNotice(filePath, problem + "; moved to " + Quoted(aside) +
-                                             "; cannot create a fresh one: " + error);
-    return InMemory();
-  }
-  message = "cloud account store " + Quoted(filePath) + " could not be read (" + problem +
-            "); moved it to " + Quoted(aside) + " and started a fresh one";
-  return std::unique_ptr<CloudAccountStore>(new CloudAccountStore(std::move(fresh), true));
+  auto database = StoreRecovery(kRecovery, ReadyAccount).Open(filePath, notice);
+  if (!database) return InMemory();
+  return std::unique_ptr<CloudAccountStore>(new CloudAccountStore(std::move(database), true));
 }
 
 std::unique_ptr<CloudAccountStore> CloudAccountStore::InMemory() {
   std::string error;
-  auto database = OpenDatabase(":memory:", &error);
+  auto database = SqliteDatabase::Open(":memory:", kRecovery.busyTimeout, &error);
+  if (database && !ReadyAccount(*database, &error)) database.reset();
   return std::unique_ptr<CloudAccountStore>(new CloudAccountStore(std::move(database), false));
 }
 

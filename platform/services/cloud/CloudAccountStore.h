@@ -66,7 +66,6 @@ class CloudAccountStore {
 
  private:
   CloudAccountStore(std::unique_ptr<SqliteDatabase> database, bool persistent);
-  static std::unique_ptr<SqliteDatabase> OpenDatabase(const std::string& path, std::string* error);
 
   std::unique_ptr<SqliteDatabase> database_;
   bool persistent_;

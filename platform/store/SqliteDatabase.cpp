@@ -1,13 +1,11 @@
-#include "platform/services/cloud/SqliteDatabase.h"
+#include "platform/store/SqliteDatabase.h"
 
 #include <sqlite3.h>
 
 namespace hs {
 namespace {
 
-// Long enough to ride out the other device's commit on a shared account store.
-constexpr int kBusyTimeoutMs = 2000;
-
+using Blob = std::vector<std::uint8_t>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 std::string Failure(sqlite3* db, const std::string& what) {
@@ -16,6 +14,14 @@ std::string Failure(sqlite3* db, const std::string& what) {
 
 void RollbackIfOpen(sqlite3* db) {
   if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+Statement Prepare(sqlite3* db, const std::string& sql, std::string* error) {
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK || raw == nullptr) {
+    *error = Failure(db, sql);
+  }
+  return Statement(raw, &sqlite3_finalize);
 }
 
 int Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
@@ -29,12 +35,23 @@ int Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
     return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_TRANSIENT,
                                SQLITE_UTF8);
   }
-  if (const auto* blob = std::get_if<Bytes>(&value)) {
+  if (const auto* blob = std::get_if<Blob>(&value)) {
     // A null pointer would bind NULL, so an empty blob is bound as a zero-length blob.
     if (blob->empty()) return sqlite3_bind_zeroblob(statement, index, 0);
     return sqlite3_bind_blob64(statement, index, blob->data(), blob->size(), SQLITE_TRANSIENT);
   }
   return sqlite3_bind_null(statement, index);
+}
+
+bool BindAll(sqlite3* db, sqlite3_stmt* statement, const std::vector<SqlValue>& params,
+             const std::string& sql, std::string* error) {
+  for (std::size_t i = 0; i < params.size(); ++i) {
+    if (Bind(statement, static_cast<int>(i + 1), params[i]) != SQLITE_OK) {
+      *error = Failure(db, "binding a value of " + sql);
+      return false;
+    }
+  }
+  return true;
 }
 
 SqlValue Column(sqlite3_stmt* statement, int column) {
@@ -46,11 +63,11 @@ SqlValue Column(sqlite3_stmt* statement, int column) {
       return sqlite3_column_double(statement, column);
     case SQLITE_TEXT: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-      return std::string(text, size);
+      return text ? std::string(text, size) : std::string();
     }
     case SQLITE_BLOB: {
       const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement, column));
-      return blob ? Bytes(blob, blob + size) : Bytes{};
+      return blob ? Blob(blob, blob + size) : Blob{};
     }
     default:
       return nullptr;
@@ -64,7 +81,19 @@ SqlRow ReadRow(sqlite3_stmt* statement) {
   return row;
 }
 
-// A full check is cheap for a store this small and catches damage in pages a read would skip.
+// Steps the statement to its end; rows (may be null) receives every result row.
+bool StepAll(sqlite3* db, sqlite3_stmt* statement, std::vector<SqlRow>* rows,
+             const std::string& sql, std::string* error) {
+  int step = SQLITE_ROW;
+  while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+    if (rows) rows->push_back(ReadRow(statement));
+  }
+  if (step == SQLITE_DONE) return true;
+  *error = Failure(db, sql);
+  return false;
+}
+
+// Cheap for a store this small, and it catches damage in pages that reading would skip.
 bool CheckIntegrity(SqliteDatabase& database, std::string* error) {
   std::vector<SqlRow> rows;
   if (!database.Run("PRAGMA quick_check", {}, &rows, error)) return false;
@@ -86,7 +115,9 @@ SqliteDatabase::SqliteDatabase(std::unique_ptr<Connection> connection)
 
 SqliteDatabase::~SqliteDatabase() = default;
 
-std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, std::string* error) {
+std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path,
+                                                     std::chrono::milliseconds busyTimeout,
+                                                     std::string* error) {
   auto connection = std::make_unique<Connection>();
   // The handle is allocated even when opening fails; the Connection closes it either way.
   if (sqlite3_open_v2(path.c_str(), &connection->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
@@ -94,9 +125,10 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, st
     *error = connection->db ? Failure(connection->db, "cannot open") : "cannot open: out of memory";
     return nullptr;
   }
-  sqlite3_busy_timeout(connection->db, kBusyTimeoutMs);
+  sqlite3_busy_timeout(connection->db, static_cast<int>(busyTimeout.count()));
   std::unique_ptr<SqliteDatabase> database(new SqliteDatabase(std::move(connection)));
   // The first statement that touches the file is where "not a database" and locks show up.
+  // A rollback journal with full sync: a commit is durable, an interrupted one leaves no trace.
   const bool usable = database->Exec("PRAGMA journal_mode = DELETE", error) &&
                       database->Exec("PRAGMA synchronous = FULL", error) &&
                       CheckIntegrity(*database, error);
@@ -107,32 +139,40 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, st
 bool SqliteDatabase::Run(const std::string& sql, const std::vector<SqlValue>& params,
                          std::vector<SqlRow>* rows, std::string* error) {
   sqlite3* db = connection_->db;
-  sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
-    *error = Failure(db, sql);
-    return false;
-  }
-  Statement statement(raw, &sqlite3_finalize);
-  for (std::size_t i = 0; i < params.size(); ++i) {
-    if (Bind(raw, static_cast<int>(i + 1), params[i]) != SQLITE_OK) {
-      *error = Failure(db, "binding a value of " + sql);
+  Statement statement = Prepare(db, sql, error);
+  return statement && BindAll(db, statement.get(), params, sql, error) &&
+         StepAll(db, statement.get(), rows, sql, error);
+}
+
+bool SqliteDatabase::RunEach(const std::string& sql, const std::vector<SqlRow>& paramRows,
+                             std::string* error) {
+  sqlite3* db = connection_->db;
+  Statement statement = Prepare(db, sql, error);
+  if (!statement) return false;
+  for (const SqlRow& params : paramRows) {
+    sqlite3_reset(statement.get());
+    if (!BindAll(db, statement.get(), params, sql, error) ||
+        !StepAll(db, statement.get(), nullptr, sql, error)) {
       return false;
     }
   }
-  int step = SQLITE_ROW;
-  while ((step = sqlite3_step(raw)) == SQLITE_ROW) {
-    if (rows) rows->push_back(ReadRow(raw));
-  }
-  if (step == SQLITE_DONE) return true;
-  *error = Failure(db, sql);
-  return false;
+  return true;
 }
 
 bool SqliteDatabase::Exec(const std::string& sql, std::string* error) {
   sqlite3* db = connection_->db;
   if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-  *error = Failure(db, sql);
+  *error = sqlite3_errmsg(db);
   RollbackIfOpen(db);
+  return false;
+}
+
+bool SqliteDatabase::Transaction(const std::function<bool(std::string* error)>& body,
+                                 std::string* error) {
+  if (!Exec("BEGIN IMMEDIATE", error)) return false;
+  if (body(error) && Exec("COMMIT", error)) return true;
+  // A failed body leaves the transaction open; a failed COMMIT may already have ended it.
+  RollbackIfOpen(connection_->db);
   return false;
 }
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace hs {
+
+// A value bound to or read from a statement: NULL, integer, real, text or blob.
+using SqlValue =
+    std::variant<std::nullptr_t, std::int64_t, double, std::string, std::vector<std::uint8_t>>;
+using SqlRow = std::vector<SqlValue>;
+
+// One connection to a SQLite database file, the only place the program touches SQLite.
+// Commits are durable when they return (rollback journal, full sync). Nothing throws: every
+// call reports failure through its result and a message.
+class SqliteDatabase {
+ public:
+  // Opens or creates the file (":memory:" for a database without file), waiting up to
+  // busyTimeout whenever another connection holds a lock, and checks that it is an undamaged
+  // database; null with *error set otherwise.
+  static std::unique_ptr<SqliteDatabase> Open(const std::string& path,
+                                              std::chrono::milliseconds busyTimeout,
+                                              std::string* error);
+  ~SqliteDatabase();
+  SqliteDatabase(const SqliteDatabase&) = delete;
+  SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+  // Runs one statement with params bound to ?1, ?2, ...; rows (may be null) receives every
+  // result row. Values are always bound, never spliced into the text.
+  bool Run(const std::string& sql, const std::vector<SqlValue>& params, std::vector<SqlRow>* rows,
+           std::string* error);
+  // Runs one statement, prepared once, for each entry of paramRows; stops at the first failure.
+  bool RunEach(const std::string& sql, const std::vector<SqlRow>& paramRows, std::string* error);
+  // Runs statements without parameters; a transaction left open by a failure is rolled back.
+  // *error gets the database's message alone, since the text can be a long script.
+  bool Exec(const std::string& sql, std::string* error);
+  // Runs body between BEGIN IMMEDIATE and COMMIT; if either fails, all of it is rolled back.
+  bool Transaction(const std::function<bool(std::string* error)>& body, std::string* error);
+  // True when the file could only be opened for reading.
+  bool IsReadOnly() const;
+
+ private:
+  struct Connection;
+  explicit SqliteDatabase(std::unique_ptr<Connection> connection);
+
+  std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace hs

@@ -1,0 +1,138 @@
+#include "platform/store/StoreRecovery.h"
+
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/store/SqliteDatabase.h"
+
+namespace hs {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Side files SQLite may keep next to a database; they belong to it and move with it.
+constexpr const char* kSideSuffixes[] = {"-journal", "-wal", "-shm"};
+
+bool Exists(const std::string& path) {
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(path, ignored));
+}
+
+// Notices are single log lines; the database's own reports can run over many lines.
+std::string OneLine(const std::string& text) {
+  constexpr std::size_t kMaxLength = 200;
+  std::string line;
+  for (char c : text) {
+    if (c == '\n') {
+      line += "; ";
+    } else {
+      line += c;
+    }
+  }
+  if (line.size() > kMaxLength) line = line.substr(0, kMaxLength) + "...";
+  return line;
+}
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+std::string LocalTimestamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+// The first free name of the form "<path>.corrupt-<timestamp>[-N]", side files included.
+std::string AsideName(const std::string& path) {
+  const std::string base = path + ".corrupt-" + LocalTimestamp();
+  std::string candidate = base;
+  for (int counter = 2; Exists(candidate) || Exists(candidate + "-journal"); ++counter) {
+    candidate = base + "-" + std::to_string(counter);
+  }
+  return candidate;
+}
+
+// Renames the file and its side files aside. A side file left behind would be taken for the
+// fresh store's own journal, so failing to move one fails the whole move.
+bool MoveAside(const std::string& path, const std::string& target, std::string* error) {
+  std::error_code failure;
+  for (const char* suffix : kSideSuffixes) {
+    if (!Exists(path + suffix)) continue;
+    fs::rename(path + suffix, target + suffix, failure);
+    if (failure) break;
+  }
+  if (!failure) fs::rename(path, target, failure);
+  if (!failure) return true;
+  *error = failure.message();
+  return false;
+}
+
+}  // namespace
+
+StoreRecovery::StoreRecovery(const Traits& traits, Ready ready)
+    : traits_(traits), ready_(std::move(ready)) {}
+
+std::unique_ptr<SqliteDatabase> StoreRecovery::Open(const std::string& path,
+                                                    std::string* notice) const {
+  std::string unused;
+  std::string& message = notice ? *notice : unused;
+  message.clear();
+  std::error_code ignored;
+  // A missing data directory is created; if that fails, opening below reports it.
+  const fs::path parent = fs::path(path).parent_path();
+  if (!parent.empty()) fs::create_directories(parent, ignored);
+
+  std::string problem;
+  if (auto database = OpenReady(path, &problem)) {
+    if (database->IsReadOnly()) message = Named(path) + " is read-only; " + traits_.readOnlyEffect;
+    return database;
+  }
+  problem = OneLine(problem);
+  if (!Exists(path)) {
+    message = MemoryOnly(path, problem);
+    return nullptr;
+  }
+  return Replace(path, problem, &message);
+}
+
+std::unique_ptr<SqliteDatabase> StoreRecovery::OpenReady(const std::string& path,
+                                                         std::string* error) const {
+  auto database = SqliteDatabase::Open(path, traits_.busyTimeout, error);
+  if (!database || !ready_(*database, error)) return nullptr;
+  return database;
+}
+
+// Moves the unusable file at path aside and opens a fresh one in its place.
+std::unique_ptr<SqliteDatabase> StoreRecovery::Replace(const std::string& path,
+                                                       const std::string& problem,
+                                                       std::string* notice) const {
+  const std::string aside = AsideName(path);
+  std::string error;
+  if (!MoveAside(path, aside, &error)) {
+    *notice = MemoryOnly(path, problem + "; cannot move it aside: " + error);
+    return nullptr;
+  }
+  auto fresh = OpenReady(path, &error);
+  if (!fresh) {
+    *notice = MemoryOnly(path, problem + "; moved to " + Quoted(aside) +
+                                   "; cannot create a fresh one: " + OneLine(error));
+    return nullptr;
+  }
+  *notice = Named(path) + " could not be read (" + problem + "); moved it to " + Quoted(aside) +
+            " and started a fresh one";
+  return fresh;
+}
+
+std::string StoreRecovery::Named(const std::string& path) const {
+  return std::string(traits_.name) + " " + Quoted(path);
+}
+
+std::string StoreRecovery::MemoryOnly(const std::string& path, const std::string& problem) const {
+  return Named(path) + " unusable (" + problem + "); running in memory only, " +
+         traits_.memoryOnlyEffect;
+}
+
+}  // namespace hs

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace hs {
+
+class SqliteDatabase;
+
+// Opens the database file of a store and recovers from one the store cannot use: the file is
+// renamed to "<file>.corrupt-YYYYmmdd-HHMMSS[-N]" together with its -journal, -wal and -shm
+// files, and a fresh one is created in its place.
+class StoreRecovery {
+ public:
+  // What tells the stores apart: their wording in notices and how long they wait for a lock.
+  struct Traits {
+    const char* name;              // starts every notice, e.g. "preference store"
+    const char* readOnlyEffect;    // follows "is read-only; "
+    const char* memoryOnlyEffect;  // follows "running in memory only, "
+    std::chrono::milliseconds busyTimeout;
+  };
+  // Readies an opened database for the store (schema, first read); false with *error set when
+  // the file cannot serve the store.
+  using Ready = std::function<bool(SqliteDatabase& database, std::string* error)>;
+
+  StoreRecovery(const Traits& traits, Ready ready);
+
+  // Never fails: null means no file could be used or created, so the store lives in memory.
+  // A missing parent directory is created. *notice (may be null) gets a one-line message for
+  // the log and stderr whenever the file was moved aside, none can be used or it is read-only,
+  // and is cleared otherwise.
+  std::unique_ptr<SqliteDatabase> Open(const std::string& path, std::string* notice) const;
+
+ private:
+  std::unique_ptr<SqliteDatabase> OpenReady(const std::string& path, std::string* error) const;
+  std::unique_ptr<SqliteDatabase> Replace(const std::string& path, const std::string& problem,
+                                          std::string* notice) const;
+  std::string Named(const std::string& path) const;
+  std::string MemoryOnly(const std::string& path, const std::string& problem) const;
+
+  Traits traits_;
+  Ready ready_;
+};
+
+}  // namespace hs
