@@ -270,7 +270,7 @@ void BuildViews(GameObject* bike, BikeControl* control) {
 
 void BuildCamera(GameObject* bike, BikeControl* control, const BikeLinks& links) {
   if (!links.camera) return;
-  if (!links.camera->GetComponent<Camera>()) links.camera->AddComponent<Camera>();
+  if (!links.camera->GetComponentInChildren<Camera>(true)) links.camera->AddComponent<Camera>();
   auto* camera = links.camera->AddComponent<BikeCamera>();
   camera->target = bike->transform();
   camera->distance = 4.5f;

@@ -8,7 +8,7 @@ namespace game {
 
 // The scene objects a bike is linked to besides its own parts; each may be null.
 struct BikeLinks {
-  // Gets the BikeCamera (and a Camera when it has none).
+  // Gets the BikeCamera, which places this object; a Camera is added unless it or a child has one.
   GameObject* camera = nullptr;
   // While shown, an emptied nitro meter takes no stored charge.
   GameObject* bikePanel = nullptr;

@@ -44,7 +44,7 @@ void BikeCamera::Update() {
   DebugKeys();
   restTime = Mathf::MoveTowards(restTime, 0, dt);
   ShowBikeUI();
-  if (auto* camera = GetComponent<Camera>()) camera->SetFieldOfView(Mathf::Clamp(bikeScript->speed / 10 + 60, 60.f, 90.f));
+  if (auto* camera = GetComponentInChildren<Camera>()) camera->SetFieldOfView(Mathf::Clamp(bikeScript->speed / 10 + 60, 60.f, 90.f));
   if (Input::GetKeyDown(KeyCode::C)) CameraSwitch();
   if (bikeScript->crash) {
     if (BikerMan) transform()->LookAt(BikerMan->position());

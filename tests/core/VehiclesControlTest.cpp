@@ -59,9 +59,9 @@ TEST_F(VehiclesControlTest, EnableCarShowsTheChosenVehicleOnly) {
       {1, {false, false, false, false, true, false, false}},
       {2, {false, false, false, false, false, true, false}},
       {3, {false, false, false, false, false, false, true}},
-      // Any other value leaves the vehicles as they were.
-      {0, {true, true, true, true, false, true, true}},
-      {4, {true, true, true, true, false, true, true}},
+      // Any other value leaves the vehicles as they were: the bikes, and the truck from case 3.
+      {0, {true, true, true, true, false, false, true}},
+      {4, {true, true, true, true, false, false, true}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
