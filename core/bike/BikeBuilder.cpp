@@ -118,6 +118,7 @@ void BuildFrame(GameObject* bike) {
   frame->SetSize({0.4f, 0.6f, 1.9f});
   frame->SetCenter({0, 0.6f, 0});
   auto* body = bike->GetComponent<Rigidbody>();
+  if (!body) body = bike->AddComponent<Rigidbody>();
   body->SetMass(kBikeMass);
   body->SetAngularDrag(10);
 }

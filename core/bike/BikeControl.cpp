@@ -22,6 +22,8 @@ constexpr float kBrakeLightOn = 8;
 constexpr float kAirborneFall = -10000;
 constexpr float kGearSoundVolume = 0.05f;
 constexpr float kFlameRate = 50;
+// Degrees of roll the frame update leaves alone.
+constexpr float kRollTolerance = 0.01f;
 const Vector3 kAirborneCentre{0, 0.2f, 0};
 
 WheelFrictionCurve Curve(float extremumSlip, float asymptoteSlip, float asymptoteValue, float stiffness) {
@@ -467,7 +469,10 @@ void BikeControl::LeanAndWheelie() {
   }
   deltaRotation1 = Quaternion::Euler(-Wheelie, 0, MotorRotation + flipRotate - roll);
   deltaRotation2 = Quaternion::Euler(0, 0, flipRotate - roll);
-  myRigidbody->MoveRotation(myRigidbody->rotation() * deltaRotation2);
+  // Only a real correction is queued: a queued turn would undo a placement written later in the
+  // frame (a reset or a routine parking the bike).
+  if (std::fabs(Mathf::DeltaAngle(0, flipRotate - roll)) > kRollTolerance)
+    myRigidbody->MoveRotation(myRigidbody->rotation() * deltaRotation2);
   s.MainBody->SetLocalRotation(deltaRotation1);
 }
 

@@ -24,7 +24,7 @@ class VehiclesControlTest : public ::testing::Test {
                          &VehiclesControl::bikeFour, &VehiclesControl::carOne, &VehiclesControl::carTwo,
                          &VehiclesControl::truck, &VehiclesControl::player, &VehiclesControl::playerController,
                          &VehiclesControl::carController, &VehiclesControl::bikeController})
-        (vc->*field) = GameObject::Create("Part");
+        (vc->*field) = GameObject::Create("Vehicle");
     });
     SceneManager::LoadScene("Garage");
     Engine::Frame(1.f / 60);

@@ -5,6 +5,8 @@
 
 #include "audio/AudioManager.h"
 #include "core/ComponentsController.h"
+#include "core/CrashAndReward.h"
+#include "core/FreeLookCam.h"
 #include "core/FadeInAnimatinoScript.h"
 #include "core/GamePlayController.h"
 #include "core/LoadingController.h"
@@ -223,6 +225,8 @@ TEST_F(SceneBuildTest, EveryReferenceTheBehavioursDocumentIsSet) {
     GameObject* hub = Find("GameController");
     ASSERT_NE(hub, nullptr);
     std::vector<hs::Component*> behaviours = {hub->GetComponent<game::ComponentsController>(), hub->GetComponent<game::GamePlayController>(),
+                                              hub->GetComponent<game::CrashAndReward>(),
+                                              Find("PlayerCamera")->GetComponent<game::FreeLookCam>(),
                                               Find("TutorialPanel")->GetComponent<game::TutorialPanelController>(),
                                               // Kept across loads: it has moved out of the city's own objects.
                                               hs::FindObjectOfType<game::AudioManager>()};

@@ -7,6 +7,22 @@ namespace {
 
 using BikeRideTest = BikeScene;
 
+// Parks the bike once from its frame update, after the bike's own update, as a game routine does.
+class Parker : public Behaviour {
+  HS_COMPONENT(Parker)
+
+ public:
+  Ref<Transform> bike;
+  bool armed = false;
+  void Update() override {
+    if (!armed) return;
+    armed = false;
+    bike->SetPosition(bike->position() + Vector3(5, 0, 0));
+    bike->SetRotation(Quaternion::Euler(0, -90, 0));
+  }
+  static void Describe(TypeBuilder<Parker>&) {}
+};
+
 float Roll(const Rigidbody* body) { return Mathf::DeltaAngle(0, body->rotation().eulerAngles().z); }
 
 TEST_F(BikeRideTest, PullsAwayShiftsUpTopsOutAndBrakesToAStop) {
@@ -73,6 +89,16 @@ TEST_F(BikeRideTest, TheDrawnWheelsStandOnTheGroundAndHangInTheAir) {
   EXPECT_TRUE(bike->grounded);
   EXPECT_EQ(body->centerOfMass(), bike->bikeSetting.shiftCentre);
   EXPECT_NEAR(Roll(body), 0, 0.5f);
+}
+
+TEST_F(BikeRideTest, APlacementWrittenLaterInTheFrameStays) {
+  Load();
+  Run(1);
+  auto* parker = GameObject::Create("Parker")->AddComponent<Parker>();
+  parker->bike = bike->transform();
+  parker->armed = true;
+  Run(0.5f);
+  EXPECT_NEAR(body->rotation().eulerAngles().y, 270, 1);
 }
 
 TEST_F(BikeRideTest, AboveTheTopSpeedTheDrivenWheelIsBrakedInsteadOfDriven) {
