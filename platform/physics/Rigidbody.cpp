@@ -71,9 +71,10 @@ Vector3 Rigidbody::angularVelocity() const {
   return b ? FromBt(b->getAngularVelocity()) : angularVelocity_;
 }
 
+// The body is built before the write: building it takes its old velocities from it.
 void Rigidbody::SetVelocity(const Vector3& v) {
-  velocity_ = Vector3::ClampMagnitude(v, maxLinearVelocity_);
   btRigidBody* b = BuiltBody(record_);
+  velocity_ = Vector3::ClampMagnitude(v, maxLinearVelocity_);
   if (!b) return;
   // A kinematic body's velocity comes from its motion; start measuring afresh from here, so a
   // teleport followed by a velocity write leaves it at rest.
@@ -83,8 +84,8 @@ void Rigidbody::SetVelocity(const Vector3& v) {
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& w) {
-  angularVelocity_ = w;
   btRigidBody* b = BuiltBody(record_);
+  angularVelocity_ = w;
   if (!b) return;
   b->setAngularVelocity(ToBt(w));
   if (!isKinematic_) record_->RemoveFrozenMotion();
@@ -123,24 +124,27 @@ Quaternion Rigidbody::rotation() const {
   return BuiltBody(record_) ? FromBt(record_->CurrentObjectPose().getRotation()) : transform()->rotation();
 }
 
+// A teleport is the latest intent: it overrides a move requested earlier.
 void Rigidbody::SetPosition(const Vector3& p) {
   transform()->SetPosition(p);
+  if (record_) record_->movePosition.Cancel();
   if (BuiltBody(record_)) record_->Teleport();
 }
 
 void Rigidbody::SetRotation(const Quaternion& q) {
   transform()->SetRotation(q);
+  if (record_) record_->moveRotation.Cancel();
   if (BuiltBody(record_)) record_->Teleport();
 }
 
 void Rigidbody::MovePosition(const Vector3& p) {
   if (!record_) return transform()->SetPosition(p);
-  record_->movePosition = p;
+  record_->movePosition.Request(p, transform()->position(), transform()->poseVersion());
 }
 
 void Rigidbody::MoveRotation(const Quaternion& q) {
   if (!record_) return transform()->SetRotation(q);
-  record_->moveRotation = q;
+  record_->moveRotation.Request(q, transform()->rotation(), transform()->poseVersion());
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {

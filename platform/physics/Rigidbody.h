@@ -53,10 +53,11 @@ class Rigidbody final : public Component {
   // The body's pose: the transform's, or what the last step left.
   Vector3 position() const;
   Quaternion rotation() const;
-  // Teleports the body (and its transform) at once.
+  // Teleports the body (and its transform) at once, dropping an earlier MovePosition/MoveRotation.
   void SetPosition(const Vector3& position);
   void SetRotation(const Quaternion& rotation);
   // Reach the pose in the next step; a kinematic body moves there (pushing what is in the way).
+  // A later write of the position (or rotation), directly or to the transform, wins over it.
   void MovePosition(const Vector3& position);
   void MoveRotation(const Quaternion& rotation);
 

@@ -198,13 +198,14 @@ void BodyRecord::PreStep(float dt) {
 }
 
 void BodyRecord::ApplyPendingMoves() {
-  if (!movePosition && !moveRotation) return;
-  const btTransform current = CurrentObjectPose();
-  btTransform target = current;
-  if (movePosition) target.setOrigin(ToBt(*movePosition));
-  if (moveRotation) target.setRotation(ToBt(moveRotation->normalized()));
-  movePosition.reset();
-  moveRotation.reset();
+  if (!movePosition.pending() && !moveRotation.pending()) return;
+  Transform* t = owner->transform();
+  const std::optional<Vector3> position = movePosition.Take(t->position(), t->poseVersion());
+  const std::optional<Quaternion> rotation = moveRotation.Take(t->rotation(), t->poseVersion());
+  if (!position && !rotation) return;
+  btTransform target = CurrentObjectPose();
+  if (position) target.setOrigin(ToBt(*position));
+  if (rotation) target.setRotation(ToBt(rotation->normalized()));
   const btTransform center = CenterPose(target);
   if (kind() == BodyKind::Kinematic) {
     motion.setWorldTransform(center);

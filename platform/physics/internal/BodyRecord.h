@@ -8,6 +8,7 @@
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/physics/internal/PendingMove.h"
 #include "platform/physics/internal/PhysicsProxy.h"
 
 namespace hs {
@@ -36,8 +37,8 @@ struct BodyRecord {
   bool inWorld = false;
   uint64_t seenPose = ~0ull;
   int seenLayer = -1;
-  std::optional<Vector3> movePosition;
-  std::optional<Quaternion> moveRotation;
+  PendingMove<Vector3> movePosition;
+  PendingMove<Quaternion> moveRotation;
   std::optional<btTransform> kinematicTarget;  // written to the transform after the step
   btVector3 preVelocity{0, 0, 0};
   btVector3 prePosition{0, 0, 0};
@@ -54,7 +55,8 @@ struct BodyRecord {
   // Mass, inertia and the freezes (a frozen rotation axis has zero local inverse inertia).
   void ApplyMass();
   void ApplyGravity(const btVector3& gravity);
-  // Before a step: transform writes, pending moves, drag and the freezes on the velocities.
+  // Before a step: transform writes, pending moves (unless a later transform write overtook
+  // them), drag and the freezes on the velocities.
   void PreStep(float dt);
   // Puts the body where its transform is, with no motion to derive a velocity from.
   void Teleport();

@@ -9,6 +9,7 @@
 #include "platform/physics/internal/BulletMath.h"
 #include "platform/physics/internal/ColliderRecord.h"
 #include "platform/physics/internal/ContactCollector.h"
+#include "platform/physics/internal/ExactRayTest.h"
 #include "platform/physics/internal/LayerMatrix.h"
 
 namespace hs {
@@ -30,7 +31,7 @@ float Reach(float maxDistance) { return std::min(maxDistance, PhysicsQueries::kM
 // Closest accepted hit along a ray.
 struct ClosestRay final : btCollisionWorld::ClosestRayResultCallback {
   ClosestRay(const btVector3& from, const btVector3& to, const QueryFilter& f) : ClosestRayResultCallback(from, to), filter(f) {
-    // Bullet's default ray test against convex shapes is off by centimetres on large boxes.
+    // Bullet's default ray test is off by centimetres on large convex shapes (boxes get a slab test).
     m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     m_collisionFilterGroup = kQueryGroup;
     m_collisionFilterMask = MaskFor(f);
@@ -155,7 +156,7 @@ bool PhysicsQueries::Raycast(btCollisionWorld& world, const Vector3& origin, con
   if (dir == Vector3::zero || reach <= 0) return false;
   const btVector3 from = ToBt(origin), to = ToBt(origin + dir * reach);
   ClosestRay cb(from, to, filter);
-  world.rayTest(from, to, cb);
+  ExactRayTest::Run(world, from, to, cb);
   if (!cb.hasHit() || !cb.collider) return false;
   if (hit) {
     hit->point = FromBt(cb.m_hitPointWorld);
@@ -173,7 +174,7 @@ std::vector<RaycastHit> PhysicsQueries::RaycastAll(btCollisionWorld& world, cons
   if (dir == Vector3::zero || reach <= 0) return {};
   const btVector3 from = ToBt(origin), to = ToBt(origin + dir * reach);
   AllRays cb(from, to, reach, filter);
-  world.rayTest(from, to, cb);
+  ExactRayTest::Run(world, from, to, cb);
   std::sort(cb.hits.begin(), cb.hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return std::move(cb.hits);
 }

@@ -132,11 +132,7 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
 void PhysicsWorld::RemoveBody(Rigidbody* body) {
   BodyRecord* record = body->record_;
   if (!record) return;
-  if (record->inWorld) {
-    body->velocity_ = FromBt(record->body->getLinearVelocity());
-    body->angularVelocity_ = FromBt(record->body->getAngularVelocity());
-    dynamics_->removeRigidBody(record->body.get());
-  }
+  TakeOut(*record);
   for (auto* list : {&record->solids, &record->triggers, &record->wheels}) {
     for (ColliderRecord* c : *list) {
       c->body = nullptr;
@@ -212,8 +208,7 @@ void PhysicsWorld::Detach(ColliderRecord& c) {
   if (std::find(b.solids.begin(), b.solids.end(), &c) != b.solids.end()) {
     Erase(b.solids, &c);
     // The compound still points at this collider's shape: take the body out until rebuilt.
-    if (b.inWorld) dynamics_->removeRigidBody(b.body.get());
-    b.inWorld = false;
+    TakeOut(b);
     b.body->setCollisionShape(nullptr);
     b.compound.reset();
     MarkDirty(b);
@@ -242,20 +237,17 @@ void PhysicsWorld::RemoveStandalone(ColliderRecord& c) {
   c.object.reset();
 }
 
+// Bullet keeps the body's activation state through the rebuild; its motion comes back from
+// what TakeOut kept (or what was written while it was out).
 void PhysicsWorld::RebuildBody(BodyRecord& b) {
-  btVector3 v = ToBt(b.owner->velocity_), w = ToBt(b.owner->angularVelocity_);
-  if (b.inWorld) {
-    v = b.body->getLinearVelocity();
-    w = b.body->getAngularVelocity();
-    dynamics_->removeRigidBody(b.body.get());
-  }
+  TakeOut(b);
   b.Rebuild(gravity_);
   dynamics_->addRigidBody(b.body.get(), kSolidGroup, -1);
   b.inWorld = true;
   b.dirty = false;
   if (b.kind() == BodyKind::Dynamic) {
-    b.body->setLinearVelocity(v);
-    b.body->setAngularVelocity(w);
+    b.body->setLinearVelocity(ToBt(b.owner->velocity_));
+    b.body->setAngularVelocity(ToBt(b.owner->angularVelocity_));
     b.RemoveFrozenMotion();
   }
   // Its triggers' pairs depend on the body's kind: let the broad phase ask again.
@@ -263,6 +255,14 @@ void PhysicsWorld::RebuildBody(BodyRecord& b) {
     RemoveStandalone(*t);
     AddStandalone(*t);
   }
+}
+
+void PhysicsWorld::TakeOut(BodyRecord& b) {
+  if (!b.inWorld) return;
+  b.owner->velocity_ = FromBt(b.body->getLinearVelocity());
+  b.owner->angularVelocity_ = FromBt(b.body->getAngularVelocity());
+  dynamics_->removeRigidBody(b.body.get());
+  b.inWorld = false;
 }
 
 void PhysicsWorld::ReAddBody(BodyRecord& b) {

@@ -66,6 +66,8 @@ class PhysicsWorld {
   void AddStandalone(ColliderRecord& c);
   void RemoveStandalone(ColliderRecord& c);
   void RebuildBody(BodyRecord& b);
+  // Removes the body from the Bullet world; its velocities stay on the component meanwhile.
+  void TakeOut(BodyRecord& b);
   void ReAddBody(BodyRecord& b);
   void MarkDirty(ColliderRecord& c);
   void MarkDirty(BodyRecord& b);

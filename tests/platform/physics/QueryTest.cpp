@@ -154,5 +154,39 @@ TEST_F(PhysicsTest, RaysOntoLargeBoxesAreExact) {
   }
 }
 
+// The ground of a level is often one big box: rays must find it far from its centre too.
+TEST_F(PhysicsTest, RaysHitLargeBoxesFarFromTheirCentres) {
+  Box("Ground", {0, -0.5f, 0}, {400, 1, 400});
+  GameObject* deck = Box("Deck", {0, 50, 0}, {400, 1, 400}, Body::Kinematic);
+  deck->transform()->SetRotation(Quaternion::Euler(0, 30, 0));
+  struct Probe {
+    Vector3 from;
+    float reach;
+    bool hits;
+    float expectedDistance;
+  };
+  const Probe probes[] = {
+      {{100, 0.44f, 0}, 0.65f, true, 0.44f},      {{150, 0.44f, -150}, 0.65f, true, 0.44f},
+      {{-199.5f, 0.44f, 30}, 0.65f, true, 0.44f}, {{0.7f, 0.44f, 199.9f}, 0.65f, true, 0.44f},
+      {{-199.7f, 2, -177.190018f}, 1000, true, 2}, {{-199.7f, 20, -177.190018f}, 1000, true, 20},
+      {{200.5f, 0.44f, 0}, 0.65f, false, 0},      {{10, -0.2f, 0}, 0.65f, false, 0},  // starts inside
+      {{10, 0, 0}, 0.65f, true, 0},               // starts on the top face
+      {{120, 50.9f, 90}, 0.65f, true, 0.4f},      {{-160, 50.9f, 60}, 0.65f, true, 0.4f},
+  };
+  for (const Probe& p : probes) {
+    SCOPED_TRACE(p.from.ToString());
+    RaycastHit hit;
+    ASSERT_EQ(Physics::Raycast(p.from, Vector3::down, hit, p.reach), p.hits);
+    if (!p.hits) continue;
+    EXPECT_NEAR(hit.distance, p.expectedDistance, 1e-4f);
+    EXPECT_NEAR(hit.normal.y, 1.f, 1e-4f);
+    ASSERT_EQ(Physics::RaycastAll(p.from, Vector3::down, p.reach).size(), 1u);
+  }
+  RaycastHit side;
+  ASSERT_TRUE(Physics::Raycast({250, -0.5f, 120}, Vector3::left, side));
+  EXPECT_NEAR(side.distance, 50.f, 1e-3f);
+  EXPECT_NEAR(side.normal.x, 1.f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace hs::test

@@ -1,4 +1,7 @@
 #include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "platform/math/Quaternion.h"
 #include "tests/platform/physics/PhysicsTestSupport.h"
@@ -161,6 +164,106 @@ TEST_F(RigidbodyTest, TeleportsKeepVelocityAndMovesLandInTheNextStep) {
   Step();
   EXPECT_NEAR(Quaternion::Angle(rb->transform()->rotation(), Quaternion::Euler(0, 45, 0)), 0.f, 0.1f);
   EXPECT_NEAR(Vector3::Distance(rb->transform()->position(), {0, 3, 0}), 0.f, 1e-3f);
+}
+
+// Switching one of a body's colliders rebuilds the body; its motion and sleep carry over.
+TEST_F(RigidbodyTest, SwitchingAColliderKeepsTheBodysMotionAndSleep) {
+  Physics::SetGravity({0, -9.81f, 0});
+  for (const bool asleep : {false, true}) {
+    SCOPED_TRACE(asleep);
+    Rigidbody* rb = Crate({0, 10, 0});
+    GameObject* nose = Box("Nose", {0, 10, 1}, Vector3::one);
+    nose->transform()->SetParent(rb->transform());
+    rb->SetVelocity({2, 0, 0});
+    rb->SetAngularVelocity({0, 1, 0});
+    Step(10);
+    if (asleep) rb->Sleep();
+    const Vector3 v = rb->velocity(), w = rb->angularVelocity();
+    ASSERT_TRUE(asleep || v.y < -1.f);  // gravity has changed the written velocity
+    for (const bool enabled : {false, true}) {
+      nose->GetComponent<BoxCollider>()->SetEnabled(enabled);
+      EXPECT_NEAR(Vector3::Distance(rb->velocity(), v), 0.f, 1e-5f);
+      EXPECT_NEAR(Vector3::Distance(rb->angularVelocity(), w), 0.f, 1e-5f);
+      EXPECT_EQ(rb->IsSleeping(), asleep);
+    }
+    Step();
+    EXPECT_EQ(rb->IsSleeping(), asleep);
+    EXPECT_NEAR(rb->velocity().y, asleep ? 0.f : v.y - 9.81f * Time::fixedDeltaTime(), 1e-3f);
+    Object::Destroy(rb->gameObject());
+    Step();
+  }
+}
+
+// A velocity written while the body waits to be rebuilt is what the rebuilt body has.
+TEST_F(RigidbodyTest, AVelocityWrittenBeforeARebuildHolds) {
+  const std::pair<const char*, std::function<void(Rigidbody&)>> changes[] = {
+      {"kinematic", [](Rigidbody& rb) { rb.SetIsKinematic(true); }},
+      {"centre of mass", [](Rigidbody& rb) { rb.SetCenterOfMass({0, 0.2f, 0}); }},
+      {"collider", [](Rigidbody& rb) { rb.GetComponent<BoxCollider>()->SetEnabled(false); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    Rigidbody* rb = Crate();
+    rb->SetVelocity({6, 0, 0});
+    rb->SetAngularVelocity({0, 2, 0});
+    Step();
+    change(*rb);
+    rb->SetVelocity(Vector3::zero);
+    rb->SetAngularVelocity({0, 1, 0});
+    EXPECT_EQ(rb->velocity(), Vector3::zero);
+    EXPECT_NEAR(rb->angularVelocity().y, 1.f, 1e-5f);
+    Object::Destroy(rb->gameObject());
+    Step();
+  }
+}
+
+// Within one frame, whichever of a teleport and a queued move came last decides each of the
+// position and the rotation.
+TEST_F(RigidbodyTest, TheLatestPoseRequestOfAFrameWins) {
+  const Quaternion moved = Quaternion::Euler(0, 45, 0), set = Quaternion::Euler(0, 90, 0);
+  const Vector3 movedTo(0, 3, 0), setTo(5, 0, 0);
+  struct Case {
+    const char* name;
+    std::function<void(Rigidbody&)> requests;
+    Vector3 position;
+    Quaternion rotation;
+  };
+  const Case cases[] = {
+      {"MoveRotation, then transform rotation",
+       [&](Rigidbody& rb) { rb.MoveRotation(moved); rb.transform()->SetRotation(set); }, Vector3::zero, set},
+      {"MoveRotation, then SetRotation", [&](Rigidbody& rb) { rb.MoveRotation(moved); rb.SetRotation(set); },
+       Vector3::zero, set},
+      {"MoveRotation, then SetRotation to the current rotation",
+       [&](Rigidbody& rb) { rb.MoveRotation(moved); rb.SetRotation(Quaternion::identity); }, Vector3::zero,
+       Quaternion::identity},
+      {"transform rotation, then MoveRotation",
+       [&](Rigidbody& rb) { rb.transform()->SetRotation(set); rb.MoveRotation(moved); }, Vector3::zero, moved},
+      {"MovePosition, then transform position",
+       [&](Rigidbody& rb) { rb.MovePosition(movedTo); rb.transform()->SetPosition(setTo); }, setTo,
+       Quaternion::identity},
+      {"MovePosition, then SetPosition", [&](Rigidbody& rb) { rb.MovePosition(movedTo); rb.SetPosition(setTo); },
+       setTo, Quaternion::identity},
+      {"SetPosition, then MovePosition", [&](Rigidbody& rb) { rb.SetPosition(setTo); rb.MovePosition(movedTo); },
+       movedTo, Quaternion::identity},
+      {"MovePosition, then a rotation teleport",
+       [&](Rigidbody& rb) { rb.MovePosition(movedTo); rb.transform()->SetRotation(set); }, movedTo, set},
+      {"MoveRotation, then a position teleport",
+       [&](Rigidbody& rb) { rb.MoveRotation(moved); rb.SetPosition(setTo); }, setTo, moved},
+  };
+  for (const bool kinematic : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (kinematic ? " (kinematic)" : ""));
+      Rigidbody* rb = Crate();
+      rb->SetIsKinematic(kinematic);
+      Step();
+      c.requests(*rb);
+      Step();
+      EXPECT_NEAR(Vector3::Distance(rb->transform()->position(), c.position), 0.f, 1e-3f);
+      EXPECT_NEAR(Quaternion::Angle(rb->transform()->rotation(), c.rotation), 0.f, 0.1f);
+      Object::Destroy(rb->gameObject());
+      Step();
+    }
+  }
 }
 
 TEST_F(RigidbodyTest, ASpeedCapHoldsThroughGravityAndPushes) {

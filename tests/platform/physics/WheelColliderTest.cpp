@@ -61,22 +61,30 @@ class VehicleTest : public PhysicsTest {
   std::vector<WheelCollider*> wheels;
 };
 
+// At the centre of the 400 m ground box and far out towards its edges.
 TEST_F(VehicleTest, AParkedCarSettlesAtTheRestCompression) {
-  MakeCar({0, 1, 0});
-  Seconds(4);
-  const float expected = kTarget * kTravel + kMass * 9.81f / 4 / kSpring;
-  for (WheelCollider* w : wheels) {
-    EXPECT_TRUE(w->isGrounded());
-    EXPECT_NEAR(w->compression(), expected, 0.004f);
-    WheelHit hit;
-    ASSERT_TRUE(w->GetGroundHit(hit));
-    EXPECT_NEAR(hit.force, kMass * 9.81f / 4, 30.f);
-    EXPECT_NEAR(hit.normal.y, 1, 1e-4f);
-    EXPECT_EQ(hit.collider->gameObject()->name(), "Ground");
-    Vector3 pos;
-    Quaternion rot;
-    w->GetWorldPose(pos, rot);
-    EXPECT_NEAR(pos.y, w->radius(), 0.01f);  // the drawn wheel stands on the ground
+  for (const Vector3& at : {Vector3(0, 1, 0), Vector3(100, 1, 0), Vector3(150, 1, -150), Vector3(-190, 1, 60)}) {
+    SCOPED_TRACE(at.ToString());
+    GameObject* car = MakeCar(at)->gameObject();
+    Seconds(4);
+    const float expected = kTarget * kTravel + kMass * 9.81f / 4 / kSpring;
+    for (WheelCollider* w : wheels) {
+      EXPECT_TRUE(w->isGrounded());
+      EXPECT_NEAR(w->compression(), expected, 0.004f);
+      WheelHit hit;
+      ASSERT_TRUE(w->GetGroundHit(hit));
+      EXPECT_NEAR(hit.force, kMass * 9.81f / 4, 30.f);
+      EXPECT_NEAR(hit.normal.y, 1, 1e-4f);
+      EXPECT_EQ(hit.collider->gameObject()->name(), "Ground");
+      Vector3 pos;
+      Quaternion rot;
+      w->GetWorldPose(pos, rot);
+      EXPECT_NEAR(pos.y, w->radius(), 0.01f);  // the drawn wheel stands on the ground
+    }
+    Object::Destroy(car);
+    Object::Destroy(GameObject::Find("Ground"));
+    wheels.clear();
+    Step();
   }
 }
 
