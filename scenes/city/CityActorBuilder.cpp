@@ -3,7 +3,6 @@
 #include <string>
 
 #include "audio/CameraAudioHandler.h"
-#include "core/BikeControl.h"
 #include "core/CarCam.h"
 #include "core/FreeLookCam.h"
 #include "core/SkateBoardAnimationControl.h"
@@ -30,7 +29,6 @@
 namespace scenes {
 namespace {
 
-constexpr float kBikeMass = 180.f;
 constexpr float kMinimapHeight = 190.f;  // the minimap camera's height (the game's constant)
 constexpr float kMinimapIconHeight = 60.f;
 constexpr int kMinimapTextureSize = 256;
@@ -156,21 +154,10 @@ void BuildBike(hs::Scene& scene, const CityLayout& city, CityActorBuilder::Resul
   r.bike->SetTag("Vehicle");
   r.bike->transform()->SetPosition(city.bike.position);
   r.bike->transform()->SetEulerAngles({0, city.bike.yaw, 0});
+  // The bike builder tunes the body and adds the frame, wheels and rider.
   r.bikeBody = r.bike->AddComponent<hs::Rigidbody>();
-  r.bikeBody->SetMass(kBikeMass);
-  r.bikeBody->SetAngularDrag(0.5f);
-  auto* frame = r.bike->AddComponent<hs::BoxCollider>();
-  frame->SetSize({0.4f, 1.0f, 1.9f});
-  frame->SetCenter({0, 0.55f, 0});
-  r.bike->AddComponent<game::BikeControl>();
-  const auto paint = FlatMaterial::Make("BikePaint", {0.85f, 0.1f, 0.1f});
-  const auto rubber = FlatMaterial::Make("Tyre", {0.05f, 0.05f, 0.05f});
   const auto rider = FlatMaterial::Make("RiderSuit", {0.9f, 0.3f, 0.2f});
   hs::Transform* t = r.bike->transform();
-  Model(t, "BikeFrame", hs::PrimitiveType::Cube, paint, {0, 0.75f, 0}, {0.3f, 0.4f, 1.4f});
-  Model(t, "FrontWheel", hs::PrimitiveType::Cylinder, rubber, {0, 0.33f, 0.65f}, {0.66f, 0.08f, 0.66f}, {0, 0, 90});
-  Model(t, "RearWheel", hs::PrimitiveType::Cylinder, rubber, {0, 0.33f, -0.65f}, {0.66f, 0.08f, 0.66f}, {0, 0, 90});
-  r.bikePlayer = Model(t, "BikePlayer", hs::PrimitiveType::Capsule, rider, {0, 1.3f, -0.15f}, {0.55f, 0.6f, 0.55f}, {20, 0, 0});
   r.ridePlayer = Model(t, "RidePlayer", hs::PrimitiveType::Capsule, rider, {-0.45f, 1.1f, 0}, {0.55f, 0.75f, 0.55f});
   r.tpsRider = Model(t, "TpsRider", hs::PrimitiveType::Capsule, rider, {-0.8f, 0.9f, 0}, {0.6f, 0.9f, 0.6f});
   // Where the walking player steps off: beside the bike, inside its ride-on zone.
@@ -190,7 +177,10 @@ void BuildCameras(hs::Scene& scene, const CityLayout& city, CityActorBuilder::Re
   look->m_MoveSpeed = 4;
   look->m_TiltAngle = 12;
   r.playerCamera = look->gameObject();
-  r.bikeCamera = Rig(scene, "BikeCamera", r.bike->transform(), 1.6f, 5.5f, 8, true)->gameObject();
+  // The bike camera moves this rig itself, so the rig's own follow stays off.
+  hs::CameraRig* bikeRig = Rig(scene, "BikeCamera", r.bike->transform(), 0, 0, 0, true);
+  bikeRig->SetEnabled(false);
+  r.bikeCamera = bikeRig->gameObject();
   r.bikeCamera->SetActive(false);
   r.dummyCamera = scene.CreateGameObject("DummyCamera");
   r.dummyCamera->transform()->SetPosition(overlook);

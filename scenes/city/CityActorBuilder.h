@@ -13,8 +13,10 @@ class Scene;
 namespace scenes {
 
 // The player and what the player uses: the walking character (tagged "Player") with its model,
-// the bike (tagged "Vehicle", a dynamic body with a box collider and the rider models), the
-// skateboard (inactive, with its wheels, rider and trailing camera), the menu, walking (free-look), bike and pause cameras and the minimap camera.
+// the bike's root (tagged "Vehicle", a dynamic body with the riders shown while mounting and on
+// foot; the scene builder turns it into the ridden bike), the skateboard (inactive, with its
+// wheels, rider and trailing camera), the menu, walking (free-look), bike and pause cameras and
+// the minimap camera.
 class CityActorBuilder {
  public:
   // Objects on this layer are seen by the minimap camera only.
@@ -29,7 +31,7 @@ class CityActorBuilder {
     hs::Rigidbody* skateboardBody = nullptr;
     hs::GameObject* bike = nullptr;
     hs::Rigidbody* bikeBody = nullptr;
-    hs::GameObject* bikePlayer = nullptr;
+    hs::GameObject* bikePlayer = nullptr;  // the built bike's rider, set by the scene builder
     hs::GameObject* ridePlayer = nullptr;
     hs::GameObject* tpsRider = nullptr;
     hs::GameObject* ridePosition = nullptr;

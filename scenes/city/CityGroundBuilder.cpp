@@ -1,5 +1,6 @@
 #include "scenes/city/CityGroundBuilder.h"
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@ using Ground = CityLayout::Ground;
 // Ground boxes are 0.2 m thick with their top at y = 0.
 constexpr float kGroundThickness = 0.2f;
 constexpr float kWaterThickness = 0.04f;
+// The longest side of a ground box: the engine's wheel rays can miss a box far from its centre.
+constexpr float kMaxTile = 40.f;
 
 std::string BlockName(const CityLayout& city, int block) {
   if (block < 0) return "Outskirts";
@@ -59,6 +62,21 @@ Group& GroupFor(std::map<std::string, Group>& groups, const CityLayout& city, co
   return groups.try_emplace(key, std::move(g)).first->second;
 }
 
+// Adds `rect` as ground boxes of at most kMaxTile a side, in equal tiles.
+void AddGroundTiles(MeshBatch& batch, const CityRect& rect) {
+  const int columns = static_cast<int>(std::ceil(rect.width() / kMaxTile));
+  const int rows = static_cast<int>(std::ceil(rect.depth() / kMaxTile));
+  const float width = rect.width() / static_cast<float>(columns);
+  const float depth = rect.depth() / static_cast<float>(rows);
+  for (int c = 0; c < columns; ++c)
+    for (int r = 0; r < rows; ++r) {
+      const float x0 = rect.x0 + width * static_cast<float>(c);
+      const float z0 = rect.z0 + depth * static_cast<float>(r);
+      const CityRect tile{x0, z0, x0 + width, z0 + depth};
+      batch.AddBox(tile.center(-kGroundThickness / 2), {width, kGroundThickness, depth});
+    }
+}
+
 }  // namespace
 
 CityGroundBuilder::Result CityGroundBuilder::Build(hs::Scene& scene, const CityLayout& city) {
@@ -73,8 +91,7 @@ CityGroundBuilder::Result CityGroundBuilder::Build(hs::Scene& scene, const CityL
   // Groups are built in a stable order (by name) so that object creation order is the same on
   // every load.
   std::map<std::string, Group> groups;
-  for (const auto& p : city.patches)
-    GroupFor(groups, city, p).batch.AddBox(p.rect.center(-kGroundThickness / 2), {p.rect.width(), kGroundThickness, p.rect.depth()});
+  for (const auto& p : city.patches) AddGroundTiles(GroupFor(groups, city, p).batch, p.rect);
   for (const auto& [name, g] : groups) {
     hs::GameObject* object = g.batch.BuildObject(root, name, paints.at(g.ground), true);
     object->SetTag(g.tag);

@@ -11,7 +11,8 @@ namespace scenes {
 // Lays the city's ground and buildings from the layout: one object per street (tagged "Road",
 // on the street's layer 11..16), one for all junctions and one per bay (road without a lawful
 // direction, layer 0), and per block its footpaths ("Footpath"), its grass or park ("Grass")
-// and its buildings, each merged into one mesh with a box collider per piece.
+// and its buildings, each merged into one mesh with a box collider per piece; ground pieces are
+// laid as tiles of at most 40 m a side.
 class CityGroundBuilder {
  public:
   struct Result {

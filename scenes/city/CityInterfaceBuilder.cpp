@@ -33,27 +33,44 @@ const char* const kTutorialPages[3] = {
     "Break the rules and the police come after you. Hide in a garage until they give up. Nitro is sold at the bike shop.",
 };
 
-// An on-screen riding control: the bike camera binds its pointer events to the bike's input.
-hs::GameObject* Control(hs::Transform* parent, const std::string& name, const UI::Layout& layout, const std::string& caption) {
+// An on-screen riding control: the scene builder binds its pointer events to the bike's input.
+hs::EventTrigger* Control(hs::Transform* parent, const std::string& name, const UI::Layout& layout, const std::string& caption) {
   hs::Button* button = UI::Button(parent, name, layout, caption, kControlColor);
-  button->gameObject()->AddComponent<hs::EventTrigger>();
-  return button->gameObject();
+  return button->gameObject()->AddComponent<hs::EventTrigger>();
 }
 
-// One hand's layout of the riding controls: throttle, brake and nitro under one thumb, steering
+// One hand's layout of the riding controls: throttle, brakes and nitro under one thumb, steering
 // under the other; the left-handed layout mirrors the right-handed one.
-hs::GameObject* ControlLayout(hs::Transform* parent, const std::string& side, bool left, hs::GameObject*& nitro) {
+hs::GameObject* ControlLayout(hs::Transform* parent, const std::string& side, bool left, CityInterfaceBuilder::RidingControls& c) {
   hs::GameObject* layout = UI::Element(parent, side + "Control", UI::Fill());
   hs::Transform* t = layout->transform();
   const float pedals = left ? 0.f : 1.f;
   const float steering = 1 - pedals;
   const float in = left ? 1.f : -1.f;  // from the pedals' edge towards the middle
-  Control(t, side + "Accelerate", UI::At(pedals, 0, 40 * in, 40, 130, 130), "GO");
-  Control(t, side + "Brake", UI::At(pedals, 0, 190 * in, 40, 110, 110), "BRAKE");
-  nitro = Control(t, side + "Nitro", UI::At(pedals, 0, 40 * in, 190, 100, 100), "NOS");
-  Control(t, side + "SteerLeft", UI::At(steering, 0, left ? -180.f : 40.f, 40, 120, 120), "<");
-  Control(t, side + "SteerRight", UI::At(steering, 0, left ? -40.f : 180.f, 40, 120, 120), ">");
+  c.accelerate = Control(t, side + "Accelerate", UI::At(pedals, 0, 40 * in, 40, 130, 130), "GO");
+  c.brake = Control(t, side + "Brake", UI::At(pedals, 0, 190 * in, 40, 110, 110), "BRAKE");
+  c.nitro = Control(t, side + "Nitro", UI::At(pedals, 0, 40 * in, 190, 100, 100), "NOS");
+  c.handBrake = Control(t, side + "HandBrake", UI::At(pedals, 0, 190 * in, 190, 100, 100), "HAND");
+  c.steerLeft = Control(t, side + "SteerLeft", UI::At(steering, 0, left ? -180.f : 40.f, 40, 120, 120), "<");
+  c.steerRight = Control(t, side + "SteerRight", UI::At(steering, 0, left ? -40.f : 180.f, 40, 120, 120), ">");
   return layout;
+}
+
+// Rev dial, speed and gear, in the top left corner below the information panel.
+void BuildDashboard(hs::Transform* bikeUI, Result& r) {
+  hs::Image* panel = UI::Panel(bikeUI, "Dashboard", UI::At(0, 1, 10, -120, 320, 110), UI::kPanelColor);
+  panel->SetRaycastTarget(false);
+  hs::Transform* t = panel->transform();
+  hs::Image* dial = UI::Panel(t, "Tachometer", UI::At(0, 0.5f, 10, 0, 90, 90), kControlColor);
+  dial->SetSprite(hs::Sprite::Create("TachometerDial", hs::Color::white, {90, 90}, hs::SpriteShape::Circle));
+  dial->SetRaycastTarget(false);
+  r.tachometerNeedle = UI::Panel(dial->transform(), "TachometerNeedle", UI::At(0.5f, 0.5f, 0, 0, 4, 40), kStarColor);
+  r.tachometerNeedle->SetRaycastTarget(false);
+  // Turns about its foot, at the dial's centre.
+  r.tachometerNeedle->gameObject()->GetComponent<hs::RectTransform>()->SetPivot({0.5f, 0});
+  r.speedText = UI::Label(t, "SpeedText", UI::At(0, 0.5f, 110, 10, 120, 60), "0", 44);
+  UI::Label(t, "SpeedUnit", UI::At(0, 0.5f, 110, -30, 120, 30), "SPEED", 18);
+  r.gearText = UI::Label(t, "GearText", UI::At(1, 0.5f, -10, 0, 70, 70), "N", 44);
 }
 
 void BuildMenu(hs::Transform* canvas, Result& r) {
@@ -174,8 +191,10 @@ void BuildControls(hs::Transform* canvas, Result& r) {
 
   r.bikeController = UI::Element(canvas, "BikeController", UI::Fill());
   hs::Transform* bike = r.bikeController->transform();
-  r.rightControl = ControlLayout(bike, "Right", false, r.rightNitro);
-  r.leftControl = ControlLayout(bike, "Left", true, r.leftNitro);
+  r.rightControl = ControlLayout(bike, "Right", false, r.rightRiding);
+  r.leftControl = ControlLayout(bike, "Left", true, r.leftRiding);
+  r.rightNitro = r.rightRiding.nitro->gameObject();
+  r.leftNitro = r.leftRiding.nitro->gameObject();
   r.leftControl->SetActive(false);
   UI::VirtualButton(bike, "HornButton", UI::At(1, 0.5f, -40, 40, 90, 90), "Horn", "HORN");
   UI::VirtualButton(bike, "ReSpwanButton", UI::At(1, 0.5f, -40, -70, 90, 90), "ReSpwan", "RESET");
@@ -186,6 +205,7 @@ void BuildControls(hs::Transform* canvas, Result& r) {
   meter->SetFillMethod(hs::FillMethod::Horizontal);
   r.nitroBar = meter->gameObject();
   r.nitroValue = UI::Label(meter->transform(), "NitroValue", UI::Fill(), "0", 24);
+  BuildDashboard(r.bikeUI->transform(), r);
 
   r.rideButton = UI::VirtualButton(canvas, "RideOnButton", UI::At(0.5f, 0, 0, 80, 130, 130), "Ride", "RIDE");
   r.missionButton = UI::Element(canvas, "StartMission", UI::At(0.5f, 1, 0, -110, 400, 30));
@@ -197,6 +217,9 @@ void BuildShopButtonsAndBars(hs::Scene& scene, hs::Transform* canvas, Result& r)
   r.paintShopOpenButton = UI::Button(canvas, "PaintShopOpenButton", UI::At(0.5f, 0.5f, 0, -200, 300, 64), "PAINT SHOP")->gameObject();
   r.bikeShopOpenButton->SetActive(false);
   r.paintShopOpenButton->SetActive(false);
+  r.bikeShopPanel = UI::Panel(canvas, "BikeShopPanel", UI::At(0.5f, 0.5f, 0, 0, 480, 320), UI::kPanelColor)->gameObject();
+  UI::Label(r.bikeShopPanel->transform(), "Title", UI::At(0.5f, 1, 0, -30, 440, 60), "BIKE SHOP", 40);
+  r.bikeShopPanel->SetActive(false);
 
   hs::GameObject* bars = UI::Element(canvas, "RuleBars", UI::Fill());
   r.offRoadBar = hs::ProgressBar::AddTo(UI::Element(bars->transform(), "OffRoadBar", UI::At(0.5f, 1, 0, -140, 360, 22)), {1, 0.45f, 0.1f, 1});

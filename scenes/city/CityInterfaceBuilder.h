@@ -4,6 +4,7 @@
 
 namespace hs {
 class Button;
+class EventTrigger;
 class GameObject;
 class Image;
 class ProgressBar;
@@ -17,13 +18,23 @@ namespace scenes {
 
 // The city's on-screen interface, laid out as the start menu shows it: the menu panel (also the
 // pause menu) with its play button and pause page, the settings panel, the tutorial's three
-// pages, the restart, score and crash panels, the play interface (information panel, clock, status
-// lines, wanted stars, minimap, stick and look area, riding controls, nitro, ride and horn buttons, shop
-// buttons, rule bars) and the fade overlays; plus the hide bar at
-// "PlayerHideProgressbar/UI ProgressBar". Buttons are bound by the scene builder, which owns
-// the behaviours they call.
+// pages, the restart, score and crash panels, the play interface (information panel, clock,
+// status lines, wanted stars, minimap, stick and look area, riding controls, nitro, ride and horn
+// buttons, the bike's dashboard, shop buttons and the bike-shop panel, rule bars) and the fade
+// overlays; plus the hide bar at "PlayerHideProgressbar/UI ProgressBar". Buttons are bound by
+// the scene builder, which owns the behaviours they call.
 class CityInterfaceBuilder {
  public:
+  // One hand's layout of the on-screen riding controls.
+  struct RidingControls {
+    hs::EventTrigger* accelerate = nullptr;
+    hs::EventTrigger* brake = nullptr;
+    hs::EventTrigger* handBrake = nullptr;
+    hs::EventTrigger* nitro = nullptr;
+    hs::EventTrigger* steerLeft = nullptr;
+    hs::EventTrigger* steerRight = nullptr;
+  };
+
   struct Result {
     hs::GameObject* canvas = nullptr;
     // Start and pause menu.
@@ -81,13 +92,20 @@ class CityInterfaceBuilder {
     hs::GameObject* leftControl = nullptr;
     hs::GameObject* rightNitro = nullptr;
     hs::GameObject* leftNitro = nullptr;
+    RidingControls rightRiding;
+    RidingControls leftRiding;
+    // The bike's dashboard, shown while riding.
     hs::GameObject* bikeUI = nullptr;
     hs::GameObject* nitroBar = nullptr;
     hs::Text* nitroValue = nullptr;
+    hs::Image* tachometerNeedle = nullptr;
+    hs::Text* speedText = nullptr;
+    hs::Text* gearText = nullptr;
     hs::GameObject* rideButton = nullptr;
     hs::GameObject* missionButton = nullptr;
     hs::GameObject* bikeShopOpenButton = nullptr;
     hs::GameObject* paintShopOpenButton = nullptr;
+    hs::GameObject* bikeShopPanel = nullptr;  // inactive: the bike shop's page
     hs::ProgressBar* offRoadBar = nullptr;
     hs::ProgressBar* wrongWayBar = nullptr;
     hs::ProgressBar* hideBar = nullptr;

@@ -4,6 +4,7 @@
 #include "core/BikeCrashDetection.h"
 #include "core/ComponentsController.h"
 #include "core/CrashAndReward.h"
+#include "core/bike/BikeBuilder.h"
 #include "core/bike/BikeCamera.h"
 #include "core/GamePlayController.h"
 #include "core/TutorialPanelController.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/city/BuiltInCity.h"
+#include "scenes/city/RidingButtons.h"
 #include "scenes/city/SceneButtons.h"
 
 namespace scenes {
@@ -32,6 +34,7 @@ CitySceneBuilder::City CitySceneBuilder::Build(hs::Scene& scene, const CityLayou
   city.anchors = CityAnchorBuilder::Build(scene, layout, missions);
   city.actors = CityActorBuilder::Build(scene, layout);
   city.ui = CityInterfaceBuilder::Build(scene, city.actors.minimapTexture);
+  BuildRiddenBike(city);
   AddBehaviours(scene, city);
   WireGameController(city);
   WireCrashHandling(city);
@@ -39,6 +42,19 @@ CitySceneBuilder::City CitySceneBuilder::Build(hs::Scene& scene, const CityLayou
   WireTutorialAndSound(city);
   BindButtons(city);
   return city;
+}
+
+void CitySceneBuilder::BuildRiddenBike(City& city) {
+  const CityInterfaceBuilder::Result& ui = city.ui;
+  game::BikeLinks links;
+  links.camera = city.actors.bikeCamera;
+  links.bikePanel = ui.bikeShopPanel;
+  links.tachometerNeedle = ui.tachometerNeedle;
+  links.nitroBar = ui.nitroBar->GetComponent<hs::Image>();
+  links.speedText = ui.speedText;
+  links.gearText = ui.gearText;
+  game::BuildBike(city.actors.bike, links);
+  city.actors.bikePlayer = city.actors.bike->transform()->Find("MainBody/BikePlayer")->gameObject();
 }
 
 void CitySceneBuilder::AddBehaviours(hs::Scene& scene, City& city) {
@@ -190,6 +206,9 @@ void CitySceneBuilder::BindButtons(City& city) {
   SceneButtons::Bind(ui.leftHandButton, s, &game::AudioManager::ControllerClickButton);
   SceneButtons::Bind(ui.rightHandButton, s, &game::AudioManager::ControllerClickButton);
   SceneButtons::Bind(ui.closeAudioButton, s, &game::AudioManager::CloseAudioPanel);
+  auto* bikeCamera = city.actors.bikeCamera->GetComponent<game::BikeCamera>();
+  RidingButtons::Bind(ui.rightRiding, bikeCamera);
+  RidingButtons::Bind(ui.leftRiding, bikeCamera);
   SceneButtons::AddButtonSounds(ui.canvas);
 }
 

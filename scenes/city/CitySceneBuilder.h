@@ -21,10 +21,9 @@ class TutorialPanelController;
 namespace scenes {
 
 // Builds the two cities, "Main_Scene" (with the delivery routes) and "Free_Ride_Scene" (the same
-// city without them): ground, anchors, actors and interface, then the game controller with its crash
-// handling, the pause
-// menu, the tutorial and the sound manager with every reference set and every button bound. Both
-// start in the start menu with the player on foot.
+// city without them): ground, anchors, actors, interface and the ridden bike, then the game
+// controller with its crash handling, the pause menu, the tutorial and the sound manager with
+// every reference set and every button bound. Both start in the start menu with the player on foot.
 class CitySceneBuilder {
  public:
   static constexpr const char* kMissionScene = "Main_Scene";
@@ -51,6 +50,7 @@ class CitySceneBuilder {
   static City Build(hs::Scene& scene, const CityLayout& layout, bool missions);
 
  private:
+  static void BuildRiddenBike(City& city);
   static void AddBehaviours(hs::Scene& scene, City& city);
   static void WireGameController(City& city);
   static void WireCrashHandling(City& city);

@@ -12,8 +12,11 @@
 #include "core/LoadingController.h"
 #include "core/SceneController.h"
 #include "core/TutorialPanelController.h"
+#include "core/bike/BikeCamera.h"
+#include "core/bike/BikeControl.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/GameObject.h"
@@ -22,9 +25,11 @@
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Time.h"
+#include "platform/services/character/CameraRig.h"
 #include "platform/services/character/ProgressBar.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventTrigger.h"
 #include "scenes/SceneCatalog.h"
 
 namespace scenes {
@@ -64,6 +69,19 @@ class SceneBuildTest : public ::testing::Test {
     int n = 0;
     for (const auto& object : hs::SceneManager::GetActiveScene()->objects()) n += object->CompareTag(tag) ? 1 : 0;
     return n;
+  }
+  // Starts play without the tutorial and gets on the bike.
+  static game::ComponentsController* Mount() {
+    auto* c = Find("GameController")->GetComponent<game::ComponentsController>();
+    hs::Prefs::SetInt("isFirstTime", 1);  // no tutorial in the way
+    c->Play();
+    Frames(3);
+    EXPECT_TRUE(game::FadeInAnimatinoScript::fadeFlag);
+    hs::Input::SetVirtualButton("Ride", true);
+    Frames(1);
+    hs::Input::SetVirtualButton("Ride", false);
+    Frames(100);  // the ride switch takes about 1.5 s
+    return c;
   }
   // Every reference field of the behaviour's registered fields that is unset, by name.
   static std::vector<std::string> UnsetReferences(hs::Component* component) {
@@ -257,18 +275,87 @@ TEST_F(SceneBuildTest, ACityStartsInTheMenuOnFootAndPlayOpensTheTutorial) {
 
 TEST_F(SceneBuildTest, ThePlayerStartsInTheBikesRideOnZoneAndCanMount) {
   Load("Main_Scene");
-  auto* c = Find("GameController")->GetComponent<game::ComponentsController>();
-  hs::Prefs::SetInt("isFirstTime", 1);  // no tutorial in the way
-  c->Play();
-  Frames(3);
-  EXPECT_TRUE(game::FadeInAnimatinoScript::fadeFlag);
-  hs::Input::SetVirtualButton("Ride", true);
-  Frames(1);
-  hs::Input::SetVirtualButton("Ride", false);
-  Frames(100);  // the ride switch takes about 1.5 s
+  auto* c = Mount();
   EXPECT_TRUE(c->ride);
   EXPECT_EQ(game::ComponentsController::vehicle.get(), c->bike.get());
   EXPECT_TRUE(c->bikeCamera->activeInHierarchy());
+}
+
+TEST_F(SceneBuildTest, TheCitysBikeIsTheBuiltBikeWithItsCameraAndDashboard) {
+  for (const char* scene : {"Main_Scene", "Free_Ride_Scene"}) {
+    SCOPED_TRACE(scene);
+    Load(scene);
+    auto* c = Find("GameController")->GetComponent<game::ComponentsController>();
+    auto* bike = c->bike->GetComponent<game::BikeControl>();
+    ASSERT_NE(bike, nullptr);
+    EXPECT_NE(bike->bikePanel.get(), nullptr);
+    EXPECT_FALSE(bike->bikePanel->activeSelf());
+    EXPECT_EQ(c->bikePlayer->transform(), c->bike->transform()->Find("MainBody/BikePlayer"));
+    auto* camera = c->bikeCamera->GetComponent<game::BikeCamera>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->target.get(), c->bike->transform());
+    EXPECT_FALSE(c->bikeCamera->GetComponent<hs::CameraRig>()->isEnabled());
+    const game::BikeUIClass& ui = camera->BikeUI;
+    EXPECT_TRUE(ui.tachometerNeedle && ui.speedText && ui.GearText);
+    EXPECT_EQ(ui.barShiftGUI->gameObject(), c->nitroBar.get());
+    for (auto* element : {ui.tachometerNeedle->transform(), ui.speedText->transform(), ui.GearText->transform()})
+      EXPECT_TRUE(element->IsChildOf(c->bikeUI->transform()));
+  }
+}
+
+// Pressing an on-screen riding control hands the bike to the touch layout and drives it;
+// releasing the last one held hands it back to the keys.
+TEST_F(SceneBuildTest, TheOnScreenRidingControlsDriveTheBikeWhileHeld) {
+  using Bike = game::BikeControl;
+  struct Row {
+    const char* control;
+    float (*read)(const Bike&);
+    float held;
+  };
+  const std::vector<Row> rows = {
+      {"Accelerate", [](const Bike& b) { return b.accelFwd; }, 1},
+      {"Brake", [](const Bike& b) { return b.accelBack; }, -1},
+      {"HandBrake", [](const Bike& b) { return b.brake ? 1.f : 0.f; }, 1},
+      {"Nitro", [](const Bike& b) { return b.shift ? 1.f : 0.f; }, 1},
+      {"SteerLeft", [](const Bike& b) { return b.steerAmount; }, -1},
+      {"SteerRight", [](const Bike& b) { return b.steerAmount; }, 1},
+  };
+  Load("Main_Scene");
+  auto* c = Mount();
+  ASSERT_TRUE(c->ride);
+  auto* bike = c->bike->GetComponent<Bike>();
+  for (const char* side : {"Right", "Left"})
+    for (const Row& row : rows) {
+      const std::string name = std::string(side) + row.control;
+      SCOPED_TRACE(name);
+      GameObject* control = Find(name);
+      ASSERT_NE(control, nullptr);
+      auto* trigger = control->GetComponent<hs::EventTrigger>();
+      trigger->OnPointerDown({});
+      EXPECT_EQ(bike->controlMode, game::ControlMode::touch);
+      EXPECT_EQ(row.read(*bike), row.held);
+      trigger->OnPointerUp({});
+      EXPECT_EQ(row.read(*bike), 0.f);
+      EXPECT_EQ(bike->controlMode, game::ControlMode::simple);
+    }
+  Find("RightAccelerate")->GetComponent<hs::EventTrigger>()->OnPointerDown({});
+  Frames(50);
+  EXPECT_GT(bike->speed, 5.f);
+}
+
+TEST_F(SceneBuildTest, GroundIsLaidInTilesOfAtMostFortyMetres) {
+  Load("Main_Scene");
+  int tiles = 0;
+  for (const auto& object : hs::SceneManager::GetActiveScene()->objects()) {
+    if (!object->CompareTag("Road") && !object->CompareTag("Footpath") && !object->CompareTag("Grass")) continue;
+    for (hs::BoxCollider* box : object->GetComponents<hs::BoxCollider>()) {
+      SCOPED_TRACE(object->name());
+      EXPECT_LE(box->size().x, 40.f);
+      EXPECT_LE(box->size().z, 40.f);
+      ++tiles;
+    }
+  }
+  EXPECT_GT(tiles, 400);
 }
 
 }  // namespace
