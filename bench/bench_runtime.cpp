@@ -1,11 +1,9 @@
 // Runtime hot paths: phase dispatch against a bare virtual loop, routine resumption, event raise.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/common/AllocationCounter.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Event.h"
@@ -14,34 +12,10 @@
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Time.h"
 
-// Counts heap allocations, so that each benchmark can show its steady state allocates nothing.
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
 namespace hs {
 namespace {
 
-// Allocations per iteration of the timed loop, reported as a counter.
-class AllocationCounter {
- public:
-  AllocationCounter() : start_(g_allocations.load()) {}
-  void Report(benchmark::State& state) const {
-    state.counters["allocs/iter"] =
-        static_cast<double>(g_allocations.load() - start_) / static_cast<double>(state.iterations());
-  }
-
- private:
-  long start_;
-};
+using bench::AllocationCounter;
 
 constexpr int kBehaviours = 10000;
 constexpr int kRoutines = 10000;

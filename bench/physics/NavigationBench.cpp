@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "bench/physics/AllocationCounter.h"
+#include "bench/common/AllocationCounter.h"
 #include "bench/physics/BenchCity.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"

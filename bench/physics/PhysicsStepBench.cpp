@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "bench/physics/AllocationCounter.h"
+#include "bench/common/AllocationCounter.h"
 #include "bench/physics/BenchCity.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"

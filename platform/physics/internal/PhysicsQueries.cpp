@@ -3,6 +3,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/internal/BodyRecord.h"
@@ -28,39 +29,46 @@ int MaskFor(const QueryFilter& f) { return kSolidGroup | (f.hitTriggers ? kTrigg
 
 float Reach(float maxDistance) { return std::min(maxDistance, PhysicsQueries::kMaxDistance); }
 
-// Closest accepted hit along a ray.
-struct ClosestRay final : btCollisionWorld::ClosestRayResultCallback {
-  ClosestRay(const btVector3& from, const btVector3& to, const QueryFilter& f) : ClosestRayResultCallback(from, to), filter(f) {
-    // Bullet's default ray test is off by centimetres on large convex shapes (boxes get a slab test).
-    m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    m_collisionFilterGroup = kQueryGroup;
-    m_collisionFilterMask = MaskFor(f);
+// A Bullet result callback limited to what `filter` accepts: it queries as kQueryGroup against the
+// groups the filter asks for and drops rejected objects already in the broadphase.
+template <class Callback>
+struct Filtered : Callback {
+  template <class... Args>
+  explicit Filtered(const QueryFilter& f, Args&&... args) : Callback(std::forward<Args>(args)...), filter(f) {
+    this->m_collisionFilterGroup = kQueryGroup;
+    this->m_collisionFilterMask = MaskFor(f);
   }
   bool needsCollision(btBroadphaseProxy* p) const override {
-    return ClosestRayResultCallback::needsCollision(p) && filter.AcceptsObject(*static_cast<btCollisionObject*>(p->m_clientObject));
+    return Callback::needsCollision(p) && filter.AcceptsObject(*static_cast<btCollisionObject*>(p->m_clientObject));
+  }
+  // `c` when it is a collider the filter accepts, else null.
+  ColliderRecord* Accepted(ColliderRecord* c) const { return c && filter.Accepts(*c) ? c : nullptr; }
+
+  const QueryFilter& filter;
+};
+
+// Closest accepted hit along a ray.
+struct ClosestRay final : Filtered<btCollisionWorld::ClosestRayResultCallback> {
+  ClosestRay(const btVector3& from, const btVector3& to, const QueryFilter& f) : Filtered(f, from, to) {
+    // Bullet's default ray test is off by centimetres on large convex shapes (boxes get a slab test).
+    m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    ColliderRecord* c = HitCollider(r.m_collisionObject, r.m_localShapeInfo);
-    if (!c || !filter.Accepts(*c)) return m_closestHitFraction;
+    ColliderRecord* c = Accepted(HitCollider(r.m_collisionObject, r.m_localShapeInfo));
+    if (!c) return m_closestHitFraction;
     collider = c;
     return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
   }
-  const QueryFilter& filter;
   ColliderRecord* collider = nullptr;
 };
 
-struct AllRays final : btCollisionWorld::RayResultCallback {
-  AllRays(const btVector3& f, const btVector3& t, float length, const QueryFilter& qf) : from(f), to(t), reach(length), filter(qf) {
+struct AllRays final : Filtered<btCollisionWorld::RayResultCallback> {
+  AllRays(const btVector3& f, const btVector3& t, float length, const QueryFilter& qf) : Filtered(qf), from(f), to(t), reach(length) {
     m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    m_collisionFilterGroup = kQueryGroup;
-    m_collisionFilterMask = MaskFor(qf);
-  }
-  bool needsCollision(btBroadphaseProxy* p) const override {
-    return RayResultCallback::needsCollision(p) && filter.AcceptsObject(*static_cast<btCollisionObject*>(p->m_clientObject));
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    ColliderRecord* c = HitCollider(r.m_collisionObject, r.m_localShapeInfo);
-    if (!c || !filter.Accepts(*c)) return m_closestHitFraction;
+    ColliderRecord* c = Accepted(HitCollider(r.m_collisionObject, r.m_localShapeInfo));
+    if (!c) return m_closestHitFraction;
     m_collisionObject = r.m_collisionObject;
     const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     RaycastHit h;
@@ -73,25 +81,17 @@ struct AllRays final : btCollisionWorld::RayResultCallback {
   }
   btVector3 from, to;
   float reach;
-  const QueryFilter& filter;
   std::vector<RaycastHit> hits;
 };
 
-struct ClosestSweep final : btCollisionWorld::ClosestConvexResultCallback {
-  ClosestSweep(const btVector3& from, const btVector3& to, const QueryFilter& f) : ClosestConvexResultCallback(from, to), filter(f) {
-    m_collisionFilterGroup = kQueryGroup;
-    m_collisionFilterMask = MaskFor(f);
-  }
-  bool needsCollision(btBroadphaseProxy* p) const override {
-    return ClosestConvexResultCallback::needsCollision(p) && filter.AcceptsObject(*static_cast<btCollisionObject*>(p->m_clientObject));
-  }
+struct ClosestSweep final : Filtered<btCollisionWorld::ClosestConvexResultCallback> {
+  ClosestSweep(const btVector3& from, const btVector3& to, const QueryFilter& f) : Filtered(f, from, to) {}
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-    ColliderRecord* c = HitCollider(r.m_hitCollisionObject, r.m_localShapeInfo);
-    if (!c || !filter.Accepts(*c)) return m_closestHitFraction;
+    ColliderRecord* c = Accepted(HitCollider(r.m_hitCollisionObject, r.m_localShapeInfo));
+    if (!c) return m_closestHitFraction;
     collider = c;
     return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
   }
-  const QueryFilter& filter;
   ColliderRecord* collider = nullptr;
 };
 
@@ -108,29 +108,49 @@ struct TriggerSweep final : btCollisionWorld::ConvexResultCallback {
   std::vector<ColliderRecord*>& out;
 };
 
-struct Overlaps final : btCollisionWorld::ContactResultCallback {
-  Overlaps(const btCollisionObject* q, const QueryFilter& f) : query(q), filter(f) {
-    m_collisionFilterGroup = kQueryGroup;
-    m_collisionFilterMask = MaskFor(f);
-  }
-  bool needsCollision(btBroadphaseProxy* p) const override {
-    return ContactResultCallback::needsCollision(p) && filter.AcceptsObject(*static_cast<btCollisionObject*>(p->m_clientObject));
-  }
+struct Overlaps final : Filtered<btCollisionWorld::ContactResultCallback> {
+  Overlaps(const btCollisionObject* q, const QueryFilter& f) : Filtered(f), query(q) {}
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                            const btCollisionObjectWrapper* w1, int, int index1) override {
     if (cp.getDistance() > 0) return 0;
     const bool firstIsQuery = w0->getCollisionObject() == query;
     const btCollisionObject* other = firstIsQuery ? w1->getCollisionObject() : w0->getCollisionObject();
     const PhysicsProxy* p = ProxyOf(other);
-    ColliderRecord* c = p ? ContactCollector::ColliderAt(*p, firstIsQuery ? index1 : index0) : nullptr;
-    if (!c || !filter.Accepts(*c)) return 0;
+    ColliderRecord* c = Accepted(p ? ContactCollector::ColliderAt(*p, firstIsQuery ? index1 : index0) : nullptr);
+    if (!c) return 0;
     if (std::find(found.begin(), found.end(), c->owner) == found.end()) found.push_back(c->owner);
     return 0;
   }
   const btCollisionObject* query;
-  const QueryFilter& filter;
   std::vector<Collider*> found;
 };
+
+// The straight path of a cast: from `start` along the unit direction, capped at kMaxDistance.
+struct CastPath {
+  CastPath(const Vector3& origin, const Vector3& direction, float maxDistance)
+      : start(origin), dir(direction.normalized()), reach(Reach(maxDistance)) {}
+  // Nothing to cast: no direction, or no distance to cover.
+  bool Empty() const { return dir == Vector3::zero || reach <= 0; }
+  btVector3 From() const { return ToBt(start); }
+  btVector3 To() const { return ToBt(start + dir * reach); }
+
+  Vector3 start;
+  Vector3 dir;
+  float reach;
+};
+
+// Whether the closest-hit callback of a cast `reach` long found an accepted collider; fills `hit` when given.
+template <class Closest>
+bool ReportClosest(const Closest& cb, float reach, RaycastHit* hit) {
+  if (!cb.hasHit() || !cb.collider) return false;
+  if (hit) {
+    hit->point = FromBt(cb.m_hitPointWorld);
+    hit->normal = FromBt(cb.m_hitNormalWorld.normalized());
+    hit->distance = cb.m_closestHitFraction * reach;
+    hit->collider = cb.collider->owner;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -151,29 +171,20 @@ bool QueryFilter::AcceptsObject(const btCollisionObject& o) const {
 
 bool PhysicsQueries::Raycast(btCollisionWorld& world, const Vector3& origin, const Vector3& direction, float maxDistance,
                              const QueryFilter& filter, RaycastHit* hit) {
-  const Vector3 dir = direction.normalized();
-  const float reach = Reach(maxDistance);
-  if (dir == Vector3::zero || reach <= 0) return false;
-  const btVector3 from = ToBt(origin), to = ToBt(origin + dir * reach);
+  const CastPath path(origin, direction, maxDistance);
+  if (path.Empty()) return false;
+  const btVector3 from = path.From(), to = path.To();
   ClosestRay cb(from, to, filter);
   ExactRayTest::Run(world, from, to, cb);
-  if (!cb.hasHit() || !cb.collider) return false;
-  if (hit) {
-    hit->point = FromBt(cb.m_hitPointWorld);
-    hit->normal = FromBt(cb.m_hitNormalWorld.normalized());
-    hit->distance = cb.m_closestHitFraction * reach;
-    hit->collider = cb.collider->owner;
-  }
-  return true;
+  return ReportClosest(cb, path.reach, hit);
 }
 
 std::vector<RaycastHit> PhysicsQueries::RaycastAll(btCollisionWorld& world, const Vector3& origin, const Vector3& direction,
                                                    float maxDistance, const QueryFilter& filter) {
-  const Vector3 dir = direction.normalized();
-  const float reach = Reach(maxDistance);
-  if (dir == Vector3::zero || reach <= 0) return {};
-  const btVector3 from = ToBt(origin), to = ToBt(origin + dir * reach);
-  AllRays cb(from, to, reach, filter);
+  const CastPath path(origin, direction, maxDistance);
+  if (path.Empty()) return {};
+  const btVector3 from = path.From(), to = path.To();
+  AllRays cb(from, to, path.reach, filter);
   ExactRayTest::Run(world, from, to, cb);
   std::sort(cb.hits.begin(), cb.hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return std::move(cb.hits);
@@ -181,22 +192,14 @@ std::vector<RaycastHit> PhysicsQueries::RaycastAll(btCollisionWorld& world, cons
 
 bool PhysicsQueries::SphereCast(btCollisionWorld& world, const Vector3& origin, float radius, const Vector3& direction,
                                 float maxDistance, const QueryFilter& filter, RaycastHit* hit) {
-  const Vector3 dir = direction.normalized();
-  const float reach = Reach(maxDistance);
-  if (dir == Vector3::zero || reach <= 0 || radius <= 0) return false;
+  const CastPath path(origin, direction, maxDistance);
+  if (path.Empty() || radius <= 0) return false;
   btSphereShape sphere(radius);
-  const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
-  const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * reach));
+  const btTransform from(btQuaternion::getIdentity(), path.From());
+  const btTransform to(btQuaternion::getIdentity(), path.To());
   ClosestSweep cb(from.getOrigin(), to.getOrigin(), filter);
   world.convexSweepTest(&sphere, from, to, cb);
-  if (!cb.hasHit() || !cb.collider) return false;
-  if (hit) {
-    hit->point = FromBt(cb.m_hitPointWorld);
-    hit->normal = FromBt(cb.m_hitNormalWorld.normalized());
-    hit->distance = cb.m_closestHitFraction * reach;
-    hit->collider = cb.collider->owner;
-  }
-  return true;
+  return ReportClosest(cb, path.reach, hit);
 }
 
 std::vector<Collider*> PhysicsQueries::OverlapSphere(btCollisionWorld& world, const Vector3& center, float radius,

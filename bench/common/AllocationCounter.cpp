@@ -1,9 +1,11 @@
-#include "bench/physics/AllocationCounter.h"
+#include "bench/common/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
+// Replaces the global operator new/delete with counting malloc/free wrappers, so that every benchmark
+// linking this file can show its steady state allocates nothing.
 namespace {
 std::atomic<long> g_allocations{0};
 }  // namespace

@@ -4,7 +4,7 @@
 namespace hs::bench {
 
 // Heap allocations through operator new per iteration of the timed loop, reported as a counter
-// (Bullet and Detour allocate through malloc and are not counted).
+// (libraries that call malloc directly, such as Bullet and Detour, are not counted).
 class AllocationCounter {
  public:
   AllocationCounter();
