@@ -1,7 +1,7 @@
 #include "core/ComponentsController.h"
 
 #include "audio/AudioManager.h"
-#include "core/BikeControl.h"
+#include "core/bike/BikeControl.h"
 #include "core/Constants.h"
 #include "core/CrashAndReward.h"
 #include "core/FadeInAnimatinoScript.h"

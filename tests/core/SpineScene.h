@@ -4,7 +4,7 @@
 #include <string>
 
 #include "audio/AudioManager.h"
-#include "core/BikeControl.h"
+#include "core/bike/BikeControl.h"
 #include "core/ComponentsController.h"
 #include "core/FadeInAnimatinoScript.h"
 #include "core/TutorialPanelController.h"
