@@ -67,22 +67,6 @@ hs::GameObject* Marker(hs::Transform* parent, const std::string& name, const std
   return marker;
 }
 
-void BuildRoutes(hs::Scene& scene, const CityLayout& city, CityAnchorBuilder::Result& r) {
-  hs::Transform* routes = Group(scene, "Routes")->transform();
-  // Route i's pickup, end and customer are the i-th objects of their tags in creation order.
-  for (const auto& route : city.routes) {
-    hs::GameObject* pickup = Place(routes, "Pickup_" + route.name, {route.pickup, 0});
-    pickup->SetTag("PickupPoint");
-    hs::GameObject* end = Place(routes, "Delivery_" + route.name, {route.end, 0});
-    end->SetTag("EndPoint");
-    hs::GameObject* customer = Place(routes, "Customer_" + route.name, {route.customer, CityLayout::YawOf(route.end - route.customer)});
-    customer->SetTag("Customers");
-    r.pickupPoints.push_back(pickup);
-    r.endPoints.push_back(end);
-    r.customers.push_back(customer);
-  }
-}
-
 void BuildTraffic(hs::Scene& scene, const CityLayout& city, CityAnchorBuilder::Result& r) {
   hs::Transform* junctions = Group(scene, "TrafficJunctions")->transform();
   for (const auto& j : city.junctions) r.junctions.push_back(Place(junctions, j.name, {j.position, 0}));
@@ -132,7 +116,7 @@ void BuildSky(hs::Scene& scene, CityAnchorBuilder::Result& r) {
 
 }  // namespace
 
-CityAnchorBuilder::Result CityAnchorBuilder::Build(hs::Scene& scene, const CityLayout& city, bool withRoutes) {
+CityAnchorBuilder::Result CityAnchorBuilder::Build(hs::Scene& scene, const CityLayout& city) {
   Result r;
   hs::Transform* refs = Group(scene, "LawfulDirections")->transform();
   for (size_t i = 0; i < city.directionReferences.size(); ++i) {
@@ -144,7 +128,6 @@ CityAnchorBuilder::Result CityAnchorBuilder::Build(hs::Scene& scene, const CityL
   hs::Transform* station = Group(scene, "PoliceStation")->transform();
   r.bikeAtPS = Place(station, "bikeAtPS", city.bikeAtPS);
   r.playerAtPS = Place(station, "playerAtPS", city.playerAtPS);
-  if (withRoutes) BuildRoutes(scene, city, r);
   BuildTraffic(scene, city, r);
   hs::Transform* lamps = Group(scene, "StreetLamps")->transform();
   for (size_t i = 0; i < city.lamps.size(); ++i) r.lamps.push_back(Place(lamps, Numbered("StreetLamp_", i), city.lamps[i]));

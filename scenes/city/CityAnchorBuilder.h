@@ -12,9 +12,9 @@ class Scene;
 namespace scenes {
 
 // The named places of the city that behaviours and later builders hang on: landmarks, the four
-// lawful-direction references, route points (mission city only), car lanes and walking loops as
-// waypoint objects, police spots, street lamps, junctions with their stop lines and light spots,
-// the shop and hiding zones (box triggers) and the sky.
+// lawful-direction references, car lanes and walking loops as waypoint objects, police spots,
+// street lamps, junctions with their stop lines and light spots, the shop and hiding zones (box
+// triggers) and the sky. The delivery routes come with the deliveries.
 class CityAnchorBuilder {
  public:
   struct Zone {
@@ -24,7 +24,6 @@ class CityAnchorBuilder {
   struct Result {
     std::array<hs::GameObject*, 4> directionReferences{};  // cat1Col .. cat4Col
     std::vector<hs::GameObject*> landmarks;
-    std::vector<hs::GameObject*> pickupPoints, endPoints, customers;  // by route index
     std::vector<hs::GameObject*> carLanes;     // each with its waypoints as children, in order
     std::vector<hs::GameObject*> walkLoops;    // likewise
     std::vector<hs::GameObject*> policeSpots;  // named PoliceSpot_Cat<k>_<n> for road layer 10 + k
@@ -39,7 +38,7 @@ class CityAnchorBuilder {
     hs::GameObject* sky = nullptr;
     hs::GameObject* sun = nullptr;
   };
-  static Result Build(hs::Scene& scene, const CityLayout& city, bool withRoutes);
+  static Result Build(hs::Scene& scene, const CityLayout& city);
 };
 
 }  // namespace scenes

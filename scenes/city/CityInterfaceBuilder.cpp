@@ -120,18 +120,25 @@ void BuildTutorial(hs::Transform* canvas, Result& r) {
   r.closeTutorialButton = UI::Button(t, "CloseButton", UI::At(0.5f, 0, 300, 60, 220, 70), "GOT IT");
 }
 
-void BuildOutcomePanels(hs::Transform* canvas, Result& r) {
+// The free-ride city's own score panel.
+void BuildScorePanel(hs::Transform* canvas, Result& r) {
+  hs::Image* score = UI::Panel(canvas, "ScorePanel", UI::At(0.5f, 0.5f, 0, 0, 640, 360), UI::kPanelColor);
+  r.scorePanel = score->gameObject();
+  UI::Label(score->transform(), "Title", UI::At(0.5f, 1, 0, -30, 600, 60), "DELIVERED!", 44);
+  r.closeScoreButton = UI::Button(score->transform(), "CloseButton", UI::At(0.5f, 0, 0, 30, 260, 70), "NEXT ORDER");
+  r.scorePanel->SetActive(false);
+}
+
+void BuildOutcomePanels(hs::Transform* canvas, bool missions, Result& r) {
   hs::Image* restart = UI::Panel(canvas, "RestartPanel", UI::At(0.5f, 0.5f, 0, 0, 640, 360), UI::kPanelColor);
   r.restartPanel = restart->gameObject();
   UI::Label(restart->transform(), "Title", UI::At(0.5f, 1, 0, -30, 600, 60), "MISSION FAILED", 44);
   r.failReason = UI::Label(restart->transform(), "FailReason", UI::At(0.5f, 0.5f, 0, 10, 600, 80), "", 28);
   r.closeRestartButton = UI::Button(restart->transform(), "CloseButton", UI::At(0.5f, 0, 0, 30, 260, 70), "TRY AGAIN");
   r.restartPanel->SetActive(false);
-  hs::Image* score = UI::Panel(canvas, "ScorePanel", UI::At(0.5f, 0.5f, 0, 0, 640, 360), UI::kPanelColor);
-  r.scorePanel = score->gameObject();
-  UI::Label(score->transform(), "Title", UI::At(0.5f, 1, 0, -30, 600, 60), "DELIVERED!", 44);
-  r.closeScoreButton = UI::Button(score->transform(), "CloseButton", UI::At(0.5f, 0, 0, 30, 260, 70), "NEXT ORDER");
-  r.scorePanel->SetActive(false);
+  // The mission city's scoreboard comes with the deliveries, in this place of the order.
+  if (missions) r.missionPanelLayer = UI::Element(canvas, "MissionPanels", UI::Fill());
+  else BuildScorePanel(canvas, r);
   hs::Image* crashed = UI::Panel(canvas, "CrashedPanel", UI::At(0.5f, 0.5f, 0, 0, 640, 360), UI::kPanelColor);
   r.crashedPanel = crashed->gameObject();
   UI::Label(crashed->transform(), "Title", UI::At(0.5f, 1, 0, -30, 600, 60), "CRASHED AGAIN!", 44);
@@ -140,7 +147,8 @@ void BuildOutcomePanels(hs::Transform* canvas, Result& r) {
   r.crashedPanel->SetActive(false);
 }
 
-void BuildInfo(hs::Transform* canvas, Result& r) {
+// The free-ride city's own clock and information panel.
+void BuildClockAndInfoPanel(hs::Transform* canvas, Result& r) {
   r.clock = UI::Element(canvas, "Clock", UI::At(0.5f, 1, 0, -10, 340, 90));
   hs::Transform* clock = r.clock->transform();
   r.timeFrame = UI::Panel(clock, "TimeFrame", UI::At(0.5f, 1, 0, 0, 300, 40), UI::kPanelColor)->gameObject();
@@ -151,6 +159,12 @@ void BuildInfo(hs::Transform* canvas, Result& r) {
   hs::Image* info = UI::Panel(canvas, "InfoPanel", UI::At(0, 1, 10, -10, 320, 100), UI::kPanelColor);
   r.infoPanel = info->gameObject();
   UI::Label(info->transform(), "ScoreLine", UI::Fill(), "", 22);
+}
+
+void BuildInfo(hs::Transform* canvas, bool missions, Result& r) {
+  // The mission city's clock and score line come with the deliveries, in this place of the order.
+  if (missions) r.missionInfoLayer = UI::Element(canvas, "MissionInfo", UI::Fill());
+  else BuildClockAndInfoPanel(canvas, r);
 
   hs::GameObject* lines = UI::Element(canvas, "StatusLines", UI::Fill());
   r.gameStatus = UI::Label(lines->transform(), "GameStatus", UI::At(0.5f, 0.8f, 0, 0, 1000, 50), "", 32);
@@ -242,17 +256,18 @@ void BuildOverlays(hs::Transform* canvas, Result& r) {
 
 }  // namespace
 
-CityInterfaceBuilder::Result CityInterfaceBuilder::Build(hs::Scene& scene, const std::shared_ptr<hs::RenderTexture>& minimapTexture) {
+CityInterfaceBuilder::Result CityInterfaceBuilder::Build(hs::Scene& scene, const std::shared_ptr<hs::RenderTexture>& minimapTexture,
+                                                         bool missions) {
   Result r;
   r.canvas = UI::Canvas(scene, "GameCanvas", 0);
   hs::Transform* canvas = r.canvas->transform();
   // Sibling order is drawing order: the play interface first, then the panels over it, the
   // menu, settings and tutorial over those, and the fades on top of everything.
-  BuildInfo(canvas, r);
+  BuildInfo(canvas, missions, r);
   BuildMinimap(canvas, minimapTexture, r);
   BuildControls(canvas, r);
   BuildShopButtonsAndBars(scene, canvas, r);
-  BuildOutcomePanels(canvas, r);
+  BuildOutcomePanels(canvas, missions, r);
   BuildMenu(canvas, r);
   BuildSettings(canvas, r);
   BuildTutorial(canvas, r);

@@ -111,8 +111,13 @@ class CityInterfaceBuilder {
     hs::ProgressBar* hideBar = nullptr;
     hs::Image* fadeImage = nullptr;
     hs::Image* missionPauseImage = nullptr;
+    // Mission city only, empty: the parents the deliveries put the clock with the score line and
+    // the scoreboard under, in place of the free-ride city's own.
+    hs::GameObject* missionInfoLayer = nullptr;
+    hs::GameObject* missionPanelLayer = nullptr;
   };
-  static Result Build(hs::Scene& scene, const std::shared_ptr<hs::RenderTexture>& minimapTexture);
+  // `missions`: the mission city, whose clock, information and score panels the deliveries build.
+  static Result Build(hs::Scene& scene, const std::shared_ptr<hs::RenderTexture>& minimapTexture, bool missions);
 };
 
 }  // namespace scenes

@@ -8,6 +8,7 @@
 #include "core/bike/BikeCamera.h"
 #include "core/GamePlayController.h"
 #include "core/TutorialPanelController.h"
+#include "missions/TimeController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/GameObject.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/city/BuiltInCity.h"
+#include "scenes/city/CompanionPanel.h"
 #include "scenes/city/RidingButtons.h"
 #include "scenes/city/SceneButtons.h"
 
@@ -31,11 +33,14 @@ CitySceneBuilder::City CitySceneBuilder::Build(hs::Scene& scene, const CityLayou
   city.layout = &layout;
   city.missions = missions;
   city.ground = CityGroundBuilder::Build(scene, layout);
-  city.anchors = CityAnchorBuilder::Build(scene, layout, missions);
+  city.anchors = CityAnchorBuilder::Build(scene, layout);
   city.actors = CityActorBuilder::Build(scene, layout);
-  city.ui = CityInterfaceBuilder::Build(scene, city.actors.minimapTexture);
+  city.ui = CityInterfaceBuilder::Build(scene, city.actors.minimapTexture, missions);
   BuildRiddenBike(city);
   AddBehaviours(scene, city);
+  // After the cloud client, so that its start-up runs before the mission keeper's; before the
+  // wiring, which hands the deliveries' panels and clock to the game controller and pause menu.
+  if (missions) AddDeliveries(scene, city);
   WireGameController(city);
   WireCrashHandling(city);
   WirePauseMenu(city);
@@ -69,6 +74,25 @@ void CitySceneBuilder::AddBehaviours(hs::Scene& scene, City& city) {
   // On the tutorial root, active as loaded: its start hides the tutorial, and every showing of
   // the root enables it again on page 0.
   city.tutorial = city.ui.tutorialRoot->AddComponent<game::TutorialPanelController>();
+}
+
+void CitySceneBuilder::AddDeliveries(hs::Scene& scene, City& city) {
+  game::DeliverySetup setup;
+  for (const CityLayout::Route& r : city.layout->routes) setup.routes.push_back({r.name, r.pickup, r.end, r.customer});
+  setup.pizzaCarriers = {city.actors.bike, city.actors.tpsPlayer};
+  setup.infoLayer = city.ui.missionInfoLayer->transform();
+  setup.panelLayer = city.ui.missionPanelLayer->transform();
+  const game::DeliveryObjects& d = city.deliveries = game::BuildDeliveries(scene, setup);
+  CityInterfaceBuilder::Result& ui = city.ui;
+  ui.clock = d.clock;
+  ui.time = d.timeController->time;
+  ui.countDown = d.timeController->countDown;
+  ui.timeFrame = d.timeController->timeFrame;
+  ui.countDownFrame = d.timeController->countDownFrame;
+  ui.infoPanel = d.scoreLine;
+  ui.scorePanel = d.scorePanel;
+  ui.closeScoreButton = d.closeScoreButton;
+  ui.bikeShopPanel->AddComponent<CompanionPanel>()->companion = d.shopScorePanel;
 }
 
 void CitySceneBuilder::WireGameController(City& city) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "missions/DeliveryBuilder.h"
 #include "scenes/city/CityActorBuilder.h"
 #include "scenes/city/CityAnchorBuilder.h"
 #include "scenes/city/CityGroundBuilder.h"
@@ -20,10 +21,10 @@ class TutorialPanelController;
 
 namespace scenes {
 
-// Builds the two cities, "Main_Scene" (with the delivery routes) and "Free_Ride_Scene" (the same
-// city without them): ground, anchors, actors, interface and the ridden bike, then the game
-// controller with its crash handling, the pause menu, the tutorial and the sound manager with
-// every reference set and every button bound. Both start in the start menu with the player on foot.
+// Builds the two cities, "Main_Scene" (with the deliveries) and "Free_Ride_Scene" (the same city
+// without them): ground, anchors, actors, interface and the ridden bike, then the game controller
+// with its crash handling, the pause menu, the tutorial and the sound manager with every reference
+// set and every button bound. Both start in the start menu with the player on foot.
 class CitySceneBuilder {
  public:
   static constexpr const char* kMissionScene = "Main_Scene";
@@ -37,6 +38,7 @@ class CitySceneBuilder {
     CityAnchorBuilder::Result anchors;
     CityActorBuilder::Result actors;
     CityInterfaceBuilder::Result ui;
+    game::DeliveryObjects deliveries;  // mission city only
     hs::GameObject* gameController = nullptr;
     game::ComponentsController* components = nullptr;
     game::GamePlayController* gamePlay = nullptr;
@@ -52,6 +54,7 @@ class CitySceneBuilder {
  private:
   static void BuildRiddenBike(City& city);
   static void AddBehaviours(hs::Scene& scene, City& city);
+  static void AddDeliveries(hs::Scene& scene, City& city);
   static void WireGameController(City& city);
   static void WireCrashHandling(City& city);
   static void WirePauseMenu(City& city);

@@ -5,6 +5,7 @@
 #include "audio/MenuSoundController.h"
 #include "core/LoadingController.h"
 #include "core/SceneController.h"
+#include "missions/DeliveryBuilder.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -13,6 +14,7 @@
 #include "platform/runtime/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/city/FlatMaterial.h"
 #include "scenes/city/MeshBatch.h"
@@ -61,6 +63,9 @@ void SelectionSceneBuilder::Build(hs::Scene& scene) {
   hs::Button* mission = UI::Button(t, "MissionModeButton", UI::At(0.5f, 0.55f, 0, 0, 360, 90), "DELIVER PIZZA");
   hs::Button* freeRide = UI::Button(t, "FreeRideButton", UI::At(0.5f, 0.55f, 0, -110, 360, 90), "FREE RIDE");
   hs::Button* leaderboard = UI::Button(t, "LeaderboardButton", UI::At(0.5f, 0.55f, 0, -220, 360, 70), "LEADERBOARD");
+  // The player's profile, left of the mode buttons; filled each time the menu shows.
+  hs::GameObject* profile = UI::Element(t, "Profile", UI::At(0, 0.55f, 20, 0, 420, 260));
+  game::BuildProfileScorePanel(profile->transform())->GetComponent<hs::RectTransform>()->Stretch();
   hs::Button* settings = UI::Button(canvas->transform(), "SettingsButton", UI::At(1, 1, -20, -20, 140, 56), "SETTINGS");
 
   hs::Image* panel = UI::Panel(canvas->transform(), "AudioPanel", UI::At(0.5f, 0.5f, 0, 0, 520, 340), UI::kPanelColor);

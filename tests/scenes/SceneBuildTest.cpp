@@ -14,6 +14,7 @@
 #include "core/TutorialPanelController.h"
 #include "core/bike/BikeCamera.h"
 #include "core/bike/BikeControl.h"
+#include "missions/SceneControllerUI.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/BoxCollider.h"
@@ -30,6 +31,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
+#include "platform/ui/Text.h"
 #include "scenes/SceneCatalog.h"
 
 namespace scenes {
@@ -220,6 +222,69 @@ TEST_F(SceneBuildTest, OnlyTheMissionCityHasTheEightRoutes) {
   for (const char* tag : {"PickupPoint", "EndPoint", "Customers"}) EXPECT_EQ(CountTagged(tag), 0) << tag;
 }
 
+// The mission city's clock, score line and panels are the deliveries', in the play interface's
+// and the panels' places of the drawing order; the free-ride city keeps its own.
+TEST_F(SceneBuildTest, EachCityHasOneClockScoreLineAndScoreboardInItsDrawingPlace) {
+  struct Row {
+    const char* name;
+    const char* missionParent;  // in the mission city
+    const char* drawnBefore;    // a later sibling of the name's top element on the canvas
+  };
+  const std::vector<Row> rows = {
+      {"Clock", "MissionInfo", "MiniMapPanel"}, {"Time", "TimeFrame", "MiniMapPanel"},
+      {"CountDown", "CountDownFrame", "MiniMapPanel"}, {"InfoPanel", "MissionInfo", "MiniMapPanel"},
+      {"ScorePanel", "MissionPanels", "CrashedPanel"},
+  };
+  for (const char* scene : {"Main_Scene", "Free_Ride_Scene"}) {
+    SCOPED_TRACE(scene);
+    Load(scene);
+    const bool missions = std::string(scene) == "Main_Scene";
+    hs::Transform* canvas = Find("GameCanvas")->transform();
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.name);
+      int count = 0;
+      for (const auto& o : hs::SceneManager::GetActiveScene()->objects()) count += o->name() == row.name ? 1 : 0;
+      ASSERT_EQ(count, 1);
+      hs::Transform* t = Find(row.name)->transform();
+      if (missions) {
+        EXPECT_TRUE(t->IsChildOf(Find(row.missionParent)->transform()));
+      }
+      hs::Transform* top = t;
+      while (top->parent() != canvas) top = top->parent();
+      EXPECT_LT(top->GetSiblingIndex(), Find(row.drawnBefore)->transform()->GetSiblingIndex());
+    }
+    EXPECT_EQ(Find("MissionInfo") != nullptr, missions);
+    EXPECT_EQ(Find("MissionPanels") != nullptr, missions);
+    EXPECT_EQ(Find("ShopScorePanel") != nullptr, missions);
+  }
+}
+
+// The game controller and the pause menu show and hide the deliveries' objects.
+TEST_F(SceneBuildTest, TheMissionCityWiresTheDeliveriesObjects) {
+  Load("Main_Scene");
+  GameObject* hub = Find("GameController");
+  auto* c = hub->GetComponent<game::ComponentsController>();
+  auto* g = hub->GetComponent<game::GamePlayController>();
+  EXPECT_EQ(c->scorePanel.get(), Find("ScorePanel"));
+  EXPECT_EQ(c->deafultInfoPanel.get(), Find("InfoPanel"));
+  EXPECT_EQ(g->defaulInfoPanel.get(), Find("InfoPanel"));
+  EXPECT_EQ(g->timerText.get(), Find("Clock"));
+  for (GameObject* carrier : {c->bike.get(), c->tpsPlayer.get()}) EXPECT_NE(carrier->transform()->Find("PizzaBox"), nullptr) << carrier->name();
+}
+
+// The bike shop's page brings the profile's score panel along.
+TEST_F(SceneBuildTest, TheBikeShopPanelOpensAndClosesTheShopScorePanel) {
+  Load("Main_Scene");
+  GameObject* shop = Find("BikeShopPanel");
+  GameObject* score = Find("ShopScorePanel");
+  ASSERT_TRUE(shop && score);
+  EXPECT_FALSE(score->activeSelf());
+  for (bool open : {true, false, true}) {
+    shop->SetActive(open);
+    EXPECT_EQ(score->activeInHierarchy(), open);
+  }
+}
+
 TEST_F(SceneBuildTest, TheSelectionSceneHasItsButtonsAndOverlay) {
   Load("SceneController");
   ExpectObjects({{"SceneController", nullptr, -1, true},
@@ -227,6 +292,7 @@ TEST_F(SceneBuildTest, TheSelectionSceneHasItsButtonsAndOverlay) {
                  {"FreeRideButton", nullptr, -1, true},
                  {"LeaderboardButton", nullptr, -1, true},
                  {"LoadingPanel", nullptr, -1, true},
+                 {"ProfileScorePanel", nullptr, -1, true},
                  {"Motorbike1", nullptr, -1, true}});
   EXPECT_NE(hs::FindObjectOfType<game::AudioManager>(), nullptr);
   auto* controller = Find("SceneController")->GetComponent<game::SceneController>();
@@ -234,6 +300,10 @@ TEST_F(SceneBuildTest, TheSelectionSceneHasItsButtonsAndOverlay) {
   ASSERT_TRUE(controller && loading);
   EXPECT_TRUE(UnsetReferences(controller).empty());
   EXPECT_TRUE(UnsetReferences(loading).empty());
+  auto* profile = Find("ProfileScorePanel")->GetComponent<game::SceneControllerUI>();
+  ASSERT_NE(profile, nullptr);
+  EXPECT_TRUE(UnsetReferences(profile).empty());
+  EXPECT_EQ(profile->level->text(), "Level: 1");
 }
 
 TEST_F(SceneBuildTest, EveryReferenceTheBehavioursDocumentIsSet) {
