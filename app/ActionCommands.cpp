@@ -73,8 +73,9 @@ void TeleportTo(ScenarioArgs& a, GameObject& object) {
   const Transform& other = *PathResolver::TargetObject(otherPath)->transform();
   const Vector3 offset = NextIsNumber(a) ? ReadVector(a, "DX DY DZ") : Vector3();
   float turn = 0;
-  if (!a.done()) {
-    a.OneOf("turn DEG", {"turn"});
+  // Anything but `turn` here is left over, and End() names it.
+  if (a.Peek() == "turn") {
+    a.Word("turn");
     turn = static_cast<float>(a.Number("DEG"));
   }
   a.End();

@@ -62,8 +62,9 @@ std::string Seconds(double s) {
 void Until(ScenarioArgs& a, ScenarioContext& context) {
   const Check c = ReadCheck(a);
   double within = kDefaultWithin;
-  if (!a.done()) {
-    a.OneOf("within SECONDS", {"within"});
+  // Anything but `within` after the check is left over, and End() names it.
+  if (a.Peek() == "within") {
+    a.Word("within");
     within = a.Number("SECONDS");
     if (within < 0) Malformed("until: within needs SECONDS >= 0");
   }
@@ -71,7 +72,7 @@ void Until(ScenarioArgs& a, ScenarioContext& context) {
   const double deadline = context.elapsed() + within;
   Value actual;
   while (!c.Holds(&actual)) {
-    if (context.elapsed() >= deadline) c.Fail(actual, " after " + Seconds(within) + " s");
+    if (context.Reached(deadline)) c.Fail(actual, " after " + Seconds(within) + " s");
     context.RunFrame();
   }
 }

@@ -20,7 +20,7 @@ void Delta(ScenarioArgs& a, ScenarioContext& context) {
   a.End();
   // A frame of no time would make wait and until run for ever.
   if (!(seconds > 0) || seconds > 10) Malformed("dt needs SECONDS in (0, 10], got " + word);
-  context.SetDelta(static_cast<float>(seconds));
+  context.SetDelta(seconds);
 }
 
 void Frames(ScenarioArgs& a, ScenarioContext& context) {
@@ -34,7 +34,7 @@ void Wait(ScenarioArgs& a, ScenarioContext& context) {
   a.End();
   if (seconds < 0) Malformed("wait needs SECONDS >= 0");
   const double until = context.elapsed() + seconds;
-  while (context.elapsed() < until) context.RunFrame();
+  while (!context.Reached(until)) context.RunFrame();
 }
 
 }  // namespace

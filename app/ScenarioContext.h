@@ -10,7 +10,7 @@ namespace hs {
 // line for messages.
 class ScenarioContext {
  public:
-  static constexpr float kDefaultDelta = 0.016666f;
+  static constexpr double kDefaultDelta = 0.016666;
 
   explicit ScenarioContext(bool verbose) : verbose_(verbose) {}
 
@@ -19,10 +19,14 @@ class ScenarioContext {
   void RunFrame();
   void AfterNextFrame(std::function<void()> change);
 
-  float delta() const { return delta_; }
-  void SetDelta(float seconds) { delta_ = seconds; }
-  // Unscaled seconds played so far.
+  // The frame length as the scenario wrote it; the engine gets it as a float.
+  double delta() const { return delta_; }
+  void SetDelta(double seconds) { delta_ = seconds; }
+  // Unscaled seconds played so far, summed from the written frame lengths.
   double elapsed() const { return elapsed_; }
+  // Whether `moment` (on the elapsed() clock) has come; sums of frames that land on it, such as
+  // 50 frames of 0.02 s for 1 s, count as reaching it despite rounding.
+  bool Reached(double moment) const;
   bool verbose() const { return verbose_; }
 
   const std::string& location() const { return location_; }
@@ -31,7 +35,7 @@ class ScenarioContext {
   void Notice(const std::string& message) const;
 
  private:
-  float delta_ = kDefaultDelta;
+  double delta_ = kDefaultDelta;
   double elapsed_ = 0;
   bool verbose_;
   std::string location_;

@@ -18,6 +18,21 @@ std::vector<std::string> SplitSlashes(const std::string& text) {
 
 bool IsRoot(const GameObject& g) { return g.transform()->parent() == nullptr; }
 
+// A name shared by several objects still names the one root object among them (a path of one
+// step from a root); otherwise it is ambiguous.
+GameObject* OneNamed(const std::string& name) {
+  std::vector<GameObject*> found;
+  for (GameObject* g : SceneLookup::AllObjects())
+    if (g->name() == name) found.push_back(g);
+  if (found.empty()) Malformed("no object named " + name);
+  if (found.size() == 1) return found[0];
+  const size_t all = found.size();
+  std::erase_if(found, [](GameObject* g) { return !IsRoot(*g); });
+  if (found.size() == 1) return found[0];
+  if (found.empty()) Malformed(std::to_string(all) + " objects named " + name);
+  Malformed(std::to_string(found.size()) + " root objects named " + name);
+}
+
 }  // namespace
 
 std::vector<GameObject*> SceneLookup::AllObjects() {
@@ -31,13 +46,7 @@ std::vector<GameObject*> SceneLookup::AllObjects() {
 GameObject* SceneLookup::Named(const std::string& pathText) {
   const std::vector<std::string> names = SplitSlashes(pathText);
   if (names[0].empty()) Malformed("obj: needs an object name");
-  std::vector<GameObject*> found;
-  for (GameObject* g : AllObjects())
-    if (g->name() == names[0]) found.push_back(g);
-  if (found.size() > 1) std::erase_if(found, [](GameObject* g) { return !IsRoot(*g); });
-  if (found.empty()) Malformed("no object named " + names[0]);
-  if (found.size() > 1) Malformed(std::to_string(found.size()) + " root objects named " + names[0]);
-  GameObject* at = found[0];
+  GameObject* at = OneNamed(names[0]);
   std::string path = "obj:" + names[0];
   for (size_t i = 1; i < names.size(); ++i) {
     at = Child(*at, names[i], path);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "app/ScenarioError.h"
 #include "platform/runtime/ValueTraits.h"
@@ -97,16 +98,40 @@ bool CompareColors(const Color& actual, Op op, const Value& expected, double tol
   return CompareComponents(a, w, 4, op, tolerance, "colours");
 }
 
+// An element compares by its own kind, so a number element equals "30.0" as well as "30".
+bool SameItem(const Value& item, const std::string& want) {
+  return ValueComparer::Text(item) == want || ValueComparer::Holds(item, Op::Equal, Value::Text(want));
+}
+
+std::vector<std::string> SplitCommas(const std::string& text) {
+  std::vector<std::string> pieces;
+  size_t start = 0;
+  for (size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1)
+    pieces.push_back(text.substr(start, comma - start));
+  pieces.push_back(text.substr(start));
+  return pieces;
+}
+
+// Equal as a whole text, or element by element against the comma-separated pieces.
+bool SameList(const Value& actual, const std::string& want) {
+  if (ValueComparer::Text(actual) == want) return true;
+  const std::vector<Value>& items = actual.items();
+  const std::vector<std::string> pieces = SplitCommas(want);
+  if (items.empty() || pieces.size() != items.size()) return false;
+  for (size_t i = 0; i < items.size(); ++i)
+    if (!SameItem(items[i], pieces[i])) return false;
+  return true;
+}
+
 bool CompareLists(const Value& actual, Op op, const Value& expected) {
   const std::string want = ExpectedText(expected);
   if (op == Op::Contains) {
     for (const Value& item : actual.items())
-      if (ValueComparer::Text(item) == want) return true;
+      if (SameItem(item, want)) return true;
     return false;
   }
-  const std::string text = ValueComparer::Text(actual);
-  if (op == Op::Equal) return text == want;
-  if (op == Op::NotEqual) return text != want;
+  if (op == Op::Equal) return SameList(actual, want);
+  if (op == Op::NotEqual) return !SameList(actual, want);
   NotApplicable(op, "lists");
 }
 

@@ -6,9 +6,9 @@
 namespace hs {
 
 // The comparisons of `expect` and `until`, made by the kind of the query's value: numbers
-// numerically, texts exactly, vectors and colours component-wise, booleans as true/false, and
-// references, records and lists by their text. The expected side is a literal (a text) or the
-// value of another query.
+// numerically, texts exactly, vectors and colours component-wise, booleans as true/false,
+// references and records by their text, and lists by their text or element by element, each
+// element by its own kind. The expected side is a literal (a text) or the value of another query.
 class ValueComparer {
  public:
   enum class Op { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual, Contains, About };

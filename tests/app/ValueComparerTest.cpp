@@ -43,6 +43,13 @@ TEST(ValueComparerTest, ComparesByTheKindOfTheQuery) {
       {Value::List({Value::Text("a"), Value::Text("b")}), "contains", "b", true},
       {Value::List({Value::Text("ab")}), "contains", "a", false},  // elements, not substrings
       {Value::List({Value::Number(1), Value::Number(2)}), "==", "1,2", true},
+      {Value::List({Value::Number(1), Value::Number(2)}), "==", "1.0,2", true},  // numbers numerically
+      {Value::List({Value::Number(1), Value::Number(2)}), "!=", "1,2.5", true},
+      {Value::List({Value::Number(1), Value::Number(2)}), "==", "1", false},
+      {Value::List({Value::Number(0.1f), Value::Number(30)}), "contains", "30.0", true},
+      {Value::List({Value::Number(0.1f)}), "contains", "0.1", true},
+      {Value::List({Value::Bool(true)}), "contains", "true", true},
+      {Value::List({}), "==", "", true},
   };
   for (const CompareCase& c : cases) {
     Op op;
