@@ -54,6 +54,7 @@ void RunFixedSteps(RoutineScheduler& routines) {
 void Engine::Frame(float realDelta) {
   g_inFrame = true;
   RoutineScheduler& routines = RoutineScheduler::Main();
+  Time::CountFrame();
   ForEachSystem([](EngineSystem& s) { s.BeginFrame(); });
   SceneManager::ApplyLoadAtFrameStart();
   Time::BeginFrame(realDelta);

@@ -7,9 +7,10 @@ namespace hs {
 using Promise = Routine::promise_type;
 
 std::coroutine_handle<> Promise::FinalAwaiter::await_suspend(std::coroutine_handle<Promise> h) noexcept {
-  // A finished child hands control straight back to the routine awaiting it, in the same frame.
+  // A finished child hands control straight back to the routine awaiting it, in the same frame,
+  // unless the chain was stopped meanwhile: a stopped routine never runs again.
   Promise& p = h.promise();
-  if (!p.continuation) return std::noop_coroutine();
+  if (!p.continuation || p.state->stopRequested) return std::noop_coroutine();
   p.state->leaf = p.continuation;
   return p.continuation;
 }

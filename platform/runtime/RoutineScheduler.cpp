@@ -58,6 +58,10 @@ void RoutineScheduler::Schedule(RoutineState* s, int kind, float seconds, std::f
   // A routine stopped inside its own body is not queued: its resumer frees it on return.
   if (s->stopRequested) return;
   s->waitFrame = Time::frameCount();
+  // A wait of seconds counts from the time of its frame, which is not yet on the clocks when it
+  // begins at the frame's start (outside callbacks, a scene loaded there). Compared by order, so
+  // that a frame counter reset on its own never shifts waits begun outside a frame.
+  s->dueBeforeAdvance = s->waitFrame > advancedFrame_;
   switch (kind) {
     case kWaitNextFrame: nextFrame_.push_back(s); break;
     case kWaitSeconds:
@@ -80,6 +84,17 @@ void RoutineScheduler::Schedule(RoutineState* s, int kind, float seconds, std::f
 void RoutineScheduler::AdvanceClocks(double scaledDelta, double unscaledDelta) {
   scaledNow_ += scaledDelta;
   unscaledNow_ += unscaledDelta;
+  advancedFrame_ = Time::frameCount();
+  MoveDuesBegunThisFrame(seconds_, scaledDelta);
+  MoveDuesBegunThisFrame(realSeconds_, unscaledDelta);
+}
+
+void RoutineScheduler::MoveDuesBegunThisFrame(std::vector<RoutineState*>& queue, double delta) {
+  for (RoutineState* s : queue) {
+    if (!s->dueBeforeAdvance) continue;
+    s->due += delta;
+    s->dueBeforeAdvance = false;
+  }
 }
 
 template <class Due>
@@ -110,6 +125,9 @@ void RoutineScheduler::ResumeFrame() {
   Drain(seconds_, [frame, scaled](RoutineState* s) { return s->waitFrame < frame && scaled >= s->due; });
   Drain(realSeconds_, [frame, unscaled](RoutineState* s) { return s->waitFrame < frame && unscaled >= s->due; });
   Drain(until_, [frame](RoutineState* s) { return s->waitFrame < frame && (!s->condition || s->condition()); });
+  // No fixed steps run while time is frozen: give back the stopped routines that wait on one, so
+  // that reloading a paused game does not pile them up.
+  Drain(fixedStep_, [](RoutineState*) { return false; });
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
@@ -168,6 +186,7 @@ void RoutineScheduler::Clear() {
   states_.clear();
   scaledNow_ = 0;
   unscaledNow_ = 0;
+  advancedFrame_ = 0;
 }
 
 size_t RoutineScheduler::waitingCount() const {

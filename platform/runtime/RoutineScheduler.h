@@ -37,6 +37,9 @@ class RoutineScheduler {
   // Destroys every routine (shutdown and tests).
   void Clear();
   size_t waitingCount() const;
+  // States taken from the pool and not yet given back: waiting, running or stopped but still
+  // held by a queue.
+  size_t heldCount() const { return states_.size() - free_.size(); }
 
  private:
   RoutineState* Acquire();
@@ -47,6 +50,7 @@ class RoutineScheduler {
   static void DestroyFrames(RoutineState* s);
   template <class Due>
   void Drain(std::vector<RoutineState*>& queue, Due due);
+  static void MoveDuesBegunThisFrame(std::vector<RoutineState*>& queue, double delta);
 
   std::vector<std::unique_ptr<RoutineState>> states_;
   std::vector<RoutineState*> free_;
@@ -54,6 +58,7 @@ class RoutineScheduler {
   std::vector<RoutineState*> draining_;
   double scaledNow_ = 0;
   double unscaledNow_ = 0;
+  uint64_t advancedFrame_ = 0;  // the frame whose delta the clocks last took
   uint64_t nextId_ = 0;
 };
 

@@ -26,6 +26,7 @@ struct RoutineState {
   uint64_t id = 0;
   uint64_t waitFrame = 0;  // the frame in which the current wait began
   double due = 0;          // on the scheduler's scaled or unscaled clock
+  bool dueBeforeAdvance = false;  // began at the start of a frame, before its clocks advanced
   std::function<bool()> condition;
   bool running = false;        // its body is executing right now
   bool stopRequested = false;  // stopped from inside its own body: freed once it suspends or ends

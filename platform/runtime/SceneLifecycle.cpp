@@ -76,7 +76,9 @@ void Scene::Lifecycle::Deactivated(GameObject* g) {
     if (g->activeInHierarchy()) return;  // a callback switched the object on again
     Component* c = g->components_[i].get();
     Disable(c);
-    StopRoutines(c);
+    // Its OnDisable may have switched the object on again; the routines its OnEnable then
+    // started belong to the active object and keep running.
+    if (!g->activeInHierarchy()) StopRoutines(c);
   }
   const auto& children = g->transform_->children();
   for (size_t i = 0; i < children.size(); ++i) {

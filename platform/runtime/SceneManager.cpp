@@ -231,9 +231,13 @@ void SceneManager::ApplyLoadAtFrameEnd() {
 
 void SceneManager::UnloadAll() {
   ManagerState& s = State();
-  s.pending.reset();
+  // Marked as loading so that a load asked for from an OnDestroy waits instead of unloading the
+  // scene being torn down from under itself; once everything is gone, that load is dropped.
+  s.loading = true;
   Unload(s.active);
   Unload(s.persistent);
+  s.loading = false;
+  s.pending.reset();
 }
 
 void SceneManager::ClearRegistrations() {

@@ -26,6 +26,7 @@ struct TimeState {
   uint64_t frameCount = 0;
   int stepsThisFrame = 0;
   bool inFixedStep = false;
+  bool frameCounted = false;  // CountFrame ran and BeginFrame has not yet
 };
 
 TimeState g;
@@ -61,6 +62,11 @@ void Time::SetTimeScale(float scale) {
   g.requestedScale = scale;
 }
 
+void Time::CountFrame() {
+  ++g.frameCount;
+  g.frameCounted = true;
+}
+
 void Time::BeginFrame(float realDelta) {
   const float real = std::isfinite(realDelta) ? std::max(realDelta, 0.f) : 0.f;
   g.appliedScale = g.requestedScale;
@@ -70,7 +76,8 @@ void Time::BeginFrame(float realDelta) {
   g.unscaledTime += g.unscaledDelta;
   g.realtime += real;
   g.stepsThisFrame = 0;
-  ++g.frameCount;
+  if (!g.frameCounted) ++g.frameCount;
+  g.frameCounted = false;
 }
 
 bool Time::NextFixedStep() {

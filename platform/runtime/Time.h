@@ -24,7 +24,10 @@ class Time {
   static uint64_t frameCount();
   static bool inFixedStep();
 
-  // Engine side.
+  // Engine side. CountFrame starts the frame before outside callbacks are delivered, so that what
+  // they start belongs to the new frame; BeginFrame then advances time (and counts the frame
+  // itself when it was not counted yet, for tools that drive time alone).
+  static void CountFrame();
   static void BeginFrame(float realDelta);
   static bool NextFixedStep();  // true while another fixed step is due this frame
   static void EndFixedSteps();

@@ -31,6 +31,31 @@ Routine Ticks() {
   }
 }
 
+// Ends its owner's routines from inside an awaited child that then returns without waiting.
+Routine StopsTheChain(Behaviour& self) {
+  Note("C1");
+  co_await NextFrame{};
+  self.StopAllRoutines();
+  Note("C2");
+}
+
+Routine AwaitsTheStopper(Behaviour& self) {
+  Note("P1");
+  co_await StopsTheChain(self);
+  Note("P2 (never)");
+  co_await NextFrame{};
+}
+
+// Starts a ticking routine, then stops every routine of its owner, itself included.
+Routine StartsOneThenStopsAll(Behaviour& self) {
+  Note("S1");
+  self.StartRoutine(Ticks());
+  self.StopAllRoutines();
+  Note("S2");
+  co_await NextFrame{};
+  Note("S3 (never)");
+}
+
 void LoadBuiltScene(std::function<void()> build) {
   SceneManager::Register("Built", [build](Scene&) { build(); });
   SceneManager::LoadScene("Built");
@@ -120,6 +145,104 @@ const LifecycleCase kCases[] = {
      },
      "A.Awake A.OnEnable B.Awake B.OnEnable C.Awake C.OnEnable #1 A.Start B.Start C.Start A.Update B still found "
      "B.Update C.Update C.OnDisable C.OnDestroy B.OnDisable B.OnDestroy #2 A.Update"},
+    {"StopAllRoutinesInsideAnAwaitedChildNeverResumesTheParent",
+     [] {
+       Tracer* a = Traced("A");
+       a->on["Start"] = [](Tracer& self) { self.StartRoutine(AwaitsTheStopper(self)); };
+       Frames(3);
+     },
+     "A.Awake A.OnEnable #1 A.Start P1 C1 A.Update #2 A.Update C2 #3 A.Update"},
+    {"RoutineStartingAnotherThenStoppingAllEndsBoth",
+     [] {
+       Tracer* a = Traced("A");
+       a->on["Start"] = [](Tracer& self) { self.StartRoutine(StartsOneThenStopsAll(self)); };
+       Frames(3);
+       Note(std::to_string(a->runningRoutineCount()));
+     },
+     "A.Awake A.OnEnable #1 A.Start S1 S2 A.Update #2 A.Update #3 A.Update 0"},
+    {"ReactivatedFromOnDisableKeepsTheRoutinesItsOnEnableStarted",
+     [] {
+       Tracer* a = Traced("A");
+       Frames(1);
+       a->on["OnEnable"] = [](Tracer& self) { self.StartRoutine(Ticks()); };
+       a->on["OnDisable"] = [](Tracer& self) {
+         self.on.erase("OnDisable");
+         self.gameObject()->SetActive(true);
+       };
+       a->gameObject()->SetActive(false);
+       Frames(2);
+     },
+     "A.Awake A.OnEnable #1 A.Start A.Update A.OnDisable A.OnEnable #2 A.Update tick #3 A.Update tick"},
+    {"ToggledObjectAndComponentInOneFramePairOnEnableWithOnDisable",
+     [] {
+       Tracer* a = Traced("A");
+       a->on["Update"] = [](Tracer& self) {
+         self.on.erase("Update");
+         self.SetEnabled(false);
+         self.gameObject()->SetActive(false);
+         self.SetEnabled(true);
+         self.gameObject()->SetActive(true);
+         self.gameObject()->SetActive(false);
+         self.SetEnabled(false);
+         self.gameObject()->SetActive(true);
+         self.SetEnabled(true);
+       };
+       Frames(2);
+     },
+     "A.Awake A.OnEnable #1 A.Start A.Update A.OnDisable A.OnEnable A.OnDisable A.OnEnable #2 A.Update"},
+    {"DeactivatedInAwakeGetsNoOnEnableUntilReactivated",
+     [] {
+       GameObject* g = GameObject::Create("A");
+       g->SetActive(false);
+       Tracer* a = g->AddComponent<Tracer>();
+       a->on["Awake"] = [](Tracer& self) { self.gameObject()->SetActive(false); };
+       g->SetActive(true);
+       Frames(1);
+       a->on.erase("Awake");
+       g->SetActive(true);
+       Frames(1);
+     },
+     "A.Awake #1 A.OnEnable #2 A.Start A.Update"},
+    {"DestroyInsideOnDestroyRunsInTheSameEndOfFrame",
+     [] {
+       Tracer* a = Traced("A");
+       Tracer* b = Traced("B");
+       a->on["OnDestroy"] = [b](Tracer& self) {
+         Object::Destroy(b->gameObject());
+         Object::Destroy(self.gameObject());
+       };
+       Object::Destroy(a->gameObject());
+       Frames(2);
+     },
+     "A.Awake A.OnEnable B.Awake B.OnEnable #1 A.Start B.Start A.Update B.Update A.OnDisable A.OnDestroy "
+     "B.OnDisable B.OnDestroy #2"},
+    {"CreatedDuringFixedUpdateStartsBeforeTheNextFixedUpdate",
+     [] {
+       Muted().erase("FixedUpdate");
+       Tracer* a = Traced("A");
+       a->on["FixedUpdate"] = [](Tracer& self) {
+         self.on.erase("FixedUpdate");
+         Traced("X");
+       };
+       Engine::Frame(0.04f);
+     },
+     "A.Awake A.OnEnable #1 A.Start A.FixedUpdate X.Awake X.OnEnable X.Start A.FixedUpdate X.FixedUpdate "
+     "A.Update X.Update"},
+    {"ChildDeactivatingItsParentInOnEnableStopsTheActivation",
+     [] {
+       Tracer* p = Traced("P");
+       Tracer* c = Traced("C", p->transform());
+       Traced("D", p->transform());
+       p->gameObject()->SetActive(false);
+       c->on["OnEnable"] = [](Tracer& self) {
+         self.on.erase("OnEnable");
+         self.transform()->parent()->gameObject()->SetActive(false);
+       };
+       p->gameObject()->SetActive(true);
+       Frames(1);
+     },
+     "P.Awake P.OnEnable C.Awake C.OnEnable D.Awake D.OnEnable P.OnDisable C.OnDisable D.OnDisable "
+     "P.OnEnable C.OnEnable P.OnDisable C.OnDisable #1"},
     {"DestroyingTheRaiserWhileItRaisesFinishesTheRaise",
      [] {
        Muted().insert("Update");

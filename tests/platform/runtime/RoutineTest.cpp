@@ -17,6 +17,7 @@ struct WaitCase {
   float seconds;
   int startFrame;   // 0: before the first frame; n: during Update of frame n
   int resumeFrame;  // 0: never within 12 frames
+  bool atFrameStart = false;  // started at the start of frame n instead, as outside callbacks are
 };
 void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 
@@ -32,6 +33,8 @@ const WaitCase kWaitCases[] = {
     {"FrozenTimeStillResumesNextFrame", {0.1f}, 0, Wait::Frame, 0, 0, 1},
     {"FrameWaitFromUpdateIsTheNextFrame", {0.1f}, 1, Wait::Frame, 0, 4, 5},
     {"RealSecondsIgnoreTimeScale", {0.1f}, 0, Wait::RealSeconds, 0.2f, 0, 2},
+    {"FrameWaitFromAnOutsideCallbackIsTheNextFrame", {0.1f}, 1, Wait::Frame, 0, 2, 3, true},
+    {"SecondsFromAnOutsideCallbackCountFromThatFramesTime", {0.1f}, 1, Wait::Seconds, 0.2f, 2, 4, true},
 };
 
 class Waiter : public Behaviour {
@@ -41,7 +44,7 @@ class Waiter : public Behaviour {
   WaitCase c{};
   std::optional<int> resumedAt;
   void Update() override {
-    if (static_cast<int>(Time::frameCount()) == c.startFrame) StartRoutine(Run());
+    if (!c.atFrameStart && static_cast<int>(Time::frameCount()) == c.startFrame) StartRoutine(Run());
   }
   Routine Run() {
     if (c.wait == Wait::Frame) co_await NextFrame{};
@@ -59,8 +62,19 @@ TEST_P(WaitTiming, ResumesInTheExpectedFrame) {
   auto* w = GameObject::Create("W")->AddComponent<Waiter>();
   w->c = c;
   if (c.startFrame == 0) w->StartRoutine(w->Run());
+  // Delivers the start at the beginning of its frame, where outside callbacks arrive.
+  struct FrameStartCaller : EngineSystem {
+    Waiter* w = nullptr;
+    int frame = 0;
+    void BeginFrame() override {
+      if (++frame == w->c.startFrame && w->c.atFrameStart) w->StartRoutine(w->Run());
+    }
+  } caller;
+  caller.w = w;
+  Engine::AddSystem(&caller);
   for (int frame = 1; frame <= 12 && !w->resumedAt; ++frame)
     Engine::Frame(c.dts[std::min<size_t>(frame - 1, c.dts.size() - 1)]);
+  Engine::RemoveSystem(&caller);
   EXPECT_EQ(w->resumedAt.value_or(0), c.resumeFrame);
 }
 

@@ -1,6 +1,7 @@
 // Scenes: loading by name, index and asynchronously, objects kept across loads, queries (A10, K),
 // handles that read as null, and event subscriptions across a reload.
 #include "platform/runtime/Event.h"
+#include "platform/runtime/RoutineScheduler.h"
 #include "tests/platform/runtime/RuntimeTestSupport.h"
 
 namespace hs::test {
@@ -55,6 +56,97 @@ TEST_F(SceneTest, ALoadAskedForUnderAHoldWaitsUntilTheLastHoldEnds) {
     EXPECT_EQ(Active(), "Menu");
   }
   EXPECT_EQ(Active(), "City");
+}
+
+// Loads asked for from OnDestroy while a scene is torn down: each row scripts the teardown and
+// gives the trace and the scene left active ("" when none is loaded).
+struct ReentryCase {
+  const char* name;
+  std::function<void()> script;
+  std::string expected;
+  std::string active;
+};
+void PrintTo(const ReentryCase& c, std::ostream* os) { *os << c.name; }
+
+// A scene whose only object asks for the menu from its OnDestroy.
+void RegisterLeaving() {
+  SceneManager::Register("Leaving", [](Scene&) {
+    Traced("L")->on["OnDestroy"] = [](Tracer&) { SceneManager::LoadScene("Menu"); };
+  });
+}
+
+const ReentryCase kReentryCases[] = {
+    {"ShutdownDropsTheLoad",
+     [] {
+       SceneManager::LoadScene("Leaving");
+       Trace().clear();
+       Engine::Shutdown();
+     },
+     "L.OnDisable L.OnDestroy", ""},
+    {"LoadOutsideAFrameChainsIt",
+     [] {
+       SceneManager::LoadScene("Leaving");
+       Trace().clear();
+       SceneManager::LoadScene("City");
+     },
+     "L.OnDisable L.OnDestroy CityObj.Awake CityObj.OnEnable CityObj.OnDisable CityObj.OnDestroy "
+     "MenuObj.Awake MenuObj.OnEnable",
+     "Menu"},
+};
+
+class SceneReentry : public SceneTest, public ::testing::WithParamInterface<ReentryCase> {};
+
+TEST_P(SceneReentry, TearsDownOnceAndEndsInTheExpectedScene) {
+  RegisterLeaving();
+  GetParam().script();
+  EXPECT_EQ(TraceText(), GetParam().expected);
+  const auto loaded = SceneManager::loadedScenes();
+  EXPECT_EQ(loaded.empty() ? "" : Active(), GetParam().active);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SceneReentry, ::testing::ValuesIn(kReentryCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+Routine WaitsOnEverything() {
+  for (;;) {
+    co_await NextFixedStep{};
+    co_await WaitSeconds{100};
+  }
+}
+
+// Subscribes and starts routines of every kind on each load, as busy game scenes do.
+class Busy : public Behaviour {
+  HS_COMPONENT(Busy)
+
+ public:
+  void Awake() override { g_score.Subscribe(this, &Busy::OnScore); }
+  void Start() override {
+    StartRoutine(WaitsOnEverything());
+    StartRoutine(Forever());
+    Object::Destroy(gameObject(), 1000);
+  }
+  void OnScore(int) {}
+
+ private:
+  static Routine Forever() {
+    for (;;) co_await WaitUntil{[] { return false; }};
+  }
+};
+
+// Reloading many times, running or paused, leaves only the last scene's subscriptions and
+// routines behind.
+TEST_F(SceneTest, ManyReloadsHoldOnlyTheLastScenesRoutinesAndSubscriptions) {
+  SceneManager::Register("Busy", [](Scene&) { GameObject::Create("B")->AddComponent<Busy>(); });
+  for (float scale : {1.f, 0.f}) {
+    Time::SetTimeScale(scale);
+    for (int i = 0; i < 50; ++i) {
+      SceneManager::LoadScene("Busy");
+      Frames(2);
+    }
+    EXPECT_EQ(g_score.subscriberCount(), 1);
+    EXPECT_EQ(RoutineScheduler::Main().waitingCount(), 2u);
+    EXPECT_LE(RoutineScheduler::Main().heldCount(), 4u) << "time scale " << scale;
+  }
 }
 
 TEST_F(SceneTest, UnknownSceneLogsAnErrorAndChangesNothing) {
