@@ -9,10 +9,6 @@ std::shared_ptr<SecondInterstitialAd> SecondInterstitialAd::Create(std::string p
 }
 
 SecondInterstitialAd::SecondInterstitialAd(std::string placementId)
-    : SimulatedAd(AdNetwork::Second, AdKind::Interstitial, std::move(placementId)) {}
-
-void SecondInterstitialAd::Load() { RequestLoad(); }
-
-void SecondInterstitialAd::Show() { RequestShow(); }
+    : SecondNetworkAd(AdKind::Interstitial, std::move(placementId)) {}
 
 }  // namespace hs

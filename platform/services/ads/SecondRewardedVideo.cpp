@@ -9,11 +9,7 @@ std::shared_ptr<SecondRewardedVideo> SecondRewardedVideo::Create(std::string pla
 }
 
 SecondRewardedVideo::SecondRewardedVideo(std::string placementId)
-    : SimulatedAd(AdNetwork::Second, AdKind::Rewarded, std::move(placementId)) {}
-
-void SecondRewardedVideo::Load() { RequestLoad(); }
-
-void SecondRewardedVideo::Show() { RequestShow(); }
+    : SecondNetworkAd(AdKind::Rewarded, std::move(placementId)) {}
 
 void SecondRewardedVideo::Closed(bool completed) {
   if (completed) {
