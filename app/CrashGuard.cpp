@@ -16,11 +16,16 @@ char g_location[1024] = "";
 
 const char* SignalName(int sig) {
   switch (sig) {
-    case SIGABRT: return "abort";
-    case SIGSEGV: return "segmentation fault";
-    case SIGBUS: return "bus error";
-    case SIGFPE: return "arithmetic fault";
-    default: return "illegal instruction";
+    case SIGABRT:
+      return "abort";
+    case SIGSEGV:
+      return "segmentation fault";
+    case SIGBUS:
+      return "bus error";
+    case SIGFPE:
+      return "arithmetic fault";
+    default:
+      return "illegal instruction";
   }
 }
 

@@ -33,7 +33,7 @@ void InstallEngineHooks() {
 std::unique_ptr<HeadlessSession> HeadlessSession::Open(const Options& options, std::string* error) {
   std::unique_ptr<HeadlessSession> s(new HeadlessSession());
   s->dataDir_ = options.dataDir.empty() && options.temporaryDataDir ? DataDirectory::Temporary(error)
-                                                                     : DataDirectory::ForUser(options.dataDir, error);
+                                                                    : DataDirectory::ForUser(options.dataDir, error);
   if (!s->dataDir_) return nullptr;
   Log::SetEchoLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
   std::string notice;

@@ -17,8 +17,8 @@ class ServiceWiring;
 class HeadlessSession {
  public:
   struct Options {
-    std::string dataDir;          // empty: the user's data directory (or a temporary one)
-    bool temporaryDataDir = false; // used when dataDir is empty
+    std::string dataDir;            // empty: the user's data directory (or a temporary one)
+    bool temporaryDataDir = false;  // used when dataDir is empty
     uint32_t seed = 0;
     bool verbose = false;
   };

@@ -37,32 +37,53 @@ bool ObjectProperties::Has(const std::string& name) {
 
 bool ObjectProperties::Read(GameObject& object, Component* component, const std::string& name, Value* out) {
   Transform& t = *object.transform();
-  if (name == "active") *out = Value::Bool(object.activeInHierarchy());
-  else if (name == "activeSelf") *out = Value::Bool(object.activeSelf());
-  else if (name == "position") *out = Value::Vec(t.position());
-  else if (name == "localPosition") *out = Value::Vec(t.localPosition());
-  else if (name == "eulerAngles") *out = Value::Vec(t.eulerAngles());
-  else if (name == "localEulerAngles") *out = Value::Vec(t.localEulerAngles());
-  else if (name == "tag") *out = Value::Text(object.tag());
-  else if (name == "layer") *out = Value::Number(object.layer());
-  else if (name == "name") *out = Value::Text(object.name());
-  else if (name == "enabled" && component) *out = Value::Bool(component->isEnabled());
-  else return false;
+  if (name == "active")
+    *out = Value::Bool(object.activeInHierarchy());
+  else if (name == "activeSelf")
+    *out = Value::Bool(object.activeSelf());
+  else if (name == "position")
+    *out = Value::Vec(t.position());
+  else if (name == "localPosition")
+    *out = Value::Vec(t.localPosition());
+  else if (name == "eulerAngles")
+    *out = Value::Vec(t.eulerAngles());
+  else if (name == "localEulerAngles")
+    *out = Value::Vec(t.localEulerAngles());
+  else if (name == "tag")
+    *out = Value::Text(object.tag());
+  else if (name == "layer")
+    *out = Value::Number(object.layer());
+  else if (name == "name")
+    *out = Value::Text(object.name());
+  else if (name == "enabled" && component)
+    *out = Value::Bool(component->isEnabled());
+  else
+    return false;
   return true;
 }
 
 bool ObjectProperties::Write(GameObject& object, Component* component, const std::string& name, const Value& value) {
   Transform& t = *object.transform();
-  if (name == "active" || name == "activeSelf") object.SetActive(Convert<bool>(value, name));
-  else if (name == "position") t.SetPosition(Convert<Vector3>(value, name));
-  else if (name == "localPosition") t.SetLocalPosition(Convert<Vector3>(value, name));
-  else if (name == "eulerAngles") t.SetEulerAngles(Convert<Vector3>(value, name));
-  else if (name == "localEulerAngles") t.SetLocalEulerAngles(Convert<Vector3>(value, name));
-  else if (name == "tag") object.SetTag(Convert<std::string>(value, name));
-  else if (name == "layer") object.SetLayer(Layer(value));
-  else if (name == "name") object.SetName(Convert<std::string>(value, name));
-  else if (name == "enabled" && component) component->SetEnabled(Convert<bool>(value, name));
-  else return false;
+  if (name == "active" || name == "activeSelf")
+    object.SetActive(Convert<bool>(value, name));
+  else if (name == "position")
+    t.SetPosition(Convert<Vector3>(value, name));
+  else if (name == "localPosition")
+    t.SetLocalPosition(Convert<Vector3>(value, name));
+  else if (name == "eulerAngles")
+    t.SetEulerAngles(Convert<Vector3>(value, name));
+  else if (name == "localEulerAngles")
+    t.SetLocalEulerAngles(Convert<Vector3>(value, name));
+  else if (name == "tag")
+    object.SetTag(Convert<std::string>(value, name));
+  else if (name == "layer")
+    object.SetLayer(Layer(value));
+  else if (name == "name")
+    object.SetName(Convert<std::string>(value, name));
+  else if (name == "enabled" && component)
+    component->SetEnabled(Convert<bool>(value, name));
+  else
+    return false;
   return true;
 }
 

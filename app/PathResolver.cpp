@@ -271,7 +271,8 @@ void PathResolver::Write(const std::string& path, const Value& value) {
   GameObject* object = AsGameObject(holder.asObject());
   const FieldInfo* field = nullptr;
   void* self = nullptr;
-  if (component && SceneLookup::FindField(*component, name, &field, &self)) return WriteField(*field, self, value, path);
+  if (component && SceneLookup::FindField(*component, name, &field, &self))
+    return WriteField(*field, self, value, path);
   if (object && ObjectProperties::Write(*object, component, name, value)) return;
   for (Component* c : object ? SceneLookup::Components(*object) : std::vector<Component*>{})
     if (SceneLookup::FindField(*c, name, &field, &self)) return WriteField(*field, self, value, path);

@@ -32,8 +32,7 @@ Value Sound(const Query& q) {
   const std::string what = dot == std::string::npos ? "" : arg.substr(dot + 1);
   if (what != "playing" && what != "volume") Malformed("sound needs NAME.playing or NAME.volume, got " + arg);
   SoundState state;
-  if (!Available(Hooks().sound, q.head)(arg.substr(0, dot), &state))
-    Malformed("unknown sound " + arg.substr(0, dot));
+  if (!Available(Hooks().sound, q.head)(arg.substr(0, dot), &state)) Malformed("unknown sound " + arg.substr(0, dot));
   return what == "playing" ? Value::Bool(state.playing) : Value::Number(state.volume);
 }
 

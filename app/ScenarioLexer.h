@@ -6,9 +6,9 @@ namespace hs {
 
 // One blank-separated word of a scenario line.
 struct ScenarioToken {
-  std::string text;    // quotes removed, escapes resolved
-  std::string raw;     // as written, for messages
-  bool quoted = false; // began with a double quote: always a literal text
+  std::string text;     // quotes removed, escapes resolved
+  std::string raw;      // as written, for messages
+  bool quoted = false;  // began with a double quote: always a literal text
 };
 
 // Splits a scenario line into tokens. Blanks separate tokens; a double-quoted stretch may hold

@@ -90,9 +90,7 @@ Component* SceneLookup::ComponentOf(const GameObject& object, const TypeInfo& ty
   return nullptr;
 }
 
-const TypeInfo* SceneLookup::TypeOf(const Component& component) {
-  return Registry::Find(component.typeName());
-}
+const TypeInfo* SceneLookup::TypeOf(const Component& component) { return Registry::Find(component.typeName()); }
 
 bool SceneLookup::FindField(Component& component, const std::string& name, const FieldInfo** field, void** self) {
   const TypeInfo* type = TypeOf(component);

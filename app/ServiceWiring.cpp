@@ -42,7 +42,8 @@ std::time_t LocalTimeOf(const ClockTime& t) {
 void InstallCloudHooks(ScenarioHooks& h) {
   h.cloudSignIn = [](bool signedIn) { GameServices::Active().SetSignInSucceeds(signedIn); };
   h.cloudSave = [](const std::string& name, const std::string& text) {
-    if (!GameServices::Active().PutSave(name, text)) Log::Error("cloud save " + name + ": the account store could not be written");
+    if (!GameServices::Active().PutSave(name, text))
+      Log::Error("cloud save " + name + ": the account store could not be written");
   };
   h.cloudConflict = [](const std::string& name, const std::string& first, const std::string& second) {
     GameServices::Active().InjectConflict(name, first, second);

@@ -29,10 +29,14 @@ void PrefsFresh(ScenarioArgs& a) {
 void Pref(ScenarioArgs& a) {
   const std::string type = a.OneOf("a type", {"int", "float", "string", "delete"});
   const std::string key = a.Word("a KEY");
-  if (type == "int") Prefs::SetInt(key, static_cast<int>(a.Integer("a whole number", INT32_MIN, INT32_MAX)));
-  else if (type == "float") Prefs::SetFloat(key, static_cast<float>(a.Number("a number")));
-  else if (type == "string") Prefs::SetString(key, a.Word("a TEXT"));
-  else Prefs::DeleteKey(key);
+  if (type == "int")
+    Prefs::SetInt(key, static_cast<int>(a.Integer("a whole number", INT32_MIN, INT32_MAX)));
+  else if (type == "float")
+    Prefs::SetFloat(key, static_cast<float>(a.Number("a number")));
+  else if (type == "string")
+    Prefs::SetString(key, a.Word("a TEXT"));
+  else
+    Prefs::DeleteKey(key);
   a.End();
   Prefs::Save();
 }
@@ -101,8 +105,8 @@ bool ValidDate(const ClockTime& t) {
 ClockTime ParseClock(const std::string& text) {
   ClockTime t;
   int used = 0;
-  const int n = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &t.year, &t.month, &t.day, &t.hour,
-                            &t.minute, &t.second, &used);
+  const int n = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &t.year, &t.month, &t.day, &t.hour, &t.minute,
+                            &t.second, &used);
   if (n != 6 || used != static_cast<int>(text.size()) || text.size() != 19 || !ValidDate(t))
     Malformed("clock needs YYYY-MM-DDTHH:MM:SS or +SECONDS, got " + text);
   return t;

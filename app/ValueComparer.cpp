@@ -13,8 +13,8 @@ namespace {
 using Op = ValueComparer::Op;
 
 const std::pair<const char*, Op> kOps[] = {
-    {"==", Op::Equal}, {"!=", Op::NotEqual},     {"<", Op::Less},          {"<=", Op::LessEqual},
-    {">", Op::Greater}, {">=", Op::GreaterEqual}, {"contains", Op::Contains}, {"~=", Op::About},
+    {"==", Op::Equal},        {"!=", Op::NotEqual},       {"<", Op::Less},   {"<=", Op::LessEqual}, {">", Op::Greater},
+    {">=", Op::GreaterEqual}, {"contains", Op::Contains}, {"~=", Op::About},
 };
 
 const char* OpName(Op op) {
@@ -37,21 +37,30 @@ bool SameNumber(double a, double b) { return a == b || static_cast<float>(a) == 
 template <class T>
 bool Ordered(Op op, const T& a, const T& b, bool equal) {
   switch (op) {
-    case Op::Equal: return equal;
-    case Op::NotEqual: return !equal;
-    case Op::Less: return !equal && a < b;
-    case Op::LessEqual: return equal || a < b;
-    case Op::Greater: return !equal && a > b;
-    case Op::GreaterEqual: return equal || a > b;
-    default: return false;
+    case Op::Equal:
+      return equal;
+    case Op::NotEqual:
+      return !equal;
+    case Op::Less:
+      return !equal && a < b;
+    case Op::LessEqual:
+      return equal || a < b;
+    case Op::Greater:
+      return !equal && a > b;
+    case Op::GreaterEqual:
+      return equal || a > b;
+    default:
+      return false;
   }
 }
 
 bool CompareNumbers(double actual, Op op, const Value& expected, double tolerance) {
   double want = 0;
   std::string error;
-  if (expected.kind() == Value::Kind::Number) want = expected.asNumber();
-  else if (!ParseNumber(ExpectedText(expected), want, &error)) Malformed("not a number: " + ExpectedText(expected));
+  if (expected.kind() == Value::Kind::Number)
+    want = expected.asNumber();
+  else if (!ParseNumber(ExpectedText(expected), want, &error))
+    Malformed("not a number: " + ExpectedText(expected));
   if (op == Op::Contains) NotApplicable(op, "numbers");
   if (op == Op::About) return std::fabs(actual - want) <= tolerance;
   return Ordered(op, actual, want, SameNumber(actual, want));
@@ -60,8 +69,10 @@ bool CompareNumbers(double actual, Op op, const Value& expected, double toleranc
 bool CompareBools(bool actual, Op op, const Value& expected) {
   bool want = false;
   std::string error;
-  if (expected.kind() == Value::Kind::Bool) want = expected.asBool();
-  else if (!ParseBool(ExpectedText(expected), want, &error)) Malformed("not true or false: " + ExpectedText(expected));
+  if (expected.kind() == Value::Kind::Bool)
+    want = expected.asBool();
+  else if (!ParseBool(ExpectedText(expected), want, &error))
+    Malformed("not true or false: " + ExpectedText(expected));
   if (op == Op::Equal) return actual == want;
   if (op == Op::NotEqual) return actual != want;
   NotApplicable(op, "true/false");
@@ -81,8 +92,10 @@ bool CompareComponents(const float* actual, const float* want, int n, Op op, dou
 bool CompareVectors(const Vector3& actual, Op op, const Value& expected, double tolerance) {
   Vector3 want;
   std::string error;
-  if (expected.kind() == Value::Kind::Vector) want = expected.asVector();
-  else if (!ParseVector(ExpectedText(expected), want, &error)) Malformed("not a vector x,y,z: " + ExpectedText(expected));
+  if (expected.kind() == Value::Kind::Vector)
+    want = expected.asVector();
+  else if (!ParseVector(ExpectedText(expected), want, &error))
+    Malformed("not a vector x,y,z: " + ExpectedText(expected));
   const float a[] = {actual.x, actual.y, actual.z};
   const float w[] = {want.x, want.y, want.z};
   return CompareComponents(a, w, 3, op, tolerance, "vectors");
@@ -91,8 +104,10 @@ bool CompareVectors(const Vector3& actual, Op op, const Value& expected, double 
 bool CompareColors(const Color& actual, Op op, const Value& expected, double tolerance) {
   Color want;
   std::string error;
-  if (expected.kind() == Value::Kind::Color) want = expected.asColor();
-  else if (!ParseColor(ExpectedText(expected), want, &error)) Malformed("not a colour r,g,b,a: " + ExpectedText(expected));
+  if (expected.kind() == Value::Kind::Color)
+    want = expected.asColor();
+  else if (!ParseColor(ExpectedText(expected), want, &error))
+    Malformed("not a colour r,g,b,a: " + ExpectedText(expected));
   const float a[] = {actual.r, actual.g, actual.b, actual.a};
   const float w[] = {want.r, want.g, want.b, want.a};
   return CompareComponents(a, w, 4, op, tolerance, "colours");
@@ -158,15 +173,21 @@ std::string ValueComparer::Text(const Value& v) {
 bool ValueComparer::Holds(const Value& actual, Op op, const Value& expected, double tolerance) {
   if (actual.isNull()) return CompareTexts("null", op, expected);
   switch (actual.kind()) {
-    case Value::Kind::Number: return CompareNumbers(actual.asNumber(), op, expected, tolerance);
-    case Value::Kind::Bool: return CompareBools(actual.asBool(), op, expected);
-    case Value::Kind::Vector: return CompareVectors(actual.asVector(), op, expected, tolerance);
-    case Value::Kind::Color: return CompareColors(actual.asColor(), op, expected, tolerance);
-    case Value::Kind::List: return CompareLists(actual, op, expected);
-    case Value::Kind::Text: return CompareTexts(actual.asText(), op, expected);
-    default: return CompareTexts(Text(actual), op, expected);
+    case Value::Kind::Number:
+      return CompareNumbers(actual.asNumber(), op, expected, tolerance);
+    case Value::Kind::Bool:
+      return CompareBools(actual.asBool(), op, expected);
+    case Value::Kind::Vector:
+      return CompareVectors(actual.asVector(), op, expected, tolerance);
+    case Value::Kind::Color:
+      return CompareColors(actual.asColor(), op, expected, tolerance);
+    case Value::Kind::List:
+      return CompareLists(actual, op, expected);
+    case Value::Kind::Text:
+      return CompareTexts(actual.asText(), op, expected);
+    default:
+      return CompareTexts(Text(actual), op, expected);
   }
 }
 
 }  // namespace hs
-

@@ -10,11 +10,9 @@
 #include "app/HeadlessSession.h"
 #include "app/ScenarioRunner.h"
 #include "app/SceneRunner.h"
+#include "app/desktop/DesktopApp.h"
 #include "platform/runtime/SceneManager.h"
 #include "scenes/SceneCatalog.h"
-#ifdef HS_HAVE_DESKTOP
-#include "app/desktop/DesktopApp.h"
-#endif
 
 namespace {
 
@@ -64,7 +62,6 @@ int RunScene(const CommandLine& cl) {
   return hs::SceneRunner::Run(run);
 }
 
-#ifdef HS_HAVE_DESKTOP
 int RunDesktopGame(const CommandLine& cl) {
   // A scripted or screenshot run leaves the player's own data alone.
   const bool scripted = !cl.scenario.empty() || !cl.screenshot.empty();
@@ -86,7 +83,6 @@ int RunDesktopGame(const CommandLine& cl) {
   d.bench = cl.bench;
   return hs::RunDesktop(d);
 }
-#endif
 
 }  // namespace
 
@@ -121,10 +117,6 @@ int main(int argc, char** argv) {
   }
 
   scenes::RegisterAllScenes();
-#ifdef HS_HAVE_DESKTOP
   if (!cl.headless) return RunDesktopGame(cl);
-#else
-  if (!cl.headless) std::cerr << "hotslice: this build has no desktop front end; running headless\n";
-#endif
   return scenario->count() > 0 ? RunScenario(cl) : RunScene(cl);
 }

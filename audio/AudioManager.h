@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "audio/Sound.h"
-#include "core/GameNamespace.h"
+#include "base/GameNamespace.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/EventArgs.h"

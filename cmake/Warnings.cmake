@@ -1,6 +1,11 @@
-# Warnings as errors on our own code only; library headers come in as system includes.
+# Warnings on our own code only; library headers come in as system includes. CI turns them into
+# errors (HS_WERROR=ON); a user's build is not stopped by a new compiler's false positive.
+option(HS_WERROR "Treat warnings in the project's code as errors" OFF)
 function(hs_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  if(HS_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # A static library of ours: hs_library(NAME SOURCES... ) with the repository root on the include path.
@@ -16,14 +21,4 @@ function(hs_test name)
   target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock)
   hs_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null")
-endfunction()
-
-# Adds tests/<dir> once, whichever of its own folder or tests/CMakeLists.txt asks first.
-function(hs_test_dir dir)
-  get_property(added GLOBAL PROPERTY HS_TEST_DIRS)
-  if(NOT EXISTS ${CMAKE_SOURCE_DIR}/tests/${dir}/CMakeLists.txt OR "${dir}" IN_LIST added)
-    return()
-  endif()
-  set_property(GLOBAL APPEND PROPERTY HS_TEST_DIRS ${dir})
-  add_subdirectory(${CMAKE_SOURCE_DIR}/tests/${dir} ${CMAKE_BINARY_DIR}/tests/${dir})
 endfunction()

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/GameNamespace.h"
+#include "base/GameNamespace.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/EventArgs.h"
@@ -9,12 +9,14 @@
 
 namespace game {
 
-// Off-road and wrong-way detection on a ride. Declared here with its shared state; the detection comes with the law subsystem.
+// Off-road and wrong-way detection on a ride. Declared here with its shared state; the detection comes with the law
+// subsystem.
 class IllegalRideDetection : public Behaviour {
   HS_COMPONENT(IllegalRideDetection)
 
  public:
-  using OffRoadMissionFailedEvent = void(const std::string& reason, bool offRoadStatus, bool policeCaughtStatus, bool timiLimitStatus);
+  using OffRoadMissionFailedEvent = void(const std::string& reason, bool offRoadStatus, bool policeCaughtStatus,
+                                         bool timiLimitStatus);
   // Raised once when the off-road limit is reached.
   static inline Event<OffRoadMissionFailedEvent> OnOffRoadMissionFailed;
   // Raised after every increase of the wanted level.

@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 
-#include "core/GameNamespace.h"
+#include "base/GameNamespace.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Event.h"
-#include "platform/runtime/Registry.h"
 #include "platform/runtime/Ref.h"
+#include "platform/runtime/Registry.h"
 
 namespace game {
 
@@ -14,7 +14,8 @@ class PoliceCarController : public Behaviour {
   HS_COMPONENT(PoliceCarController)
 
  public:
-  using PoliceCaughtEvent = void(const std::string& reason, bool offRoadStatus, bool policeCaughtStatus, bool timiLimitStatus);
+  using PoliceCaughtEvent = void(const std::string& reason, bool offRoadStatus, bool policeCaughtStatus,
+                                 bool timiLimitStatus);
   // Raised when a police car catches the player.
   static inline Event<PoliceCaughtEvent> OnPoliceCaught;
   // What the police chase: whatever the player currently moves with.

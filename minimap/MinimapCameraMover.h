@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/GameNamespace.h"
+#include "base/GameNamespace.h"
 #include "platform/runtime/Behaviour.h"
-#include "platform/runtime/Registry.h"
 #include "platform/runtime/Ref.h"
+#include "platform/runtime/Registry.h"
 
 namespace game {
 

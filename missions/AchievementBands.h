@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "core/GameNamespace.h"
+#include "base/GameNamespace.h"
 #include "platform/services/device/Settings.h"
 
 namespace game {

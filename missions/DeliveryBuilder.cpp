@@ -44,8 +44,8 @@ std::shared_ptr<Material> Flat(const std::string& name, Color color) {
   return material;
 }
 
-GameObject* Shape(Transform* parent, const std::string& name, std::shared_ptr<Mesh> mesh, const std::shared_ptr<Material>& material,
-                  Vector3 localPosition, Vector3 localScale) {
+GameObject* Shape(Transform* parent, const std::string& name, std::shared_ptr<Mesh> mesh,
+                  const std::shared_ptr<Material>& material, Vector3 localPosition, Vector3 localScale) {
   GameObject* shape = GameObject::Create(name, parent);
   shape->transform()->SetLocalPosition(localPosition);
   shape->transform()->SetLocalScale(localScale);
@@ -73,7 +73,8 @@ GameObject* Customer(Transform* parent, const DeliveryRoute& route, const std::s
   customer->transform()->SetPosition(route.customer);
   customer->transform()->SetEulerAngles({0, YawTowards(route.customer, route.end), 0});
   Shape(customer->transform(), "Body", MeshPrimitives::Capsule(), body, {0, 0.9f, 0}, {0.5f, 0.9f, 0.5f});
-  GameObject* held = Shape(customer->transform(), "Pizza", MeshPrimitives::Cube(), pizza, {0, 1.1f, 0.4f}, {0.45f, 0.06f, 0.45f});
+  GameObject* held =
+      Shape(customer->transform(), "Pizza", MeshPrimitives::Cube(), pizza, {0, 1.1f, 0.4f}, {0.45f, 0.06f, 0.45f});
   customer->AddComponent<Animator>()->AddParameter("PizzaActive", AnimatorParameterType::Bool);
   customer->AddComponent<CustomerHandler>()->pizza = held;
   return customer;
@@ -96,7 +97,8 @@ void BuildRoutes(Scene& scene, const DeliverySetup& setup, DeliveryObjects& out)
 void BuildPizzaBoxes(const DeliverySetup& setup) {
   const auto box = Flat("PizzaBox", kPizzaColor);
   for (GameObject* carrier : setup.pizzaCarriers) {
-    GameObject* pizzaBox = Shape(carrier->transform(), "PizzaBox", MeshPrimitives::Cube(), box, {0, 1.2f, -0.5f}, {0.45f, 0.1f, 0.45f});
+    GameObject* pizzaBox =
+        Shape(carrier->transform(), "PizzaBox", MeshPrimitives::Cube(), box, {0, 1.2f, -0.5f}, {0.45f, 0.1f, 0.45f});
     carrier->AddComponent<PizzaBoxController>()->pizzaBox = pizzaBox;
   }
 }

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameNamespace.h"
+#include "base/GameNamespace.h"
 #include "platform/math/Vector3.h"
 
 namespace hs {
@@ -26,8 +26,8 @@ struct DeliveryRoute {
 
 // What the mission city hands to the deliveries.
 struct DeliverySetup {
-  std::vector<DeliveryRoute> routes;          // in route-index order, at most eight
-  std::vector<GameObject*> pizzaCarriers;     // bike model and walking figure: each gets a pizza box
+  std::vector<DeliveryRoute> routes;       // in route-index order, at most eight
+  std::vector<GameObject*> pizzaCarriers;  // bike model and walking figure: each gets a pizza box
   // Parents on the play screen's canvas, whose sibling order is its drawing order: the clock and
   // the score line go with the play interface, the scoreboard and the shops' score panel with the
   // other panels (over the play interface, under the menus and fades). Both may be the canvas.
@@ -40,11 +40,11 @@ struct DeliveryObjects {
   std::vector<GameObject*> pickupPoints, endPoints, customers;  // by route index
   SetPickupAndEndPoints* missionKeeper = nullptr;
   TimeController* timeController = nullptr;
-  GameObject* clock = nullptr;             // holds the clock and the countdown with their frames
-  GameObject* scorePanel = nullptr;        // the scoreboard: the game controller's scorePanel
-  Button* closeScoreButton = nullptr;      // on the scoreboard, for CloseScorePanel
-  GameObject* scoreLine = nullptr;         // "InfoPanel": the always-visible score line
-  GameObject* shopScorePanel = nullptr;    // the shops show it while open
+  GameObject* clock = nullptr;           // holds the clock and the countdown with their frames
+  GameObject* scorePanel = nullptr;      // the scoreboard: the game controller's scorePanel
+  Button* closeScoreButton = nullptr;    // on the scoreboard, for CloseScorePanel
+  GameObject* scoreLine = nullptr;       // "InfoPanel": the always-visible score line
+  GameObject* shopScorePanel = nullptr;  // the shops show it while open
 };
 
 // Builds the deliveries of the mission city: the route objects (pickup points tagged

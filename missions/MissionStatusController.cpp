@@ -3,7 +3,7 @@
 #include <string>
 
 #include "audio/AudioManager.h"
-#include "core/Constants.h"
+#include "base/Constants.h"
 #include "missions/AchievementBands.h"
 #include "missions/PointAndCoinSystem.h"
 #include "missions/SetPickupAndEndPoints.h"

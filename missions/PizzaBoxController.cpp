@@ -1,6 +1,6 @@
 #include "missions/PizzaBoxController.h"
 
-#include "core/ComponentsController.h"
+#include "base/ComponentsControllerEvents.h"
 #include "missions/MissionStatusController.h"
 #include "missions/SetPickupAndEndPoints.h"
 
@@ -8,7 +8,7 @@ namespace game {
 
 void PizzaBoxController::Awake() {
   MissionStatusController::OnMissionStartEvent.Subscribe(this, &PizzaBoxController::OnMissionStated);
-  ComponentsController::OnMissionFailedOrSuccessEvent.Subscribe(this, &PizzaBoxController::OnMissionFinished);
+  ComponentsControllerEvents::OnMissionFailedOrSuccessEvent.Subscribe(this, &PizzaBoxController::OnMissionFinished);
 }
 
 void PizzaBoxController::OnEnable() { PizzaBoxObjectController(); }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Constants.h"
+#include "base/Constants.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Text.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Constants.h"
+#include "base/Constants.h"
 #include "missions/SetPickupAndEndPoints.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Text.h"
@@ -22,9 +22,7 @@ void ShowLine(const Ref<Text>& text, bool shown, const std::string& value) {
 
 }  // namespace
 
-void ScoreManagement::Awake() {
-  SetPickupAndEndPoints::OnDataUpdate.Subscribe(this, &ScoreManagement::OnDataUpdated);
-}
+void ScoreManagement::Awake() { SetPickupAndEndPoints::OnDataUpdate.Subscribe(this, &ScoreManagement::OnDataUpdated); }
 
 void ScoreManagement::OnEnable() {
   scoreboardTitle->SetText(Constants::scboreboardTitle);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GameNamespace.h"
+#include "base/GameNamespace.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/EventArgs.h"
 #include "platform/runtime/Ref.h"

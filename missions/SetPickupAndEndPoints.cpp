@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/ComponentsController.h"
-#include "core/Constants.h"
+#include "base/ComponentsControllerEvents.h"
+#include "base/Constants.h"
 #include "missions/MissionStatusController.h"
 #include "missions/PointAndCoinSystem.h"
 #include "missions/RankLadder.h"
@@ -59,15 +59,15 @@ void SetPickupAndEndPoints::Start() {
   FindRoutes();
   DisableStartAndPickPoint();
   StartMission();
-  ComponentsController::OnMissionFailedOrSuccessEvent.Subscribe(this, &SetPickupAndEndPoints::OnMissionFinished);
+  ComponentsControllerEvents::OnMissionFailedOrSuccessEvent.Subscribe(this, &SetPickupAndEndPoints::OnMissionFinished);
   MissionStatusController::OnMissionStartEvent.Subscribe(this, &SetPickupAndEndPoints::OnMissionStarted);
 }
 
 void SetPickupAndEndPoints::SubscribeToProfileChanges() {
   PlayGames::OnDataLoad.Subscribe(this, &SetPickupAndEndPoints::OnDataLoaded);
   BikeShopManager::OnBikeShopDataUpdate.Subscribe(this, &SetPickupAndEndPoints::CheckStoredAndCloudData);
-  ComponentsController::AddOnNitroValueChanged(this, [this] { CheckStoredAndCloudData(); });
-  ComponentsController::OnMissionFailedEvent.Subscribe(this, &SetPickupAndEndPoints::OnMissionFailed);
+  ComponentsControllerEvents::AddOnNitroValueChanged(this, [this] { CheckStoredAndCloudData(); });
+  ComponentsControllerEvents::OnMissionFailedEvent.Subscribe(this, &SetPickupAndEndPoints::OnMissionFailed);
 }
 
 void SetPickupAndEndPoints::FindRoutes() {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameNamespace.h"
+#include "base/GameNamespace.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/EventArgs.h"

@@ -1,6 +1,6 @@
 #include "missions/TimeController.h"
 
-#include "core/ComponentsController.h"
+#include "base/ComponentsControllerEvents.h"
 #include "missions/SetPickupAndEndPoints.h"
 #include "platform/math/ClockText.h"
 #include "platform/math/Color.h"
@@ -28,7 +28,7 @@ void TimeController::Update() {
     return;
   }
   ShowCountDown(false);
-  if (ComponentsController::isGameRunning) ShowClock(true);
+  if (ComponentsControllerEvents::isGameRunning) ShowClock(true);
 }
 
 void TimeController::CountDown() {

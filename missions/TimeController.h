@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/GameNamespace.h"
+#include "base/GameNamespace.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Ref.h"
@@ -20,7 +20,8 @@ class TimeController : public Behaviour {
   HS_COMPONENT(TimeController)
 
  public:
-  using TimeLimitExceedEvent = void(const std::string& reason, bool offRoadStatus, bool policeCaughtStatus, bool timiLimitStatus);
+  using TimeLimitExceedEvent = void(const std::string& reason, bool offRoadStatus, bool policeCaughtStatus,
+                                    bool timiLimitStatus);
   // Raised when the running delivery's time has run out.
   static inline Event<TimeLimitExceedEvent> OnTimeLimitExceed;
   // Seconds left of the running delivery.

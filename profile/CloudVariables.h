@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameNamespace.h"
+#include "base/GameNamespace.h"
 #include "platform/runtime/Registry.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/GameNamespace.h"
+#include "base/GameNamespace.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "core/Constants.h"
+#include "base/Constants.h"
 #include "profile/CloudVariables.h"
 #include "profile/ProfileLog.h"
 
@@ -64,8 +64,7 @@ std::optional<JsonValue> ParseObject(const std::string& text, std::string* reaso
   return parsed;
 }
 
-std::optional<std::vector<std::string>> Strings(const JsonValue& object, const std::string& key,
-                                                std::string* reason) {
+std::optional<std::vector<std::string>> Strings(const JsonValue& object, const std::string& key, std::string* reason) {
   const JsonValue& array = object[key];
   if (!array.isArray()) {
     *reason = "no \"" + key + "\" array";
@@ -110,8 +109,7 @@ std::optional<JsonUtil::Profile> TryReadProfile(const std::string& text, std::st
   std::optional<std::vector<int>> values = ImportantValues(*object, reason);
   if (!values) return std::nullopt;
   return JsonUtil::Profile{std::move(*values), StringMember(*object, Constants::standardKey),
-                           StringMember(*object, Constants::equipedKey),
-                           StringMember(*object, Constants::nitroKey)};
+                           StringMember(*object, Constants::equipedKey), StringMember(*object, Constants::nitroKey)};
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/GameNamespace.h"
+#include "base/GameNamespace.h"
 #include "platform/json/JsonValue.h"
 
 namespace game {
@@ -36,8 +36,7 @@ class JsonUtil {
   // jsonString. Nothing when the text is no such object or an element is not a string that the
   // parser accepts.
   template <class T>
-  static std::optional<std::vector<T>> JsonStringToArray(const std::string& jsonString,
-                                                         const std::string& jsonKey,
+  static std::optional<std::vector<T>> JsonStringToArray(const std::string& jsonString, const std::string& jsonKey,
                                                          const Parser<T>& parser);
   // The string member jsonKey of the JSON object jsonString; empty text when there is none.
   static std::string JsonStringToGameString(const std::string& jsonString, const std::string& jsonKey);
@@ -64,8 +63,7 @@ class JsonUtil {
 };
 
 template <class T>
-std::optional<std::vector<T>> JsonUtil::JsonStringToArray(const std::string& jsonString,
-                                                          const std::string& jsonKey,
+std::optional<std::vector<T>> JsonUtil::JsonStringToArray(const std::string& jsonString, const std::string& jsonKey,
                                                           const Parser<T>& parser) {
   const std::optional<std::vector<std::string>> texts = StringElements(jsonString, jsonKey);
   if (!texts) return std::nullopt;

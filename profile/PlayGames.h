@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "core/GameNamespace.h"
+#include "base/GameNamespace.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/GameNamespace.h"
+#include "base/GameNamespace.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Registry.h"
 #include "platform/services/cloud/CloudTypes.h"
@@ -69,8 +69,7 @@ class SavedGameClient : public Behaviour {
   void LoadGame(const SavedGame& game);
   void OnSavedGameDataRead(RequestStatus status, const Bytes& data);
   void OnSavedGameDataWritten(RequestStatus status);
-  void ResolveConflict(const ConflictResolver& resolver, const SavedGameVersion& first,
-                       const SavedGameVersion& second);
+  void ResolveConflict(const ConflictResolver& resolver, const SavedGameVersion& first, const SavedGameVersion& second);
 
   std::string saveName_;
   bool tieKeepsFirst_;

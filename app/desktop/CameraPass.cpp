@@ -29,8 +29,10 @@ void SetViewport(Rect r, bool scissor) {
   const auto w = static_cast<GLsizei>(std::lround(r.width)), h = static_cast<GLsizei>(std::lround(r.height));
   glViewport(x, y, w, h);
   glScissor(x, y, w, h);
-  if (scissor) glEnable(GL_SCISSOR_TEST);
-  else glDisable(GL_SCISSOR_TEST);
+  if (scissor)
+    glEnable(GL_SCISSOR_TEST);
+  else
+    glDisable(GL_SCISSOR_TEST);
 }
 
 // The clear is limited to the camera's rect (a scissor), as a camera never touches pixels

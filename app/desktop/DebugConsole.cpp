@@ -131,8 +131,10 @@ int DebugConsole::OnInputEvent(void* data) {
   if (e->EventFlag != ImGuiInputTextFlags_CallbackHistory || self->history_.empty()) return 0;
   const int n = static_cast<int>(self->history_.size());
   int& pos = self->historyPos_;
-  if (e->EventKey == ImGuiKey_UpArrow) pos = pos < 0 ? n - 1 : std::max(0, pos - 1);
-  else if (e->EventKey == ImGuiKey_DownArrow && pos >= 0) pos = pos + 1 < n ? pos + 1 : -1;
+  if (e->EventKey == ImGuiKey_UpArrow)
+    pos = pos < 0 ? n - 1 : std::max(0, pos - 1);
+  else if (e->EventKey == ImGuiKey_DownArrow && pos >= 0)
+    pos = pos + 1 < n ? pos + 1 : -1;
   e->DeleteChars(0, e->BufTextLen);
   if (pos >= 0) e->InsertChars(0, self->history_[static_cast<size_t>(pos)].c_str());
   return 0;

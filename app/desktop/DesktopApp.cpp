@@ -218,7 +218,8 @@ bool DesktopApp::HandleWindowKey(const SDL_Event& e) {
 // frame are read against it.
 void DesktopApp::UpdateScreen() {
   if (!offscreen()) renderer_->SetScreenSize(window_->drawableWidth(), window_->drawableHeight());
-  input_->SetScreen(renderer_->screenWidth(), renderer_->screenHeight(), window_->pixelScaleX(), window_->pixelScaleY());
+  input_->SetScreen(renderer_->screenWidth(), renderer_->screenHeight(), window_->pixelScaleX(),
+                    window_->pixelScaleY());
 }
 
 void DesktopApp::Frame(float delta) {

@@ -42,11 +42,14 @@ void DesktopInput::Handle(const SDL_Event& e, bool keyboardTaken, bool mouseTake
       return;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: Finger(e.tfinger); return;
+    case SDL_FINGERUP:
+      Finger(e.tfinger);
+      return;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
       return;
-    default: return;
+    default:
+      return;
   }
 }
 

@@ -83,8 +83,10 @@ void DesktopRenderer::DrawCameras() {
   // Cameras that draw into textures go first, so the screen's cameras and the interface show
   // this frame's pictures; stable, so each group keeps its depth order.
   std::vector<Camera*> ordered;
-  std::copy_if(cameras.begin(), cameras.end(), std::back_inserter(ordered), [](Camera* c) { return c->targetTexture() != nullptr; });
-  std::copy_if(cameras.begin(), cameras.end(), std::back_inserter(ordered), [](Camera* c) { return !c->targetTexture(); });
+  std::copy_if(cameras.begin(), cameras.end(), std::back_inserter(ordered),
+               [](Camera* c) { return c->targetTexture() != nullptr; });
+  std::copy_if(cameras.begin(), cameras.end(), std::back_inserter(ordered),
+               [](Camera* c) { return !c->targetTexture(); });
   for (Camera* camera : ordered) cameraPass_->Render(*camera, *screen_);
 }
 
@@ -104,8 +106,8 @@ void DesktopRenderer::DrawInterface() {
 void DesktopRenderer::Present() {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_->framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, window_.drawableWidth(), window_.drawableHeight(),
-                    GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, window_.drawableWidth(), window_.drawableHeight(), GL_COLOR_BUFFER_BIT,
+                    GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

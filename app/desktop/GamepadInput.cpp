@@ -26,14 +26,23 @@ GamepadInput::~GamepadInput() {
 
 bool GamepadInput::Handle(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_CONTROLLERDEVICEADDED: Added(e.cdevice.which); return true;
-    case SDL_CONTROLLERDEVICEREMOVED: Removed(e.cdevice.which); return true;
-    case SDL_CONTROLLERBUTTONDOWN: Button(e.cbutton.which, e.cbutton.button, true); return true;
-    case SDL_CONTROLLERBUTTONUP: Button(e.cbutton.which, e.cbutton.button, false); return true;
+    case SDL_CONTROLLERDEVICEADDED:
+      Added(e.cdevice.which);
+      return true;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      Removed(e.cdevice.which);
+      return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+      Button(e.cbutton.which, e.cbutton.button, true);
+      return true;
+    case SDL_CONTROLLERBUTTONUP:
+      Button(e.cbutton.which, e.cbutton.button, false);
+      return true;
     case SDL_CONTROLLERAXISMOTION:
       axisValues_[{e.caxis.which, e.caxis.axis}] = AfterDeadZone(e.caxis.value);
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 

@@ -42,10 +42,14 @@ float Hash(int x, int y) {
 // How much of the texture's colour a pixel shows, by pattern.
 float Coverage(TexturePattern pattern, int x, int y, int w, int h) {
   switch (pattern) {
-    case TexturePattern::Solid: return 1;
-    case TexturePattern::Noise: return 0.6f + 0.4f * Hash(x, y);
-    case TexturePattern::Stars: return Hash(x, y) > 0.995f ? 1.f : 0.f;
-    case TexturePattern::Checker: return ((x * 8 / w) + (y * 8 / h)) % 2 ? 1.f : 0.35f;
+    case TexturePattern::Solid:
+      return 1;
+    case TexturePattern::Noise:
+      return 0.6f + 0.4f * Hash(x, y);
+    case TexturePattern::Stars:
+      return Hash(x, y) > 0.995f ? 1.f : 0.f;
+    case TexturePattern::Checker:
+      return ((x * 8 / w) + (y * 8 / h)) % 2 ? 1.f : 0.35f;
     case TexturePattern::Disk: {
       const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
       return std::clamp((1 - std::sqrt(dx * dx + dy * dy)) * 8, 0.f, 1.f);

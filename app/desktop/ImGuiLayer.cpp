@@ -39,7 +39,8 @@ void ImGuiLayer::BeginFrame(int width, int height) {
   ImGui_ImplSDL2_NewFrame();
   // The SDL backend measures the window; the frame is drawn in the target's pixels instead.
   ImGuiIO& io = ImGui::GetIO();
-  if (io.MousePos.x > -FLT_MAX) io.MousePos = ImVec2(io.MousePos.x * window_.pixelScaleX(), io.MousePos.y * window_.pixelScaleY());
+  if (io.MousePos.x > -FLT_MAX)
+    io.MousePos = ImVec2(io.MousePos.x * window_.pixelScaleX(), io.MousePos.y * window_.pixelScaleY());
   io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
   io.DisplayFramebufferScale = ImVec2(1, 1);
   ImGui::NewFrame();

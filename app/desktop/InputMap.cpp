@@ -6,13 +6,16 @@ namespace hs {
 namespace {
 
 ControlBinding Key(KeyCode k) { return ControlBinding{k}; }
-ControlBinding Axis(KeyCode k, const char* axis, float direction) { return ControlBinding{k, nullptr, nullptr, axis, direction}; }
+ControlBinding Axis(KeyCode k, const char* axis, float direction) {
+  return ControlBinding{k, nullptr, nullptr, axis, direction};
+}
 
 // The name scenarios use for a key ("Escape", "PageUp", "A").
 std::string KeyName(KeyCode key) {
-  static const char* const names[] = {"Escape", "Return", "Space", "Backspace", "Tab", "LeftShift", "RightShift",
-                                      "LeftControl", "RightControl", "UpArrow", "DownArrow", "LeftArrow",
-                                      "RightArrow", "PageUp", "PageDown", "F1", "F11"};
+  static const char* const names[] = {"Escape",    "Return",     "Space",       "Backspace",    "Tab",
+                                      "LeftShift", "RightShift", "LeftControl", "RightControl", "UpArrow",
+                                      "DownArrow", "LeftArrow",  "RightArrow",  "PageUp",       "PageDown",
+                                      "F1",        "F11"};
   for (const char* n : names)
     if (Input::KeyFromName(n) == key) return n;
   for (char c = 'A'; c <= 'Z'; ++c)
@@ -114,7 +117,8 @@ std::string InputMap::Markdown() {
   for (const KeyRow& row : Keys()) {
     out << "| " << row.label << " | " << Describe(row.binding) << " |\n";
   }
-  for (const PadButtonRow& row : PadButtons()) out << "| gamepad " << row.label << " | " << Describe(row.binding) << " |\n";
+  for (const PadButtonRow& row : PadButtons())
+    out << "| gamepad " << row.label << " | " << Describe(row.binding) << " |\n";
   for (const PadAxisRow& row : PadAxes()) out << "| gamepad " << row.label << " | axis " << row.target << " |\n";
   out << "| mouse, touch | touches and the pointer: on-screen buttons, stick and look area |\n"
       << "| backquote | debug console |\n| F11, Alt+Enter | full screen |\n";

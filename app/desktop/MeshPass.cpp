@@ -83,7 +83,8 @@ size_t VariantIndex(int fogMode, bool textured, int tier) {
 
 std::unique_ptr<GlProgram> BuildVariant(int fogMode, bool textured, int tier, std::string* error) {
   const int lights = ShaderSources::kLightTiers[tier];
-  auto p = GlProgram::Build("mesh", ShaderSources::MeshVertex(), ShaderSources::MeshFragment(fogMode, textured, lights), error);
+  auto p = GlProgram::Build("mesh", ShaderSources::MeshVertex(), ShaderSources::MeshFragment(fogMode, textured, lights),
+                            error);
   if (p) p->SetSampler("uMainTex", 0);
   return p;
 }
@@ -138,7 +139,8 @@ void MeshPass::Collect(const Camera& camera, const Frustum& frustum) {
   const Vector3 eye = camera.transform()->position();
   for (const MeshRenderer* r : MeshRenderer::enabledRenderers())
     if ((camera.cullingMask() >> r->gameObject()->layer()) & 1u) Add(*r, frustum, eye);
-  std::sort(blended_.begin(), blended_.end(), [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
+  std::sort(blended_.begin(), blended_.end(),
+            [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
 }
 
 // Batches of meshes no longer drawn (an unloaded scene's) are dropped once they pile up; their
@@ -200,7 +202,7 @@ void MeshPass::SetPassUniforms(GlProgram& p) {
   Upload3(p.Uniform("uAmbientGround"), lights.ambientGround());
   const auto& locals = lights.locals();
   float positions[ShaderSources::kMaxLights * 4] = {}, directions[ShaderSources::kMaxLights * 4] = {},
-        colors[ShaderSources::kMaxLights * 3] = {};
+                                              colors[ShaderSources::kMaxLights * 3] = {};
   const int slots = ShaderSources::kLightTiers[passUniforms_.lightTier];
   const int n = std::min(static_cast<int>(locals.size()), slots);
   for (int i = 0; i < n; ++i) {

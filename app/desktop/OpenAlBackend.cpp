@@ -76,7 +76,8 @@ void OpenAlBackend::UploadClip(const std::shared_ptr<const AudioClip>& clip) {
   b.clip = clip;
   alGenBuffers(1, &b.id);
   const std::vector<int16_t> pcm = ToPcm16(clip->samples());
-  alBufferData(b.id, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(int16_t)), clip->frequency());
+  alBufferData(b.id, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(int16_t)),
+               clip->frequency());
   buffers_.emplace(clip->id(), b);
 }
 
@@ -173,7 +174,8 @@ void OpenAlBackend::EndFrame() {
 void OpenAlBackend::FreeUnusedBuffers() {
   for (auto it = buffers_.begin(); it != buffers_.end();) {
     const uint64_t clip = it->first;
-    const bool held = std::any_of(voices_.begin(), voices_.end(), [clip](const auto& v) { return v.second.clip == clip; });
+    const bool held =
+        std::any_of(voices_.begin(), voices_.end(), [clip](const auto& v) { return v.second.clip == clip; });
     if (!it->second.clip.expired() || held) {
       ++it;
       continue;

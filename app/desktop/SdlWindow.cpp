@@ -108,7 +108,8 @@ void SdlWindow::WaitForDisplayRate() {
   const auto frame = std::chrono::microseconds(1000000 / (known ? mode.refresh_rate : kFallbackRefreshRate));
   const auto due = lastPresent_ + frame;
   const auto now = std::chrono::steady_clock::now();
-  if (now < due) SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count()));
+  if (now < due)
+    SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count()));
   lastPresent_ = std::chrono::steady_clock::now();
 }
 

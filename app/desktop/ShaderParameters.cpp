@@ -13,21 +13,31 @@ const ShaderProperty* Lookup(const Material* material, int id) {
 }
 
 void UploadVector(GLint location, GLenum type, float x, float y, float z, float w) {
-  if (type == GL_FLOAT) glUniform1f(location, x);
-  else if (type == GL_FLOAT_VEC3) glUniform3f(location, x, y, z);
-  else if (type == GL_FLOAT_VEC4) glUniform4f(location, x, y, z, w);
+  if (type == GL_FLOAT)
+    glUniform1f(location, x);
+  else if (type == GL_FLOAT_VEC3)
+    glUniform3f(location, x, y, z);
+  else if (type == GL_FLOAT_VEC4)
+    glUniform4f(location, x, y, z, w);
 }
 
 void UploadProperty(GLint location, GLenum type, const ShaderProperty& p) {
   switch (p.kind) {
-    case ShaderProperty::Kind::Float: UploadVector(location, type, p.number, p.number, p.number, p.number); break;
-    case ShaderProperty::Kind::Vector: UploadVector(location, type, p.vector.x, p.vector.y, p.vector.z, p.vector.w); break;
-    case ShaderProperty::Kind::Color: UploadVector(location, type, p.color.r, p.color.g, p.color.b, p.color.a); break;
+    case ShaderProperty::Kind::Float:
+      UploadVector(location, type, p.number, p.number, p.number, p.number);
+      break;
+    case ShaderProperty::Kind::Vector:
+      UploadVector(location, type, p.vector.x, p.vector.y, p.vector.z, p.vector.w);
+      break;
+    case ShaderProperty::Kind::Color:
+      UploadVector(location, type, p.color.r, p.color.g, p.color.b, p.color.a);
+      break;
     case ShaderProperty::Kind::Matrix:
       // Engine matrices are column-major like GL's, so they go up as they are.
       if (type == GL_FLOAT_MAT4) glUniformMatrix4fv(location, 1, GL_FALSE, p.matrix.data());
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -50,11 +60,15 @@ ShaderParameters::ShaderParameters(const GlProgram& program) {
 void ShaderParameters::Upload(const Material* material) const {
   for (const Slot& s : slots_) {
     const ShaderProperty* p = Lookup(material, s.propertyId);
-    if (p) UploadProperty(s.location, s.type, *p);
-    else if (s.type == GL_FLOAT_MAT4) glUniformMatrix4fv(s.location, 1, GL_FALSE, Matrix4x4::identity.data());
+    if (p)
+      UploadProperty(s.location, s.type, *p);
+    else if (s.type == GL_FLOAT_MAT4)
+      glUniformMatrix4fv(s.location, 1, GL_FALSE, Matrix4x4::identity.data());
   }
 }
 
-bool ShaderParameters::IsGlobalSet(const char* name) { return Shader::FindGlobal(Shader::PropertyToID(name)) != nullptr; }
+bool ShaderParameters::IsGlobalSet(const char* name) {
+  return Shader::FindGlobal(Shader::PropertyToID(name)) != nullptr;
+}
 
 }  // namespace hs

@@ -153,7 +153,8 @@ void main() {
 // run time: a software rasteriser pays for a branch's both sides and for a loop's set-up even
 // when it runs no pass.
 std::string ShaderSources::MeshFragment(int fogMode, bool textured, int lights) {
-  std::string defines = "#define FOG_MODE " + std::to_string(fogMode) + "\n#define LIGHTS " + std::to_string(lights) + "\n";
+  std::string defines =
+      "#define FOG_MODE " + std::to_string(fogMode) + "\n#define LIGHTS " + std::to_string(lights) + "\n";
   if (textured) defines += "#define TEXTURED 1\n";
   return std::string(kHeader) + defines + R"(
 in vec3 vWorld;

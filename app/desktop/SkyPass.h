@@ -35,8 +35,8 @@ class SkyPass {
 
   // Expect the target bound.
   void DrawBackground(const Matrix4x4& viewProjection, Vector3 cameraPosition, const LightSet& lights);
-  void DrawDomes(const std::vector<MeshPass::SkyItem>& domes, const Matrix4x4& viewProjection,
-                 Vector3 cameraPosition, const LightSet& lights);
+  void DrawDomes(const std::vector<MeshPass::SkyItem>& domes, const Matrix4x4& viewProjection, Vector3 cameraPosition,
+                 const LightSet& lights);
 
   // Whether the sky controller's parameters are published (the scattering variant applies).
   static bool Scattering();

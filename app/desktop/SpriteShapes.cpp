@@ -26,8 +26,8 @@ Pivot PivotOf(FillMethod method, int origin) {
     static const Pivot edges[4] = {{0.5f, 0, 180, 180}, {0, 0.5f, 90, 180}, {0.5f, 1, 0, 180}, {1, 0.5f, -90, 180}};
     return edges[origin];
   }
-  static const Pivot sides[4] = {{0.5f, 0.5f, -90, 360}, {0.5f, 0.5f, 0, 360}, {0.5f, 0.5f, 90, 360},
-                                 {0.5f, 0.5f, 180, 360}};
+  static const Pivot sides[4] = {
+      {0.5f, 0.5f, -90, 360}, {0.5f, 0.5f, 0, 360}, {0.5f, 0.5f, 90, 360}, {0.5f, 0.5f, 180, 360}};
   return sides[origin];
 }
 
@@ -46,13 +46,21 @@ float BoxExit(float cx, float cy, float dx, float dy, float x0, float y0, float 
 void SpriteShapes::Fill(ImDrawList* list, SpriteShape shape, ImVec2 min, ImVec2 max, ImU32 color) {
   const float w = max.x - min.x, h = max.y - min.y;
   switch (shape) {
-    case SpriteShape::Rectangle: list->AddRectFilled(min, max, color); return;
-    case SpriteShape::RoundedRectangle: list->AddRectFilled(min, max, color, 0.2f * std::min(w, h)); return;
-    case SpriteShape::Circle: Ellipse(list, min, max, color); return;
+    case SpriteShape::Rectangle:
+      list->AddRectFilled(min, max, color);
+      return;
+    case SpriteShape::RoundedRectangle:
+      list->AddRectFilled(min, max, color, 0.2f * std::min(w, h));
+      return;
+    case SpriteShape::Circle:
+      Ellipse(list, min, max, color);
+      return;
     case SpriteShape::Triangle:
       list->AddTriangleFilled(ImVec2(min.x + w / 2, min.y), ImVec2(max.x, max.y), ImVec2(min.x, max.y), color);
       return;
-    case SpriteShape::Star: Star(list, min, max, color); return;
+    case SpriteShape::Star:
+      Star(list, min, max, color);
+      return;
   }
 }
 
@@ -83,8 +91,8 @@ void SpriteShapes::Star(ImDrawList* list, ImVec2 min, ImVec2 max, ImU32 color) {
   list->Flags = flags;
 }
 
-void SpriteShapes::Radial(ImDrawList* list, SpriteShape shape, ImVec2 min, ImVec2 max, ImU32 color,
-                          FillMethod method, int origin, bool clockwise, float amount) {
+void SpriteShapes::Radial(ImDrawList* list, SpriteShape shape, ImVec2 min, ImVec2 max, ImU32 color, FillMethod method,
+                          int origin, bool clockwise, float amount) {
   if (amount <= 0) return;
   if (amount >= 1) {
     Fill(list, shape, min, max, color);

@@ -109,9 +109,12 @@ void UiPass::DrawGraphic(const Graphic& g) {
   Rect clip;
   const bool clipped = g.clipRect(clip);
   if (clipped) list_->PushClipRect(Top(clip.x, clip.yMax()), Top(clip.xMax(), clip.y), true);
-  if (const auto* image = dynamic_cast<const Image*>(&g)) DrawImage(*image, r);
-  else if (const auto* raw = dynamic_cast<const RawImage*>(&g)) DrawRawImage(*raw, r);
-  else if (const auto* text = dynamic_cast<const Text*>(&g)) DrawText(*text, r);
+  if (const auto* image = dynamic_cast<const Image*>(&g))
+    DrawImage(*image, r);
+  else if (const auto* raw = dynamic_cast<const RawImage*>(&g))
+    DrawRawImage(*raw, r);
+  else if (const auto* text = dynamic_cast<const Text*>(&g))
+    DrawText(*text, r);
   if (clipped) list_->PopClipRect();
 }
 

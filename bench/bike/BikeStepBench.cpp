@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/bike/BikeBuilder.h"
-#include "core/bike/BikeControl.h"
+#include "bike/BikeBuilder.h"
+#include "bike/BikeControl.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/BoxCollider.h"

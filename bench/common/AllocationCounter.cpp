@@ -23,7 +23,8 @@ namespace hs::bench {
 AllocationCounter::AllocationCounter() : start_(g_allocations.load()) {}
 
 void AllocationCounter::Report(benchmark::State& state) const {
-  state.counters["allocs/iter"] = static_cast<double>(g_allocations.load() - start_) / static_cast<double>(state.iterations());
+  state.counters["allocs/iter"] =
+      static_cast<double>(g_allocations.load() - start_) / static_cast<double>(state.iterations());
 }
 
 }  // namespace hs::bench

@@ -21,7 +21,8 @@ BenchCity::BenchCity(float size, bool nav) : nav_(nav) {
       const Vector3 c(origin + (i + 0.5f) * kBlock, 0, origin + (j + 0.5f) * kBlock);
       const float inner = kBlock - kRoad;
       const bool park = (i * blocks + j) % 5 == 0;
-      Piece(park ? "Park" : "Footpath", c + Vector3(0, 0.075f, 0), {inner, 0.15f, inner}, park ? NavMesh::kPark : NavMesh::kFootpath);
+      Piece(park ? "Park" : "Footpath", c + Vector3(0, 0.075f, 0), {inner, 0.15f, inner},
+            park ? NavMesh::kPark : NavMesh::kFootpath);
       crossings_.push_back(Vector3(c.x - kBlock * 0.5f, 0, c.z - kBlock * 0.5f));
       streets_.push_back(Vector3(c.x, 0, c.z - kBlock * 0.5f));
       streets_.push_back(Vector3(c.x - kBlock * 0.5f, 0, c.z));
@@ -29,7 +30,8 @@ BenchCity::BenchCity(float size, bool nav) : nav_(nav) {
       for (int k = 0; k < 4; ++k) {
         if (park) continue;
         const float height = 10 + 5 * static_cast<float>((i + j + k) % 6);
-        const Vector3 at = c + Vector3((k & 1 ? 0.5f : -0.5f) * (house + 1), height * 0.5f, (k & 2 ? 0.5f : -0.5f) * (house + 1));
+        const Vector3 at =
+            c + Vector3((k & 1 ? 0.5f : -0.5f) * (house + 1), height * 0.5f, (k & 2 ? 0.5f : -0.5f) * (house + 1));
         buildings_.push_back(Piece("Building", at, {house, height, house}, NavMesh::kNotWalkable));
       }
     }

@@ -40,7 +40,8 @@ void BM_CrowdUpdate(benchmark::State& state) {
   std::vector<NavMeshAgent*> agents;
   for (int i = 0; i < kAgents; ++i) {
     GameObject* g = GameObject::Create("Walker");
-    g->transform()->SetPosition(places[static_cast<size_t>(i) % places.size()] + Vector3(0, 0, static_cast<float>(i % 3) - 1));
+    g->transform()->SetPosition(places[static_cast<size_t>(i) % places.size()] +
+                                Vector3(0, 0, static_cast<float>(i % 3) - 1));
     NavMeshAgent* a = g->AddComponent<NavMeshAgent>();
     a->SetDestination(places[static_cast<size_t>(i * 37 + 11) % places.size()]);
     agents.push_back(a);

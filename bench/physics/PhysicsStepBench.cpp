@@ -40,7 +40,8 @@ struct BusyCity {
     const auto& streets = city.streets();
     for (int i = 0; i < kTriggers; ++i) {
       GameObject* t = GameObject::Create("StopLine");
-      t->transform()->SetPosition(streets[static_cast<size_t>(i) % streets.size()] + Vector3(0, 1, static_cast<float>(i / streets.size()) * 8 - 8));
+      t->transform()->SetPosition(streets[static_cast<size_t>(i) % streets.size()] +
+                                  Vector3(0, 1, static_cast<float>(i / streets.size()) * 8 - 8));
       auto* box = t->AddComponent<BoxCollider>();
       box->SetSize({12, 2, 1});
       box->SetIsTrigger(true);

@@ -12,10 +12,14 @@ namespace {
 
 const char* TypeName(AnimatorParameterType type) {
   switch (type) {
-    case AnimatorParameterType::Float: return "float";
-    case AnimatorParameterType::Int: return "integer";
-    case AnimatorParameterType::Bool: return "bool";
-    case AnimatorParameterType::Trigger: return "trigger";
+    case AnimatorParameterType::Float:
+      return "float";
+    case AnimatorParameterType::Int:
+      return "integer";
+    case AnimatorParameterType::Bool:
+      return "bool";
+    case AnimatorParameterType::Trigger:
+      return "trigger";
   }
   return "?";
 }
@@ -23,8 +27,10 @@ const char* TypeName(AnimatorParameterType type) {
 }  // namespace
 
 void Animator::Describe(TypeBuilder<Animator>& b) {
-  b.Property("enabled", [](Animator& a) { return a.isEnabled(); }, [](Animator& a, bool v) { a.SetEnabled(v); });
-  b.Property("speed", [](Animator& a) { return a.speed(); }, [](Animator& a, float v) { a.SetSpeed(v); });
+  b.Property(
+      "enabled", [](Animator& a) { return a.isEnabled(); }, [](Animator& a, bool v) { a.SetEnabled(v); });
+  b.Property(
+      "speed", [](Animator& a) { return a.speed(); }, [](Animator& a, float v) { a.SetSpeed(v); });
   b.Property("currentState", [](Animator& a) { return a.currentState(); });
   b.Op("GetBool", &Animator::GetBool);
   b.Op("GetFloat", &Animator::GetFloat);
@@ -86,8 +92,12 @@ bool Animator::GetTrigger(const std::string& name) const {
   return p && p->flag;
 }
 
-void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight) { Goal(goal).positionWeight = Mathf::Clamp01(weight); }
-void Animator::SetIKRotationWeight(AvatarIKGoal goal, float weight) { Goal(goal).rotationWeight = Mathf::Clamp01(weight); }
+void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight) {
+  Goal(goal).positionWeight = Mathf::Clamp01(weight);
+}
+void Animator::SetIKRotationWeight(AvatarIKGoal goal, float weight) {
+  Goal(goal).rotationWeight = Mathf::Clamp01(weight);
+}
 
 void Animator::LateUpdate() {
   std::vector<std::pair<Component*, AnimatorIKHandler*>> handlers;

@@ -62,8 +62,8 @@ class Animator final : public Component {
  private:
   struct Parameter {
     AnimatorParameterType type;
-    float number = 0;  // floats and integers
-    bool flag = false; // bools and triggers
+    float number = 0;   // floats and integers
+    bool flag = false;  // bools and triggers
   };
   struct IKGoal {
     Vector3 position;

@@ -24,15 +24,19 @@ void ParticleSystem::EmissionModule::Describe(TypeBuilder<EmissionModule>& b) {
 }
 
 void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& b) {
-  b.Property("enabled", [](ParticleSystem& p) { return p.isEnabled(); }, [](ParticleSystem& p, bool v) { p.SetEnabled(v); });
+  b.Property(
+      "enabled", [](ParticleSystem& p) { return p.isEnabled(); }, [](ParticleSystem& p, bool v) { p.SetEnabled(v); });
   b.Field("main", &ParticleSystem::main);
   b.Field("emission", &ParticleSystem::emission);
-  b.Property("enableEmission", [](ParticleSystem& p) { return p.enableEmission(); },
-             [](ParticleSystem& p, bool v) { p.SetEnableEmission(v); });
-  b.Property("emissionRate", [](ParticleSystem& p) { return p.emissionRate(); },
-             [](ParticleSystem& p, float v) { p.SetEmissionRate(v); });
-  b.Property("startColor", [](ParticleSystem& p) { return p.startColor(); },
-             [](ParticleSystem& p, Color v) { p.SetStartColor(v); });
+  b.Property(
+      "enableEmission", [](ParticleSystem& p) { return p.enableEmission(); },
+      [](ParticleSystem& p, bool v) { p.SetEnableEmission(v); });
+  b.Property(
+      "emissionRate", [](ParticleSystem& p) { return p.emissionRate(); },
+      [](ParticleSystem& p, float v) { p.SetEmissionRate(v); });
+  b.Property(
+      "startColor", [](ParticleSystem& p) { return p.startColor(); },
+      [](ParticleSystem& p, Color v) { p.SetStartColor(v); });
   b.Property("isPlaying", [](ParticleSystem& p) { return p.isPlaying(); });
   b.Property("isEmitting", [](ParticleSystem& p) { return p.isEmitting(); });
   b.Property("particleCount", [](ParticleSystem& p) { return p.particleCount(); });

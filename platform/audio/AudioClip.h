@@ -33,9 +33,8 @@ class AudioClip {
   // Generates the clip. Periodic kinds are tuned to a whole number of cycles, so that looping
   // them does not click; the others fade in and out over a few milliseconds. The result depends
   // only on the arguments (noise is seeded from the name), never on the game's random source.
-  static std::shared_ptr<AudioClip> Synth(const std::string& name, SynthKind kind, float seconds,
-                                          float frequency = 440, float frequency2 = 0,
-                                          int sampleRate = kDefaultSampleRate);
+  static std::shared_ptr<AudioClip> Synth(const std::string& name, SynthKind kind, float seconds, float frequency = 440,
+                                          float frequency2 = 0, int sampleRate = kDefaultSampleRate);
 
   const std::string& name() const { return name_; }
   // Length in seconds.

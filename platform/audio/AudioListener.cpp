@@ -19,8 +19,8 @@ float AudioListener::volume_ = 1;
 bool AudioListener::pause_ = false;
 
 void AudioListener::Describe(TypeBuilder<AudioListener>& b) {
-  b.Property("enabled", [](AudioListener& l) { return l.isEnabled(); },
-             [](AudioListener& l, bool v) { l.SetEnabled(v); });
+  b.Property(
+      "enabled", [](AudioListener& l) { return l.isEnabled(); }, [](AudioListener& l, bool v) { l.SetEnabled(v); });
   b.Field("volume", &AudioListener::volume_);
   b.Field("pause", &AudioListener::pause_);
 }

@@ -25,20 +25,29 @@ constexpr float kMinBackendPitch = 1e-3f;
 }  // namespace
 
 void AudioSource::Describe(TypeBuilder<AudioSource>& b) {
-  b.Property("enabled", [](AudioSource& s) { return s.isEnabled(); }, [](AudioSource& s, bool v) { s.SetEnabled(v); });
+  b.Property(
+      "enabled", [](AudioSource& s) { return s.isEnabled(); }, [](AudioSource& s, bool v) { s.SetEnabled(v); });
   b.Property("clip", [](AudioSource& s) { return s.clip(); });
-  b.Property("volume", [](AudioSource& s) { return s.volume(); }, [](AudioSource& s, float v) { s.SetVolume(v); });
-  b.Property("pitch", [](AudioSource& s) { return s.pitch(); }, [](AudioSource& s, float v) { s.SetPitch(v); });
-  b.Property("loop", [](AudioSource& s) { return s.loop(); }, [](AudioSource& s, bool v) { s.SetLoop(v); });
-  b.Property("mute", [](AudioSource& s) { return s.mute(); }, [](AudioSource& s, bool v) { s.SetMute(v); });
-  b.Property("playOnAwake", [](AudioSource& s) { return s.playOnAwake(); },
-             [](AudioSource& s, bool v) { s.SetPlayOnAwake(v); });
-  b.Property("spatialBlend", [](AudioSource& s) { return s.spatialBlend(); },
-             [](AudioSource& s, float v) { s.SetSpatialBlend(v); });
-  b.Property("minDistance", [](AudioSource& s) { return s.minDistance(); },
-             [](AudioSource& s, float v) { s.SetMinDistance(v); });
-  b.Property("maxDistance", [](AudioSource& s) { return s.maxDistance(); },
-             [](AudioSource& s, float v) { s.SetMaxDistance(v); });
+  b.Property(
+      "volume", [](AudioSource& s) { return s.volume(); }, [](AudioSource& s, float v) { s.SetVolume(v); });
+  b.Property(
+      "pitch", [](AudioSource& s) { return s.pitch(); }, [](AudioSource& s, float v) { s.SetPitch(v); });
+  b.Property(
+      "loop", [](AudioSource& s) { return s.loop(); }, [](AudioSource& s, bool v) { s.SetLoop(v); });
+  b.Property(
+      "mute", [](AudioSource& s) { return s.mute(); }, [](AudioSource& s, bool v) { s.SetMute(v); });
+  b.Property(
+      "playOnAwake", [](AudioSource& s) { return s.playOnAwake(); },
+      [](AudioSource& s, bool v) { s.SetPlayOnAwake(v); });
+  b.Property(
+      "spatialBlend", [](AudioSource& s) { return s.spatialBlend(); },
+      [](AudioSource& s, float v) { s.SetSpatialBlend(v); });
+  b.Property(
+      "minDistance", [](AudioSource& s) { return s.minDistance(); },
+      [](AudioSource& s, float v) { s.SetMinDistance(v); });
+  b.Property(
+      "maxDistance", [](AudioSource& s) { return s.maxDistance(); },
+      [](AudioSource& s, float v) { s.SetMaxDistance(v); });
   b.Property("isPlaying", [](AudioSource& s) { return s.isPlaying(); });
   b.Property("time", [](AudioSource& s) { return s.time(); });
   b.Property("heardGain", [](AudioSource& s) { return s.heardGain(); });
@@ -154,8 +163,10 @@ void AudioSource::Advance(float realDelta) {
   const float length = clip_->length();
   if (length <= 0) return Finish();
   if (time_ < length) return;
-  if (loop_) time_ = std::fmod(time_, length);
-  else Finish();
+  if (loop_)
+    time_ = std::fmod(time_, length);
+  else
+    Finish();
 }
 
 void AudioSource::ApplyMix() {

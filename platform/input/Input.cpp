@@ -130,21 +130,35 @@ void PromoteTouches(State& s) {
     if (ConsumeFinger(f, phase))
       s.touches.push_back(Touch{it->first, f.position, f.position - f.lastFramePosition, phase});
     f.lastFramePosition = f.position;
-    if (!f.down && f.pending.empty()) it = s.fingers.erase(it);
-    else ++it;
+    if (!f.down && f.pending.empty())
+      it = s.fingers.erase(it);
+    else
+      ++it;
   }
 }
 
 const std::map<std::string, KeyCode>& KeyNames() {
   static const std::map<std::string, KeyCode> names = [] {
     std::map<std::string, KeyCode> m = {
-        {"None", KeyCode::None},           {"Escape", KeyCode::Escape},         {"Return", KeyCode::Return},
-        {"Space", KeyCode::Space},         {"Backspace", KeyCode::Backspace},   {"Tab", KeyCode::Tab},
-        {"BackQuote", KeyCode::BackQuote}, {"LeftShift", KeyCode::LeftShift},   {"RightShift", KeyCode::RightShift},
-        {"LeftControl", KeyCode::LeftControl}, {"RightControl", KeyCode::RightControl},
-        {"UpArrow", KeyCode::UpArrow},     {"DownArrow", KeyCode::DownArrow},   {"LeftArrow", KeyCode::LeftArrow},
-        {"RightArrow", KeyCode::RightArrow}, {"PageUp", KeyCode::PageUp},       {"PageDown", KeyCode::PageDown},
-        {"F1", KeyCode::F1},               {"F11", KeyCode::F11},
+        {"None", KeyCode::None},
+        {"Escape", KeyCode::Escape},
+        {"Return", KeyCode::Return},
+        {"Space", KeyCode::Space},
+        {"Backspace", KeyCode::Backspace},
+        {"Tab", KeyCode::Tab},
+        {"BackQuote", KeyCode::BackQuote},
+        {"LeftShift", KeyCode::LeftShift},
+        {"RightShift", KeyCode::RightShift},
+        {"LeftControl", KeyCode::LeftControl},
+        {"RightControl", KeyCode::RightControl},
+        {"UpArrow", KeyCode::UpArrow},
+        {"DownArrow", KeyCode::DownArrow},
+        {"LeftArrow", KeyCode::LeftArrow},
+        {"RightArrow", KeyCode::RightArrow},
+        {"PageUp", KeyCode::PageUp},
+        {"PageDown", KeyCode::PageDown},
+        {"F1", KeyCode::F1},
+        {"F11", KeyCode::F11},
     };
     for (int i = 0; i < 26; ++i)
       m[std::string(1, static_cast<char>('A' + i))] = static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i);
@@ -207,8 +221,8 @@ int Input::touchCount() { return static_cast<int>(S().touches.size()); }
 
 Touch Input::GetTouch(int index) {
   if (index < 0 || index >= touchCount()) {
-    Log::Error("Input.GetTouch: index " + std::to_string(index) + " is out of range (" +
-               std::to_string(touchCount()) + " touches)");
+    Log::Error("Input.GetTouch: index " + std::to_string(index) + " is out of range (" + std::to_string(touchCount()) +
+               " touches)");
     return Touch{};
   }
   return S().touches[static_cast<size_t>(index)];

@@ -75,9 +75,7 @@ class TreeBuilder {
   bool number_integer(Json::number_integer_t value) { return Add(JsonValue(value)); }
   bool number_unsigned(Json::number_unsigned_t value) { return Add(JsonValue(value)); }
   // The parser itself rejects numbers that overflow a double.
-  bool number_float(Json::number_float_t value, const Json::string_t&) {
-    return Add(JsonValue(value));
-  }
+  bool number_float(Json::number_float_t value, const Json::string_t&) { return Add(JsonValue(value)); }
   bool string(Json::string_t& value) { return Add(JsonValue(std::move(value))); }
   // Only raised by binary formats, never by text.
   bool binary(Json::binary_t&) { return false; }
@@ -90,8 +88,7 @@ class TreeBuilder {
   bool start_array(std::size_t) { return Open(false); }
   bool end_array() { return Close(); }
   // position counts the bytes read, the offending one included.
-  bool parse_error(std::size_t position, const std::string&,
-                   const nlohmann::detail::exception& failure) {
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& failure) {
     return FailAt(position > 0 ? position - 1 : 0, Detail(failure.what()));
   }
 
@@ -123,8 +120,7 @@ class TreeBuilder {
   // The depth limit keeps the tree's recursive copy, write and destruction off deep stacks.
   bool Open(bool object) {
     if (open_.size() >= static_cast<std::size_t>(JsonValue::kMaxDepth)) {
-      return FailAt(DepthOffset(),
-                    "nesting deeper than " + std::to_string(JsonValue::kMaxDepth) + " levels");
+      return FailAt(DepthOffset(), "nesting deeper than " + std::to_string(JsonValue::kMaxDepth) + " levels");
     }
     open_.push_back(Container{object, {}, {}});
     return true;
@@ -133,8 +129,7 @@ class TreeBuilder {
   bool Close() {
     Container done = std::move(open_.back());
     open_.pop_back();
-    return Add(done.object ? JsonValue::Object(std::move(done.members))
-                           : JsonValue::Array(std::move(done.elements)));
+    return Add(done.object ? JsonValue::Object(std::move(done.members)) : JsonValue::Array(std::move(done.elements)));
   }
 
   bool FailAt(std::size_t offset, const std::string& what) {

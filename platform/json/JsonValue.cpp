@@ -80,13 +80,9 @@ std::int64_t JsonValue::asInteger() const {
   return static_cast<std::int64_t>(number_);
 }
 
-const std::string& JsonValue::asString() const {
-  return kind_ == Kind::String ? string_ : EmptyString();
-}
+const std::string& JsonValue::asString() const { return kind_ == Kind::String ? string_ : EmptyString(); }
 
-std::size_t JsonValue::size() const {
-  return kind_ == Kind::Array || kind_ == Kind::Object ? values_.size() : 0;
-}
+std::size_t JsonValue::size() const { return kind_ == Kind::Array || kind_ == Kind::Object ? values_.size() : 0; }
 
 bool JsonValue::contains(const std::string& key) const {
   if (kind_ != Kind::Object) return false;
@@ -109,9 +105,7 @@ const JsonValue& JsonValue::operator[](std::size_t index) const {
   return values_[index];
 }
 
-const std::vector<std::string>& JsonValue::keys() const {
-  return kind_ == Kind::Object ? keys_ : NoKeys();
-}
+const std::vector<std::string>& JsonValue::keys() const { return kind_ == Kind::Object ? keys_ : NoKeys(); }
 
 void JsonValue::push_back(JsonValue element) {
   BecomeContainer(Kind::Array, "push_back");

@@ -24,8 +24,7 @@ class JsonValue {
   JsonValue(bool value);
   // Any integer type; an unsigned value beyond the signed 64-bit range is held as a double.
   template <std::integral T>
-    requires(!std::same_as<T, bool>)
-  JsonValue(T value) : kind_(Kind::Number) {
+  requires(!std::same_as<T, bool>) JsonValue(T value) : kind_(Kind::Number) {
     if constexpr (std::is_unsigned_v<T>) {
       if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
         number_ = static_cast<double>(value);

@@ -11,10 +11,10 @@ Color Color::Lerp(Color from, Color to, float t) { return LerpUnclamped(from, to
 Color Color::LerpUnclamped(Color from, Color to, float t) { return from + (to - from) * t; }
 
 std::string Color::ToString() const {
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "%g,%g,%g,%g", double(r + 0.0f), double(g + 0.0f), double(b + 0.0f),
-                  double(a + 0.0f));
-    return buffer;
+  char buffer[96];
+  std::snprintf(buffer, sizeof buffer, "%g,%g,%g,%g", double(r + 0.0f), double(g + 0.0f), double(b + 0.0f),
+                double(a + 0.0f));
+  return buffer;
 }
 
 }  // namespace hs

@@ -92,7 +92,8 @@ bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, int areaMask
   int corners = 0;
   query->findStraightPath(start, end, polys, count, points, nullptr, nullptr, &corners, NavWorld::kMaxPath);
   for (int i = 0; i < corners; ++i) path.corners.emplace_back(points[i * 3], points[i * 3 + 1], points[i * 3 + 2]);
-  path.status = dtStatusDetail(status, DT_PARTIAL_RESULT) ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+  path.status =
+      dtStatusDetail(status, DT_PARTIAL_RESULT) ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
   return true;
 }
 

@@ -77,8 +77,8 @@ bool NavMeshAgent::Place() {
   p.collisionQueryRange = radius_ * 12;
   p.pathOptimizationRange = radius_ * 30;
   p.separationWeight = 2;
-  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE |
-                  DT_CROWD_SEPARATION;
+  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                  DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
   p.obstacleAvoidanceType = 3;
   p.queryFilterType = static_cast<unsigned char>(world.CrowdFilter(areaMask_));
   p.userData = this;
@@ -160,8 +160,10 @@ void NavMeshAgent::ResetPath() {
 
 bool NavMeshAgent::Warp(const Vector3& position) {
   Unplace();
-  if (Rigidbody* b = body()) b->SetPosition(position + Vector3::up * baseOffset_);
-  else transform()->SetPosition(position + Vector3::up * baseOffset_);
+  if (Rigidbody* b = body())
+    b->SetPosition(position + Vector3::up * baseOffset_);
+  else
+    transform()->SetPosition(position + Vector3::up * baseOffset_);
   // Detour agents cannot be moved: leave the crowd and join again at the new place.
   return Place();
 }
@@ -196,8 +198,8 @@ float NavMeshAgent::ExactRemaining() const {
   float points[NavWorld::kMaxPath * 3];
   int count = 0;
   const dtPathCorridor& c = ag->corridor;
-  NavWorld::Get().query()->findStraightPath(ag->npos, c.getTarget(), c.getPath(), c.getPathCount(), points, nullptr, nullptr,
-                                             &count, NavWorld::kMaxPath);
+  NavWorld::Get().query()->findStraightPath(ag->npos, c.getTarget(), c.getPath(), c.getPathCount(), points, nullptr,
+                                            nullptr, &count, NavWorld::kMaxPath);
   float total = 0;
   for (int i = 1; i < count; ++i) total += dtVdist(&points[(i - 1) * 3], &points[i * 3]);
   return count > 0 ? total : dtVdist(ag->npos, c.getTarget());
@@ -316,17 +318,25 @@ void NavMeshAgent::WriteToObject(float dt) {
 }
 
 void NavMeshAgent::Describe(TypeBuilder<NavMeshAgent>& b) {
-  b.Property("isStopped", [](NavMeshAgent& a) { return a.isStopped(); }, [](NavMeshAgent& a, bool s) { a.SetIsStopped(s); });
-  b.Property("speed", [](NavMeshAgent& a) { return a.speed(); }, [](NavMeshAgent& a, float s) { a.SetSpeed(s); });
-  b.Property("acceleration", [](NavMeshAgent& a) { return a.acceleration(); },
-             [](NavMeshAgent& a, float v) { a.SetAcceleration(v); });
-  b.Property("stoppingDistance", [](NavMeshAgent& a) { return a.stoppingDistance(); },
-             [](NavMeshAgent& a, float d) { a.SetStoppingDistance(d); });
-  b.Property("autoBraking", [](NavMeshAgent& a) { return a.autoBraking(); }, [](NavMeshAgent& a, bool on) { a.SetAutoBraking(on); });
+  b.Property(
+      "isStopped", [](NavMeshAgent& a) { return a.isStopped(); }, [](NavMeshAgent& a, bool s) { a.SetIsStopped(s); });
+  b.Property(
+      "speed", [](NavMeshAgent& a) { return a.speed(); }, [](NavMeshAgent& a, float s) { a.SetSpeed(s); });
+  b.Property(
+      "acceleration", [](NavMeshAgent& a) { return a.acceleration(); },
+      [](NavMeshAgent& a, float v) { a.SetAcceleration(v); });
+  b.Property(
+      "stoppingDistance", [](NavMeshAgent& a) { return a.stoppingDistance(); },
+      [](NavMeshAgent& a, float d) { a.SetStoppingDistance(d); });
+  b.Property(
+      "autoBraking", [](NavMeshAgent& a) { return a.autoBraking(); },
+      [](NavMeshAgent& a, bool on) { a.SetAutoBraking(on); });
   b.Property("remainingDistance", [](NavMeshAgent& a) { return a.remainingDistance(); });
-  b.Property("destination", [](NavMeshAgent& a) { return a.destination(); },
-             [](NavMeshAgent& a, Vector3 d) { a.SetDestination(d); });
-  b.Property("velocity", [](NavMeshAgent& a) { return a.velocity(); }, [](NavMeshAgent& a, Vector3 v) { a.SetVelocity(v); });
+  b.Property(
+      "destination", [](NavMeshAgent& a) { return a.destination(); },
+      [](NavMeshAgent& a, Vector3 d) { a.SetDestination(d); });
+  b.Property(
+      "velocity", [](NavMeshAgent& a) { return a.velocity(); }, [](NavMeshAgent& a, Vector3 v) { a.SetVelocity(v); });
   b.Property("pathPending", [](NavMeshAgent& a) { return a.pathPending(); });
   b.Property("hasPath", [](NavMeshAgent& a) { return a.hasPath(); });
   b.Property("isOnNavMesh", [](NavMeshAgent& a) { return a.isOnNavMesh(); });

@@ -15,7 +15,8 @@ HS_REGISTER(NavMeshSource);
 namespace {
 
 // The twelve triangles of a local box, moved into the world.
-void AddBox(const Transform& t, const Vector3& center, const Vector3& size, std::vector<Vector3>& v, std::vector<int>& idx) {
+void AddBox(const Transform& t, const Vector3& center, const Vector3& size, std::vector<Vector3>& v,
+            std::vector<int>& idx) {
   static constexpr std::array<int, 36> kFaces = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
                                                  2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
   const int base = static_cast<int>(v.size());
@@ -27,15 +28,19 @@ void AddBox(const Transform& t, const Vector3& center, const Vector3& size, std:
 
 void AddShape(const Transform& t, const ColliderShape& s, std::vector<Vector3>& v, std::vector<int>& idx) {
   switch (s.kind) {
-    case ColliderShape::Kind::None: return;
-    case ColliderShape::Kind::Box: return AddBox(t, s.center, s.size, v, idx);
-    case ColliderShape::Kind::Sphere: return AddBox(t, s.center, Vector3::one * (2 * s.radius), v, idx);
+    case ColliderShape::Kind::None:
+      return;
+    case ColliderShape::Kind::Box:
+      return AddBox(t, s.center, s.size, v, idx);
+    case ColliderShape::Kind::Sphere:
+      return AddBox(t, s.center, Vector3::one * (2 * s.radius), v, idx);
     case ColliderShape::Kind::Capsule: {
       Vector3 size = Vector3::one * (2 * s.radius);
       size[s.direction] = std::max(s.height, 2 * s.radius);
       return AddBox(t, s.center, size, v, idx);
     }
-    case ColliderShape::Kind::Mesh: break;
+    case ColliderShape::Kind::Mesh:
+      break;
   }
   if (!s.vertices || !s.indices) return;
   const int base = static_cast<int>(v.size());
@@ -82,7 +87,8 @@ void NavMeshSource::OnEnable() { NavWorld::Get().AddSource(this); }
 void NavMeshSource::OnDisable() { NavWorld::Get().RemoveSource(this); }
 
 void NavMeshSource::Describe(TypeBuilder<NavMeshSource>& b) {
-  b.Property("area", [](NavMeshSource& s) { return s.area(); }, [](NavMeshSource& s, int a) { s.SetArea(a); });
+  b.Property(
+      "area", [](NavMeshSource& s) { return s.area(); }, [](NavMeshSource& s, int a) { s.SetArea(a); });
 }
 
 }  // namespace hs

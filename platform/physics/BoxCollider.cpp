@@ -24,8 +24,10 @@ ColliderShape BoxCollider::shape() const {
 
 void BoxCollider::Describe(TypeBuilder<BoxCollider>& b) {
   b.Base<Collider>();
-  b.Property("center", [](BoxCollider& c) { return c.center(); }, [](BoxCollider& c, Vector3 v) { c.SetCenter(v); });
-  b.Property("size", [](BoxCollider& c) { return c.size(); }, [](BoxCollider& c, Vector3 v) { c.SetSize(v); });
+  b.Property(
+      "center", [](BoxCollider& c) { return c.center(); }, [](BoxCollider& c, Vector3 v) { c.SetCenter(v); });
+  b.Property(
+      "size", [](BoxCollider& c) { return c.size(); }, [](BoxCollider& c, Vector3 v) { c.SetSize(v); });
 }
 
 }  // namespace hs

@@ -38,9 +38,12 @@ ColliderShape CapsuleCollider::shape() const {
 
 void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& b) {
   b.Base<Collider>();
-  b.Property("center", [](CapsuleCollider& c) { return c.center(); }, [](CapsuleCollider& c, Vector3 v) { c.SetCenter(v); });
-  b.Property("radius", [](CapsuleCollider& c) { return c.radius(); }, [](CapsuleCollider& c, float r) { c.SetRadius(r); });
-  b.Property("height", [](CapsuleCollider& c) { return c.height(); }, [](CapsuleCollider& c, float h) { c.SetHeight(h); });
+  b.Property(
+      "center", [](CapsuleCollider& c) { return c.center(); }, [](CapsuleCollider& c, Vector3 v) { c.SetCenter(v); });
+  b.Property(
+      "radius", [](CapsuleCollider& c) { return c.radius(); }, [](CapsuleCollider& c, float r) { c.SetRadius(r); });
+  b.Property(
+      "height", [](CapsuleCollider& c) { return c.height(); }, [](CapsuleCollider& c, float h) { c.SetHeight(h); });
 }
 
 }  // namespace hs

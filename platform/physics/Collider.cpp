@@ -45,8 +45,10 @@ void Collider::OnDisable() { PhysicsWorld::Get().RemoveCollider(this); }
 void Collider::ShapeChanged() { PhysicsWorld::Get().ColliderChanged(this); }
 
 void Collider::Describe(TypeBuilder<Collider>& b) {
-  b.Property("enabled", [](Collider& c) { return c.isEnabled(); }, [](Collider& c, bool on) { c.SetEnabled(on); });
-  b.Property("isTrigger", [](Collider& c) { return c.isTrigger(); }, [](Collider& c, bool on) { c.SetIsTrigger(on); });
+  b.Property(
+      "enabled", [](Collider& c) { return c.isEnabled(); }, [](Collider& c, bool on) { c.SetEnabled(on); });
+  b.Property(
+      "isTrigger", [](Collider& c) { return c.isTrigger(); }, [](Collider& c, bool on) { c.SetIsTrigger(on); });
 }
 
 }  // namespace hs

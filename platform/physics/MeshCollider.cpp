@@ -37,7 +37,8 @@ ColliderShape MeshCollider::shape() const {
 
 void MeshCollider::Describe(TypeBuilder<MeshCollider>& b) {
   b.Base<Collider>();
-  b.Property("convex", [](MeshCollider& c) { return c.convex(); }, [](MeshCollider& c, bool v) { c.SetConvex(v); });
+  b.Property(
+      "convex", [](MeshCollider& c) { return c.convex(); }, [](MeshCollider& c, bool v) { c.SetConvex(v); });
   b.Property("triangleCount", [](MeshCollider& c) { return static_cast<int>(c.indices().size() / 3); });
 }
 

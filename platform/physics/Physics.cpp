@@ -44,24 +44,26 @@ bool Physics::GetIgnoreLayerCollision(int a, int b) {
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       uint32_t layerMask, QueryTriggerInteraction triggers) {
   PhysicsWorld& w = Ready();
-  return PhysicsQueries::Raycast(w.dynamics(), origin, direction, maxDistance, w.MakeFilter(layerMask, HitsTriggers(triggers)), &hit);
+  return PhysicsQueries::Raycast(w.dynamics(), origin, direction, maxDistance,
+                                 w.MakeFilter(layerMask, HitsTriggers(triggers)), &hit);
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t layerMask,
                       QueryTriggerInteraction triggers) {
   PhysicsWorld& w = Ready();
-  return PhysicsQueries::Raycast(w.dynamics(), origin, direction, maxDistance, w.MakeFilter(layerMask, HitsTriggers(triggers)),
-                                 nullptr);
+  return PhysicsQueries::Raycast(w.dynamics(), origin, direction, maxDistance,
+                                 w.MakeFilter(layerMask, HitsTriggers(triggers)), nullptr);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                             uint32_t layerMask, QueryTriggerInteraction triggers) {
   PhysicsWorld& w = Ready();
-  return PhysicsQueries::RaycastAll(w.dynamics(), origin, direction, maxDistance, w.MakeFilter(layerMask, HitsTriggers(triggers)));
+  return PhysicsQueries::RaycastAll(w.dynamics(), origin, direction, maxDistance,
+                                    w.MakeFilter(layerMask, HitsTriggers(triggers)));
 }
 
-bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit, float maxDistance,
-                         uint32_t layerMask, QueryTriggerInteraction triggers) {
+bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                         float maxDistance, uint32_t layerMask, QueryTriggerInteraction triggers) {
   PhysicsWorld& w = Ready();
   return PhysicsQueries::SphereCast(w.dynamics(), origin, radius, direction, maxDistance,
                                     w.MakeFilter(layerMask, HitsTriggers(triggers)), &hit);

@@ -47,8 +47,7 @@ class Physics {
                          float maxDistance = Mathf::Infinity, uint32_t layerMask = kDefaultRaycastLayers,
                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   // The colliders that touch or lie inside the sphere, in no particular order.
-  static std::vector<Collider*> OverlapSphere(const Vector3& position, float radius,
-                                              uint32_t layerMask = kAllLayers,
+  static std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, uint32_t layerMask = kAllLayers,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
   // Gravity, the layer matrix and the trigger setting back to their defaults (tests).

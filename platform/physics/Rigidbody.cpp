@@ -153,10 +153,18 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
   b->activate(true);
   const btVector3 f = ToBt(force);
   switch (mode) {
-    case ForceMode::Force: b->applyCentralForce(f); break;
-    case ForceMode::Acceleration: b->applyCentralForce(f * mass_); break;
-    case ForceMode::Impulse: b->applyCentralImpulse(f); break;
-    case ForceMode::VelocityChange: b->applyCentralImpulse(f * mass_); break;
+    case ForceMode::Force:
+      b->applyCentralForce(f);
+      break;
+    case ForceMode::Acceleration:
+      b->applyCentralForce(f * mass_);
+      break;
+    case ForceMode::Impulse:
+      b->applyCentralImpulse(f);
+      break;
+    case ForceMode::VelocityChange:
+      b->applyCentralImpulse(f * mass_);
+      break;
   }
 }
 
@@ -168,16 +176,26 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
   b->activate(true);
   const btVector3 t = ToBt(torque);
   switch (mode) {
-    case ForceMode::Force: b->applyTorque(t); return;
-    case ForceMode::Impulse: b->applyTorqueImpulse(t); return;
+    case ForceMode::Force:
+      b->applyTorque(t);
+      return;
+    case ForceMode::Impulse:
+      b->applyTorqueImpulse(t);
+      return;
     // These two ignore inertia: the change lands on the angular velocity directly.
-    case ForceMode::Acceleration: b->setAngularVelocity(b->getAngularVelocity() + t * Time::fixedDeltaTime()); break;
-    case ForceMode::VelocityChange: b->setAngularVelocity(b->getAngularVelocity() + t); break;
+    case ForceMode::Acceleration:
+      b->setAngularVelocity(b->getAngularVelocity() + t * Time::fixedDeltaTime());
+      break;
+    case ForceMode::VelocityChange:
+      b->setAngularVelocity(b->getAngularVelocity() + t);
+      break;
   }
   record_->RemoveFrozenMotion();
 }
 
-void Rigidbody::AddRelativeTorque(const Vector3& localTorque, ForceMode mode) { AddTorque(rotation() * localTorque, mode); }
+void Rigidbody::AddRelativeTorque(const Vector3& localTorque, ForceMode mode) {
+  AddTorque(rotation() * localTorque, mode);
+}
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoint, ForceMode mode) {
   btRigidBody* b = BuiltBody(record_);
@@ -186,10 +204,18 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoi
   const btVector3 rel = ToBt(worldPoint) - b->getWorldTransform().getOrigin();
   const btVector3 f = ToBt(force);
   switch (mode) {
-    case ForceMode::Force: b->applyForce(f, rel); break;
-    case ForceMode::Acceleration: b->applyForce(f * mass_, rel); break;
-    case ForceMode::Impulse: b->applyImpulse(f, rel); break;
-    case ForceMode::VelocityChange: b->applyImpulse(f * mass_, rel); break;
+    case ForceMode::Force:
+      b->applyForce(f, rel);
+      break;
+    case ForceMode::Acceleration:
+      b->applyForce(f * mass_, rel);
+      break;
+    case ForceMode::Impulse:
+      b->applyImpulse(f, rel);
+      break;
+    case ForceMode::VelocityChange:
+      b->applyImpulse(f * mass_, rel);
+      break;
   }
 }
 
@@ -217,16 +243,24 @@ bool Rigidbody::IsSleeping() const {
 }
 
 void Rigidbody::Describe(TypeBuilder<Rigidbody>& b) {
-  b.Property("kinematic", [](Rigidbody& r) { return r.isKinematic(); }, [](Rigidbody& r, bool k) { r.SetIsKinematic(k); });
-  b.Property("isKinematic", [](Rigidbody& r) { return r.isKinematic(); }, [](Rigidbody& r, bool k) { r.SetIsKinematic(k); });
-  b.Property("velocity", [](Rigidbody& r) { return r.velocity(); }, [](Rigidbody& r, Vector3 v) { r.SetVelocity(v); });
+  b.Property(
+      "kinematic", [](Rigidbody& r) { return r.isKinematic(); }, [](Rigidbody& r, bool k) { r.SetIsKinematic(k); });
+  b.Property(
+      "isKinematic", [](Rigidbody& r) { return r.isKinematic(); }, [](Rigidbody& r, bool k) { r.SetIsKinematic(k); });
+  b.Property(
+      "velocity", [](Rigidbody& r) { return r.velocity(); }, [](Rigidbody& r, Vector3 v) { r.SetVelocity(v); });
   b.Property("speed", [](Rigidbody& r) { return r.velocity().magnitude(); });
-  b.Property("angularVelocity", [](Rigidbody& r) { return r.angularVelocity(); },
-             [](Rigidbody& r, Vector3 w) { r.SetAngularVelocity(w); });
-  b.Property("mass", [](Rigidbody& r) { return r.mass(); }, [](Rigidbody& r, float m) { r.SetMass(m); });
-  b.Property("useGravity", [](Rigidbody& r) { return r.useGravity(); }, [](Rigidbody& r, bool g) { r.SetUseGravity(g); });
-  b.Property("drag", [](Rigidbody& r) { return r.drag(); }, [](Rigidbody& r, float d) { r.SetDrag(d); });
-  b.Property("angularDrag", [](Rigidbody& r) { return r.angularDrag(); }, [](Rigidbody& r, float d) { r.SetAngularDrag(d); });
+  b.Property(
+      "angularVelocity", [](Rigidbody& r) { return r.angularVelocity(); },
+      [](Rigidbody& r, Vector3 w) { r.SetAngularVelocity(w); });
+  b.Property(
+      "mass", [](Rigidbody& r) { return r.mass(); }, [](Rigidbody& r, float m) { r.SetMass(m); });
+  b.Property(
+      "useGravity", [](Rigidbody& r) { return r.useGravity(); }, [](Rigidbody& r, bool g) { r.SetUseGravity(g); });
+  b.Property(
+      "drag", [](Rigidbody& r) { return r.drag(); }, [](Rigidbody& r, float d) { r.SetDrag(d); });
+  b.Property(
+      "angularDrag", [](Rigidbody& r) { return r.angularDrag(); }, [](Rigidbody& r, float d) { r.SetAngularDrag(d); });
   b.Property("isSleeping", [](Rigidbody& r) { return r.IsSleeping(); });
 }
 

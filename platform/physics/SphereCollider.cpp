@@ -24,8 +24,10 @@ ColliderShape SphereCollider::shape() const {
 
 void SphereCollider::Describe(TypeBuilder<SphereCollider>& b) {
   b.Base<Collider>();
-  b.Property("center", [](SphereCollider& c) { return c.center(); }, [](SphereCollider& c, Vector3 v) { c.SetCenter(v); });
-  b.Property("radius", [](SphereCollider& c) { return c.radius(); }, [](SphereCollider& c, float r) { c.SetRadius(r); });
+  b.Property(
+      "center", [](SphereCollider& c) { return c.center(); }, [](SphereCollider& c, Vector3 v) { c.SetCenter(v); });
+  b.Property(
+      "radius", [](SphereCollider& c) { return c.radius(); }, [](SphereCollider& c, float r) { c.SetRadius(r); });
 }
 
 }  // namespace hs

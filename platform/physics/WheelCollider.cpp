@@ -78,7 +78,8 @@ void WheelCollider::Simulate(float dt) {
   RaycastHit ray;
   if (!PhysicsQueries::Raycast(world.dynamics(), f.origin, -f.up, reach, filter, &ray)) return Airborne(dt);
   const float load = Suspension(reach - ray.distance, dt);
-  const Vector3 at = f.origin - f.up * (suspensionDistance_ - compression_) - f.up * radius_ + f.up * forceAppPointDistance_;
+  const Vector3 at =
+      f.origin - f.up * (suspensionDistance_ - compression_) - f.up * radius_ + f.up * forceAppPointDistance_;
   const Vector3 force = f.up * load + Friction(f, ray, at, load, *body, dt);
   body->AddForceAtPosition(force, at);
   if (Rigidbody* ground = ray.rigidbody()) ground->AddForceAtPosition(-force, ray.point);
@@ -141,7 +142,8 @@ float WheelCollider::MassShare(const Vector3& at, const Vector3& axis) const {
   const float denominator = body->body->computeImpulseDenominator(ToBt(at), ToBt(axis));
   if (denominator <= 0) return 1e30f;
   int grounded = 0;
-  for (const ColliderRecord* w : body->wheels) grounded += static_cast<const WheelCollider*>(w->owner)->grounded_ ? 1 : 0;
+  for (const ColliderRecord* w : body->wheels)
+    grounded += static_cast<const WheelCollider*>(w->owner)->grounded_ ? 1 : 0;
   return 1.f / denominator / static_cast<float>(std::max(grounded, 1));
 }
 
@@ -172,12 +174,20 @@ float WheelCollider::SpinAndFriction(float dt, float vLong, float load, float& f
 
 void WheelCollider::Describe(TypeBuilder<WheelCollider>& b) {
   b.Base<Collider>();
-  b.Property("motorTorque", [](WheelCollider& w) { return w.motorTorque(); }, [](WheelCollider& w, float t) { w.SetMotorTorque(t); });
-  b.Property("brakeTorque", [](WheelCollider& w) { return w.brakeTorque(); }, [](WheelCollider& w, float t) { w.SetBrakeTorque(t); });
-  b.Property("steerAngle", [](WheelCollider& w) { return w.steerAngle(); }, [](WheelCollider& w, float a) { w.SetSteerAngle(a); });
-  b.Property("radius", [](WheelCollider& w) { return w.radius(); }, [](WheelCollider& w, float r) { w.SetRadius(r); });
-  b.Property("suspensionDistance", [](WheelCollider& w) { return w.suspensionDistance(); },
-             [](WheelCollider& w, float d) { w.SetSuspensionDistance(d); });
+  b.Property(
+      "motorTorque", [](WheelCollider& w) { return w.motorTorque(); },
+      [](WheelCollider& w, float t) { w.SetMotorTorque(t); });
+  b.Property(
+      "brakeTorque", [](WheelCollider& w) { return w.brakeTorque(); },
+      [](WheelCollider& w, float t) { w.SetBrakeTorque(t); });
+  b.Property(
+      "steerAngle", [](WheelCollider& w) { return w.steerAngle(); },
+      [](WheelCollider& w, float a) { w.SetSteerAngle(a); });
+  b.Property(
+      "radius", [](WheelCollider& w) { return w.radius(); }, [](WheelCollider& w, float r) { w.SetRadius(r); });
+  b.Property(
+      "suspensionDistance", [](WheelCollider& w) { return w.suspensionDistance(); },
+      [](WheelCollider& w, float d) { w.SetSuspensionDistance(d); });
   b.Property("rpm", [](WheelCollider& w) { return w.rpm(); });
   b.Property("isGrounded", [](WheelCollider& w) { return w.isGrounded(); });
   b.Property("compression", [](WheelCollider& w) { return w.compression(); });

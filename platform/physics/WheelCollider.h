@@ -90,8 +90,8 @@ class WheelCollider final : public Collider {
   float brakeTorque_ = 0.f;
   float steerAngle_ = 0.f;
 
-  float omega_ = 0.f;        // spin, rad/s
-  float spinAngle_ = 0.f;    // degrees, for the drawn pose
+  float omega_ = 0.f;      // spin, rad/s
+  float spinAngle_ = 0.f;  // degrees, for the drawn pose
   float compression_ = 0.f;
   bool hadContact_ = false;  // the damper needs the previous compression
   bool grounded_ = false;

@@ -27,19 +27,26 @@ float NonZero(float z) {
 }  // namespace
 
 void Camera::Describe(TypeBuilder<Camera>& b) {
-  b.Property("enabled", [](Camera& c) { return c.isEnabled(); }, [](Camera& c, bool v) { c.SetEnabled(v); });
-  b.Property("fieldOfView", [](Camera& c) { return c.fieldOfView(); }, [](Camera& c, float v) { c.SetFieldOfView(v); });
-  b.Property("nearClipPlane", [](Camera& c) { return c.nearClipPlane(); },
-             [](Camera& c, float v) { c.SetNearClipPlane(v); });
-  b.Property("farClipPlane", [](Camera& c) { return c.farClipPlane(); }, [](Camera& c, float v) { c.SetFarClipPlane(v); });
-  b.Property("depth", [](Camera& c) { return c.depth(); }, [](Camera& c, float v) { c.SetDepth(v); });
-  b.Property("orthographic", [](Camera& c) { return c.orthographic(); },
-             [](Camera& c, bool v) { c.SetOrthographic(v); });
-  b.Property("cullingMask", [](Camera& c) { return c.cullingMask(); }, [](Camera& c, uint32_t v) { c.SetCullingMask(v); });
-  b.Property("clearFlags", [](Camera& c) { return c.clearFlags(); },
-             [](Camera& c, CameraClearFlags v) { c.SetClearFlags(v); });
-  b.Property("backgroundColor", [](Camera& c) { return c.backgroundColor(); },
-             [](Camera& c, Color v) { c.SetBackgroundColor(v); });
+  b.Property(
+      "enabled", [](Camera& c) { return c.isEnabled(); }, [](Camera& c, bool v) { c.SetEnabled(v); });
+  b.Property(
+      "fieldOfView", [](Camera& c) { return c.fieldOfView(); }, [](Camera& c, float v) { c.SetFieldOfView(v); });
+  b.Property(
+      "nearClipPlane", [](Camera& c) { return c.nearClipPlane(); }, [](Camera& c, float v) { c.SetNearClipPlane(v); });
+  b.Property(
+      "farClipPlane", [](Camera& c) { return c.farClipPlane(); }, [](Camera& c, float v) { c.SetFarClipPlane(v); });
+  b.Property(
+      "depth", [](Camera& c) { return c.depth(); }, [](Camera& c, float v) { c.SetDepth(v); });
+  b.Property(
+      "orthographic", [](Camera& c) { return c.orthographic(); }, [](Camera& c, bool v) { c.SetOrthographic(v); });
+  b.Property(
+      "cullingMask", [](Camera& c) { return c.cullingMask(); }, [](Camera& c, uint32_t v) { c.SetCullingMask(v); });
+  b.Property(
+      "clearFlags", [](Camera& c) { return c.clearFlags(); },
+      [](Camera& c, CameraClearFlags v) { c.SetClearFlags(v); });
+  b.Property(
+      "backgroundColor", [](Camera& c) { return c.backgroundColor(); },
+      [](Camera& c, Color v) { c.SetBackgroundColor(v); });
   b.Property("targetTexture", [](Camera& c) { return std::shared_ptr<Texture>(c.targetTexture()); });
 }
 

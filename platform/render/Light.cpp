@@ -14,12 +14,18 @@ std::vector<Light*>& Enabled() {
 }  // namespace
 
 void Light::Describe(TypeBuilder<Light>& b) {
-  b.Property("enabled", [](Light& l) { return l.isEnabled(); }, [](Light& l, bool v) { l.SetEnabled(v); });
-  b.Property("intensity", [](Light& l) { return l.intensity(); }, [](Light& l, float v) { l.SetIntensity(v); });
-  b.Property("color", [](Light& l) { return l.color(); }, [](Light& l, Color v) { l.SetColor(v); });
-  b.Property("range", [](Light& l) { return l.range(); }, [](Light& l, float v) { l.SetRange(v); });
-  b.Property("spotAngle", [](Light& l) { return l.spotAngle(); }, [](Light& l, float v) { l.SetSpotAngle(v); });
-  b.Property("type", [](Light& l) { return l.type(); }, [](Light& l, LightType v) { l.SetType(v); });
+  b.Property(
+      "enabled", [](Light& l) { return l.isEnabled(); }, [](Light& l, bool v) { l.SetEnabled(v); });
+  b.Property(
+      "intensity", [](Light& l) { return l.intensity(); }, [](Light& l, float v) { l.SetIntensity(v); });
+  b.Property(
+      "color", [](Light& l) { return l.color(); }, [](Light& l, Color v) { l.SetColor(v); });
+  b.Property(
+      "range", [](Light& l) { return l.range(); }, [](Light& l, float v) { l.SetRange(v); });
+  b.Property(
+      "spotAngle", [](Light& l) { return l.spotAngle(); }, [](Light& l, float v) { l.SetSpotAngle(v); });
+  b.Property(
+      "type", [](Light& l) { return l.type(); }, [](Light& l, LightType v) { l.SetType(v); });
 }
 
 Light::~Light() { std::erase(Enabled(), this); }

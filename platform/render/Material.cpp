@@ -45,11 +45,15 @@ void Material::SetFloat(int id, float value) { Set(id, ShaderProperty::OfFloat(v
 void Material::SetVector(int id, Vector4 value) { Set(id, ShaderProperty::OfVector(value)); }
 void Material::SetColor(int id, Color value) { Set(id, ShaderProperty::OfColor(value)); }
 void Material::SetMatrix(int id, const Matrix4x4& value) { Set(id, ShaderProperty::OfMatrix(value)); }
-void Material::SetTexture(int id, std::shared_ptr<Texture> value) { Set(id, ShaderProperty::OfTexture(std::move(value))); }
+void Material::SetTexture(int id, std::shared_ptr<Texture> value) {
+  Set(id, ShaderProperty::OfTexture(std::move(value)));
+}
 void Material::SetFloat(const std::string& name, float value) { SetFloat(Shader::PropertyToID(name), value); }
 void Material::SetVector(const std::string& name, Vector4 value) { SetVector(Shader::PropertyToID(name), value); }
 void Material::SetColor(const std::string& name, Color value) { SetColor(Shader::PropertyToID(name), value); }
-void Material::SetMatrix(const std::string& name, const Matrix4x4& value) { SetMatrix(Shader::PropertyToID(name), value); }
+void Material::SetMatrix(const std::string& name, const Matrix4x4& value) {
+  SetMatrix(Shader::PropertyToID(name), value);
+}
 void Material::SetTexture(const std::string& name, std::shared_ptr<Texture> value) {
   SetTexture(Shader::PropertyToID(name), std::move(value));
 }

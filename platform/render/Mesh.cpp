@@ -26,8 +26,8 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
 
 bool Mesh::AttributeFits(size_t count, const char* what) const {
   if (count == 0 || count == vertices_.size()) return true;
-  Log::Error("Mesh " + name_ + ": " + std::to_string(count) + " " + what + " for " +
-             std::to_string(vertices_.size()) + " vertices; ignored");
+  Log::Error("Mesh " + name_ + ": " + std::to_string(count) + " " + what + " for " + std::to_string(vertices_.size()) +
+             " vertices; ignored");
   return false;
 }
 
@@ -56,7 +56,8 @@ bool Mesh::SetTriangles(std::vector<int> triangles) {
   if (!whole || !inRange) {
     Log::Error("Mesh " + name_ + ": triangle list rejected (" +
                (whole ? std::string("an index is outside the ") + std::to_string(count) + " vertices"
-                      : std::string("its length is not a multiple of 3")) + ")");
+                      : std::string("its length is not a multiple of 3")) +
+               ")");
     return false;
   }
   triangles_ = std::move(triangles);

@@ -78,7 +78,8 @@ void Disk(Builder& b, int sides, float y, float radius, Vector3 normal) {
 
 // Rings of a sphere of `radius` between the latitudes [lat0, lat1] (radians from the south
 // pole), centred at height `centreY`.
-void SphereBand(Builder& b, int sides, int rings, float radius, float lat0, float lat1, float centreY, float v0, float v1) {
+void SphereBand(Builder& b, int sides, int rings, float radius, float lat0, float lat1, float centreY, float v0,
+                float v1) {
   const int first = static_cast<int>(b.positions.size());
   for (int r = 0; r <= rings; ++r) {
     const float t = static_cast<float>(r) / static_cast<float>(rings);
@@ -106,12 +107,18 @@ void SphereBand(Builder& b, int sides, int rings, float radius, float lat0, floa
 
 std::shared_ptr<Mesh> MeshPrimitives::Create(PrimitiveType type) {
   switch (type) {
-    case PrimitiveType::Cube: return Cube();
-    case PrimitiveType::Sphere: return Sphere();
-    case PrimitiveType::Cylinder: return Cylinder();
-    case PrimitiveType::Plane: return Plane();
-    case PrimitiveType::Quad: return Quad();
-    case PrimitiveType::Capsule: return Capsule();
+    case PrimitiveType::Cube:
+      return Cube();
+    case PrimitiveType::Sphere:
+      return Sphere();
+    case PrimitiveType::Cylinder:
+      return Cylinder();
+    case PrimitiveType::Plane:
+      return Plane();
+    case PrimitiveType::Quad:
+      return Quad();
+    case PrimitiveType::Capsule:
+      return Capsule();
   }
   return Cube();
 }
@@ -159,7 +166,8 @@ std::shared_ptr<Mesh> MeshPrimitives::Plane(int cells) {
   for (int z = 0; z <= cells; ++z)
     for (int x = 0; x <= cells; ++x)
       b.Add(Vector3(-5 + step * static_cast<float>(x), 0, -5 + step * static_cast<float>(z)), Vector3::up,
-            Vector2(static_cast<float>(x) / static_cast<float>(cells), static_cast<float>(z) / static_cast<float>(cells)));
+            Vector2(static_cast<float>(x) / static_cast<float>(cells),
+                    static_cast<float>(z) / static_cast<float>(cells)));
   const int stride = cells + 1;
   for (int z = 0; z < cells; ++z)
     for (int x = 0; x < cells; ++x) {

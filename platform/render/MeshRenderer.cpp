@@ -14,11 +14,12 @@ std::vector<MeshRenderer*>& Enabled() {
 }  // namespace
 
 void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& b) {
-  b.Property("enabled", [](MeshRenderer& r) { return r.isEnabled(); },
-             [](MeshRenderer& r, bool v) { r.SetEnabled(v); });
+  b.Property(
+      "enabled", [](MeshRenderer& r) { return r.isEnabled(); }, [](MeshRenderer& r, bool v) { r.SetEnabled(v); });
   b.Property("material", [](MeshRenderer& r) { return r.material(); });
-  b.Property("castShadows", [](MeshRenderer& r) { return r.castShadows(); },
-             [](MeshRenderer& r, bool v) { r.SetCastShadows(v); });
+  b.Property(
+      "castShadows", [](MeshRenderer& r) { return r.castShadows(); },
+      [](MeshRenderer& r, bool v) { r.SetCastShadows(v); });
 }
 
 MeshRenderer::~MeshRenderer() { std::erase(Enabled(), this); }
@@ -26,8 +27,10 @@ MeshRenderer::~MeshRenderer() { std::erase(Enabled(), this); }
 const std::vector<MeshRenderer*>& MeshRenderer::enabledRenderers() { return Enabled(); }
 
 void MeshRenderer::SetMaterial(std::shared_ptr<Material> material) {
-  if (materials_.empty()) materials_.push_back(std::move(material));
-  else materials_.front() = std::move(material);
+  if (materials_.empty())
+    materials_.push_back(std::move(material));
+  else
+    materials_.front() = std::move(material);
 }
 
 void MeshRenderer::OnEnable() { Enabled().push_back(this); }

@@ -113,12 +113,18 @@ Value Shader::GlobalValue(const std::string& name) {
   const ShaderProperty* p = it == G().ids.end() ? nullptr : FindGlobal(it->second);
   if (!p) return Value();
   switch (p->kind) {
-    case ShaderProperty::Kind::Float: return Value::Number(p->number);
-    case ShaderProperty::Kind::Vector: return Value::Vec(Vector3(p->vector.x, p->vector.y, p->vector.z));
-    case ShaderProperty::Kind::Color: return Value::Col(p->color);
-    case ShaderProperty::Kind::Matrix: return MatrixValue(p->matrix);
-    case ShaderProperty::Kind::Texture: return p->texture ? Value::Text(p->texture->name()) : Value();
-    case ShaderProperty::Kind::None: break;
+    case ShaderProperty::Kind::Float:
+      return Value::Number(p->number);
+    case ShaderProperty::Kind::Vector:
+      return Value::Vec(Vector3(p->vector.x, p->vector.y, p->vector.z));
+    case ShaderProperty::Kind::Color:
+      return Value::Col(p->color);
+    case ShaderProperty::Kind::Matrix:
+      return MatrixValue(p->matrix);
+    case ShaderProperty::Kind::Texture:
+      return p->texture ? Value::Text(p->texture->name()) : Value();
+    case ShaderProperty::Kind::None:
+      break;
   }
   return Value();
 }

@@ -39,7 +39,9 @@ class Shader {
   static void SetGlobalFloat(const std::string& name, float value) { SetGlobalFloat(PropertyToID(name), value); }
   static void SetGlobalVector(const std::string& name, Vector4 value) { SetGlobalVector(PropertyToID(name), value); }
   static void SetGlobalColor(const std::string& name, Color value) { SetGlobalColor(PropertyToID(name), value); }
-  static void SetGlobalMatrix(const std::string& name, const Matrix4x4& value) { SetGlobalMatrix(PropertyToID(name), value); }
+  static void SetGlobalMatrix(const std::string& name, const Matrix4x4& value) {
+    SetGlobalMatrix(PropertyToID(name), value);
+  }
   static void SetGlobalTexture(const std::string& name, std::shared_ptr<Texture> value) {
     SetGlobalTexture(PropertyToID(name), std::move(value));
   }

@@ -20,10 +20,30 @@ struct ShaderProperty {
   Matrix4x4 matrix = Matrix4x4::identity;
   std::shared_ptr<Texture> texture;
 
-  static ShaderProperty OfFloat(float f) { ShaderProperty p; p.kind = Kind::Float; p.number = f; return p; }
-  static ShaderProperty OfVector(Vector4 v) { ShaderProperty p; p.kind = Kind::Vector; p.vector = v; return p; }
-  static ShaderProperty OfColor(Color c) { ShaderProperty p; p.kind = Kind::Color; p.color = c; return p; }
-  static ShaderProperty OfMatrix(const Matrix4x4& m) { ShaderProperty p; p.kind = Kind::Matrix; p.matrix = m; return p; }
+  static ShaderProperty OfFloat(float f) {
+    ShaderProperty p;
+    p.kind = Kind::Float;
+    p.number = f;
+    return p;
+  }
+  static ShaderProperty OfVector(Vector4 v) {
+    ShaderProperty p;
+    p.kind = Kind::Vector;
+    p.vector = v;
+    return p;
+  }
+  static ShaderProperty OfColor(Color c) {
+    ShaderProperty p;
+    p.kind = Kind::Color;
+    p.color = c;
+    return p;
+  }
+  static ShaderProperty OfMatrix(const Matrix4x4& m) {
+    ShaderProperty p;
+    p.kind = Kind::Matrix;
+    p.matrix = m;
+    return p;
+  }
   static ShaderProperty OfTexture(std::shared_ptr<Texture> t) {
     ShaderProperty p;
     p.kind = Kind::Texture;

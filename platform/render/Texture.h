@@ -23,8 +23,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Texture& operator=(const Texture&) = delete;
 
   static std::shared_ptr<Texture> Create(const std::string& name, int width, int height,
-                                         TexturePattern pattern = TexturePattern::Solid,
-                                         Color color = Color::white,
+                                         TexturePattern pattern = TexturePattern::Solid, Color color = Color::white,
                                          TextureDimension dimension = TextureDimension::Tex2D);
 
   const std::string& name() const { return name_; }

@@ -93,11 +93,11 @@ constexpr PhaseMask PhasesOf() {
 }
 
 // Declares the registry name of a component class: put HS_COMPONENT(ClassName) in its body.
-#define HS_COMPONENT(Class)                                         \
- public:                                                            \
-  static constexpr const char* kTypeName = #Class;                  \
-  const char* typeName() const override { return kTypeName; }       \
-                                                                    \
+#define HS_COMPONENT(Class)                                   \
+ public:                                                      \
+  static constexpr const char* kTypeName = #Class;            \
+  const char* typeName() const override { return kTypeName; } \
+                                                              \
  private:
 
 }  // namespace hs

@@ -24,8 +24,10 @@ void GameObject::SetActive(bool active) {
   const bool wasActive = activeInHierarchy();
   activeSelf_ = active;
   if (wasActive == activeInHierarchy() || !isAlive()) return;
-  if (active) Scene::Lifecycle::Activated(this);
-  else Scene::Lifecycle::Deactivated(this);
+  if (active)
+    Scene::Lifecycle::Activated(this);
+  else
+    Scene::Lifecycle::Deactivated(this);
 }
 
 bool GameObject::activeInHierarchy() const {

@@ -21,9 +21,12 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
   switch (level) {
-    case LogLevel::Warning: return "Warning: ";
-    case LogLevel::Error: return "Error: ";
-    default: return "";
+    case LogLevel::Warning:
+      return "Warning: ";
+    case LogLevel::Error:
+      return "Error: ";
+    default:
+      return "";
   }
 }
 

@@ -15,7 +15,7 @@ class Random {
   static float Range(float a, float b);
   // [min, max); returns min when max <= min.
   static int Range(int min, int max);
-  static float value();  // [0, 1]
+  static float value();               // [0, 1]
   static Vector3 insideUnitSphere();  // uniform in the closed unit ball
   static Vector2 insideUnitCircle();
   static Vector3 onUnitSphere();

@@ -22,8 +22,8 @@ std::string Demangle(const char* name) {
 }  // namespace
 
 void FailNullReference(const char* typeName) {
-  const std::string message = "null reference: a Ref<" + Demangle(typeName) +
-                              "> was used while its target is unset or destroyed";
+  const std::string message =
+      "null reference: a Ref<" + Demangle(typeName) + "> was used while its target is unset or destroyed";
   Log::SetEcho(false);
   Log::Error(message);
   std::fprintf(stderr, "hotslice: %s\n", message.c_str());

@@ -61,9 +61,12 @@ template <class A>
 using Bare = std::remove_cvref_t<A>;
 template <class A>
 constexpr bool kAutoArg = std::is_same_v<Bare<A>, EventArgs> ||
-                          (std::is_pointer_v<Bare<A>> && std::is_same_v<std::remove_cv_t<std::remove_pointer_t<Bare<A>>>, Object>);
+                          (std::is_pointer_v<Bare<A>> &&
+                           std::is_same_v<std::remove_cv_t<std::remove_pointer_t<Bare<A>>>, Object>);
 template <class... A>
-constexpr int LiteralArity() { return (0 + ... + (kAutoArg<A> ? 0 : 1)); }
+constexpr int LiteralArity() {
+  return (0 + ... + (kAutoArg<A> ? 0 : 1));
+}
 
 // Converts the literal arguments into the parameter tuple; sender parameters get null and
 // empty-argument parameters the empty record.
@@ -78,7 +81,11 @@ bool ConvertArgs(const std::vector<Value>& in, std::tuple<Bare<A>...>& out, std:
     } else if constexpr (std::is_pointer_v<S> && std::is_same_v<std::remove_cv_t<std::remove_pointer_t<S>>, Object>) {
       slot = nullptr;
     } else {
-      if (next >= in.size()) { ok = false; if (err) *err = "too few arguments"; return; }
+      if (next >= in.size()) {
+        ok = false;
+        if (err) *err = "too few arguments";
+        return;
+      }
       ok = ValueTraits<S>::From(in[next++], slot, err);
     }
   };
@@ -150,11 +157,13 @@ class TypeBuilder {
 
   template <class R, class... A>
   TypeBuilder& Op(const std::string& name, R (T::*method)(A...)) {
-    return AddOp<R, A...>(name, false, [method](void* self, A... a) -> R { return (static_cast<T*>(self)->*method)(a...); });
+    return AddOp<R, A...>(name, false,
+                          [method](void* self, A... a) -> R { return (static_cast<T*>(self)->*method)(a...); });
   }
   template <class R, class... A>
   TypeBuilder& Op(const std::string& name, R (T::*method)(A...) const) {
-    return AddOp<R, A...>(name, false, [method](void* self, A... a) -> R { return (static_cast<T*>(self)->*method)(a...); });
+    return AddOp<R, A...>(name, false,
+                          [method](void* self, A... a) -> R { return (static_cast<T*>(self)->*method)(a...); });
   }
   template <class R, class... A>
   TypeBuilder& Op(const std::string& name, R (*fn)(A...)) {

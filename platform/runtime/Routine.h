@@ -10,12 +10,18 @@ class Behaviour;
 struct RoutineState;
 
 // What a routine can wait on (A6). Every wait, even of 0 seconds, resumes on a later frame.
-struct NextFrame {};                       // the next frame, after all Updates
-struct WaitSeconds { float seconds; };     // scaled game time, counted from this frame's time
-struct WaitRealSeconds { float seconds; }; // unscaled time
-struct NextFixedStep {};                   // after the next physics step
-struct EndOfFrame {};                      // after rendering
-struct WaitUntil { std::function<bool()> condition; };  // checked once a frame, after Updates
+struct NextFrame {};  // the next frame, after all Updates
+struct WaitSeconds {
+  float seconds;
+};  // scaled game time, counted from this frame's time
+struct WaitRealSeconds {
+  float seconds;
+};                        // unscaled time
+struct NextFixedStep {};  // after the next physics step
+struct EndOfFrame {};     // after rendering
+struct WaitUntil {
+  std::function<bool()> condition;
+};  // checked once a frame, after Updates
 
 // The coroutine type of a timed routine: `Routine Fade() { co_await WaitSeconds{1}; }`.
 // A Routine does nothing until it is started with Behaviour::StartRoutine or awaited by another
@@ -23,8 +29,8 @@ struct WaitUntil { std::function<bool()> condition; };  // checked once a frame,
 class Routine {
  public:
   struct promise_type {
-    RoutineState* state = nullptr;        // set when started
-    std::coroutine_handle<> continuation; // the routine awaiting this one, if any
+    RoutineState* state = nullptr;         // set when started
+    std::coroutine_handle<> continuation;  // the routine awaiting this one, if any
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {

@@ -63,7 +63,9 @@ void RoutineScheduler::Schedule(RoutineState* s, int kind, float seconds, std::f
   // that a frame counter reset on its own never shifts waits begun outside a frame.
   s->dueBeforeAdvance = s->waitFrame > advancedFrame_;
   switch (kind) {
-    case kWaitNextFrame: nextFrame_.push_back(s); break;
+    case kWaitNextFrame:
+      nextFrame_.push_back(s);
+      break;
     case kWaitSeconds:
       s->due = scaledNow_ + seconds;
       seconds_.push_back(s);
@@ -72,8 +74,12 @@ void RoutineScheduler::Schedule(RoutineState* s, int kind, float seconds, std::f
       s->due = unscaledNow_ + seconds;
       realSeconds_.push_back(s);
       break;
-    case kWaitFixedStep: fixedStep_.push_back(s); break;
-    case kWaitEndOfFrame: endOfFrame_.push_back(s); break;
+    case kWaitFixedStep:
+      fixedStep_.push_back(s);
+      break;
+    case kWaitEndOfFrame:
+      endOfFrame_.push_back(s);
+      break;
     default:
       s->condition = std::move(condition);
       until_.push_back(s);

@@ -24,8 +24,8 @@ struct RoutineState {
   std::coroutine_handle<> leaf;
   Behaviour* owner = nullptr;
   uint64_t id = 0;
-  uint64_t waitFrame = 0;  // the frame in which the current wait began
-  double due = 0;          // on the scheduler's scaled or unscaled clock
+  uint64_t waitFrame = 0;         // the frame in which the current wait began
+  double due = 0;                 // on the scheduler's scaled or unscaled clock
   bool dueBeforeAdvance = false;  // began at the start of a frame, before its clocks advanced
   std::function<bool()> condition;
   bool running = false;        // its body is executing right now

@@ -101,8 +101,10 @@ void Scene::ApplyDestroys() {
     draining.swap(queue);
     for (auto& d : draining) {
       if (!d.life->alive) continue;
-      if (auto* g = dynamic_cast<GameObject*>(d.target)) Lifecycle::DestroyObject(g);
-      else Lifecycle::DestroyComponent(static_cast<Component*>(d.target));
+      if (auto* g = dynamic_cast<GameObject*>(d.target))
+        Lifecycle::DestroyObject(g);
+      else
+        Lifecycle::DestroyComponent(static_cast<Component*>(d.target));
     }
     draining.clear();
   }

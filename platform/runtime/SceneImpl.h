@@ -52,9 +52,12 @@ struct Scene::Impl {
     for (size_t i = 0; i < n; ++i) {
       Component* c = list.items[i];
       if (!c) continue;
-      if constexpr (P == kUpdate) c->Update();
-      else if constexpr (P == kFixedUpdate) c->FixedUpdate();
-      else c->LateUpdate();
+      if constexpr (P == kUpdate)
+        c->Update();
+      else if constexpr (P == kFixedUpdate)
+        c->FixedUpdate();
+      else
+        c->LateUpdate();
     }
     list.iterating = false;
     if (list.holes) Compact(P);

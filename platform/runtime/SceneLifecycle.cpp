@@ -21,8 +21,10 @@ void Scene::Lifecycle::Enable(Component* c) {
   c->OnEnable();
   if (!c->enableNotified_) return;  // OnEnable switched it off again
   Impl& impl = Impl::Of(c);
-  if (c->started_) impl.AddToPhases(c);
-  else impl.QueueStart(c);
+  if (c->started_)
+    impl.AddToPhases(c);
+  else
+    impl.QueueStart(c);
 }
 
 void Scene::Lifecycle::Disable(Component* c) {
@@ -97,8 +99,10 @@ void Scene::Lifecycle::DestroyObject(GameObject* g) {
   // Each child detaches itself from `t` once destroyed.
   while (!t->children().empty()) {
     Transform* child = t->children().front();
-    if (child->gameObject()->isAlive()) DestroyObject(child->gameObject());
-    else child->SetParent(nullptr, false);
+    if (child->gameObject()->isAlive())
+      DestroyObject(child->gameObject());
+    else
+      child->SetParent(nullptr, false);
   }
   for (size_t i = 0; i < g->components_.size(); ++i) {
     Disable(g->components_[i].get());
@@ -133,4 +137,3 @@ void Scene::Lifecycle::Bury(Component* c) {
 }
 
 }  // namespace hs
-

@@ -52,9 +52,9 @@ class SceneManager {
   static std::vector<Scene*> loadedScenes();
 
   // Engine side.
-  static void ApplyPendingLoad();   // at the start/end of a frame
-  static void UnloadAll();          // tests and shutdown
-  static void ClearRegistrations(); // tests
+  static void ApplyPendingLoad();    // at the start/end of a frame
+  static void UnloadAll();           // tests and shutdown
+  static void ClearRegistrations();  // tests
 
  private:
   friend class Engine;

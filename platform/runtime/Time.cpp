@@ -21,7 +21,7 @@ struct TimeState {
   double realtime = 0;
   double fixedTime = 0;
   float fixedDelta = kDefaultFixedDelta;
-  float appliedScale = 1;  // the scale of the current frame
+  float appliedScale = 1;    // the scale of the current frame
   float requestedScale = 1;  // applied from the next frame on
   uint64_t frameCount = 0;
   int stepsThisFrame = 0;

@@ -12,7 +12,7 @@ class Time {
   // Inside FixedUpdate this equals fixedDeltaTime.
   static float deltaTime();
   static float unscaledDeltaTime();
-  static double time();           // scaled seconds since the scene loaded
+  static double time();  // scaled seconds since the scene loaded
   static double unscaledTime();
   static double realtimeSinceStartup();
   static double fixedTime();

@@ -109,8 +109,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   // An object joins the scene of its new parent.
   if (parent_ && parent_->gameObject()->scene() != g->scene()) g->scene()->MoveTo(g, *parent_->gameObject()->scene());
   if (!g->isAlive() || wasActive == g->activeInHierarchy()) return;
-  if (wasActive) Scene::Lifecycle::Deactivated(g);
-  else Scene::Lifecycle::Activated(g);
+  if (wasActive)
+    Scene::Lifecycle::Deactivated(g);
+  else
+    Scene::Lifecycle::Activated(g);
 }
 
 Transform* Transform::root() {
@@ -163,8 +165,10 @@ void Transform::Translate(const Vector3& delta, Space relativeTo) {
 
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
   const Quaternion turn = Quaternion::Euler(eulerDegrees);
-  if (relativeTo == Space::Self) SetLocalRotation(localRotation_ * turn);
-  else SetRotation(turn * rotation());
+  if (relativeTo == Space::Self)
+    SetLocalRotation(localRotation_ * turn);
+  else
+    SetRotation(turn * rotation());
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {

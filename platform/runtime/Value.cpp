@@ -79,19 +79,27 @@ bool Value::isNull() const { return kind_ == Kind::None || (kind_ == Kind::Objec
 
 std::string Value::ToString() const {
   switch (kind_) {
-    case Kind::Bool: return b_ ? "true" : "false";
-    case Kind::Number: return FormatNumber(n_);
-    case Kind::Text: return s_;
-    case Kind::Vector: return v_.ToString();
-    case Kind::Color: return c_.ToString();
-    case Kind::Object: return obj_ ? obj_->objectName() : "null";
-    case Kind::Record: return recType_ ? recType_->name : "record";
+    case Kind::Bool:
+      return b_ ? "true" : "false";
+    case Kind::Number:
+      return FormatNumber(n_);
+    case Kind::Text:
+      return s_;
+    case Kind::Vector:
+      return v_.ToString();
+    case Kind::Color:
+      return c_.ToString();
+    case Kind::Object:
+      return obj_ ? obj_->objectName() : "null";
+    case Kind::Record:
+      return recType_ ? recType_->name : "record";
     case Kind::List: {
       std::string out;
       for (size_t i = 0; i < list_.size(); ++i) out += (i ? "," : "") + list_[i].ToString();
       return out;
     }
-    default: return "null";
+    default:
+      return "null";
   }
 }
 

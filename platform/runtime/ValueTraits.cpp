@@ -38,9 +38,9 @@ bool ParseList(const std::string& text, std::vector<double>& out, std::string* e
 
 const std::map<std::string, Color>& NamedColors() {
   static const std::map<std::string, Color> names = {
-      {"black", Color::black}, {"white", Color::white}, {"red", Color::red},   {"green", Color::green},
-      {"blue", Color::blue},   {"yellow", Color::yellow}, {"clear", Color::clear}, {"gray", Color::gray},
-      {"grey", Color::grey},   {"cyan", Color::cyan},   {"magenta", Color::magenta},
+      {"black", Color::black}, {"white", Color::white},   {"red", Color::red},         {"green", Color::green},
+      {"blue", Color::blue},   {"yellow", Color::yellow}, {"clear", Color::clear},     {"gray", Color::gray},
+      {"grey", Color::grey},   {"cyan", Color::cyan},     {"magenta", Color::magenta},
   };
   return names;
 }
@@ -59,7 +59,9 @@ bool ParseNumber(const std::string& text, double& out, std::string* error) {
   const char* end = begin + text.size();
   if (begin != end && *begin == '+') ++begin;
   // Only plain decimal forms: from_chars would also take "inf", "nan" and hexadecimal.
-  if (begin == end || std::any_of(begin, end, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) && c != 'e' && c != 'E'; }))
+  if (begin == end || std::any_of(begin, end, [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) && c != 'e' && c != 'E';
+      }))
     return Fail(error, junk);
   double value = 0;
   auto [stop, ec] = std::from_chars(begin, end, value);
@@ -80,7 +82,8 @@ bool ParseColor(const std::string& text, Color& out, std::string* error) {
   if (auto it = NamedColors().find(Trim(text)); it != NamedColors().end()) return out = it->second, true;
   std::vector<double> parts;
   if (!ParseList(text, parts, error)) return false;
-  if (parts.size() != 3 && parts.size() != 4) return Fail(error, "expected a colour r,g,b,a or r,g,b, got \"" + text + "\"");
+  if (parts.size() != 3 && parts.size() != 4)
+    return Fail(error, "expected a colour r,g,b,a or r,g,b, got \"" + text + "\"");
   out = Color(static_cast<float>(parts[0]), static_cast<float>(parts[1]), static_cast<float>(parts[2]),
               parts.size() == 4 ? static_cast<float>(parts[3]) : 1.f);
   return true;

@@ -25,7 +25,11 @@ bool ParseColor(const std::string& text, Color& out, std::string* error);
 GameObject* AsGameObject(Object* o);
 
 template <class T>
-concept RecordType = requires(TypeBuilder<T>& b) { T::Describe(b); T::kRecordName; } && !std::is_base_of_v<Object, T>;
+concept RecordType = requires(TypeBuilder<T>& b) {
+  T::Describe(b);
+  T::kRecordName;
+}
+&&!std::is_base_of_v<Object, T>;
 
 template <class T>
 const TypeInfo* RecordInfoOf();
@@ -50,7 +54,8 @@ struct ValueTraits<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v
   static Value To(T x) { return Value::Number(static_cast<double>(x)); }
   static bool From(const Value& v, T& out, std::string* err) {
     double d = 0;
-    if (v.kind() == Value::Kind::Number) d = v.asNumber();
+    if (v.kind() == Value::Kind::Number)
+      d = v.asNumber();
     else if (v.kind() == Value::Kind::Text) {
       if (!ParseNumber(v.asText(), d, err)) return false;
     } else {

@@ -112,8 +112,7 @@ bool PreferenceFile::Load(SqliteDatabase& database, PreferenceMap* contents, std
   return Schema().Apply(database, error) && ReadAll(database, contents, error);
 }
 
-PreferenceFile::PreferenceFile(std::unique_ptr<SqliteDatabase> database)
-    : database_(std::move(database)) {}
+PreferenceFile::PreferenceFile(std::unique_ptr<SqliteDatabase> database) : database_(std::move(database)) {}
 
 PreferenceFile::~PreferenceFile() = default;
 
@@ -122,8 +121,7 @@ bool PreferenceFile::Replace(const PreferenceMap& contents, std::string* error) 
   return database_->Transaction(
       [&](std::string* failure) {
         return database_->Exec("DELETE FROM prefs", failure) &&
-               database_->RunEach("INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", rows,
-                                  failure);
+               database_->RunEach("INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", rows, failure);
       },
       error);
 }

@@ -29,8 +29,7 @@ PreferenceStore::PreferenceStore(std::unique_ptr<PreferenceFile> file, Preferenc
 
 PreferenceStore::~PreferenceStore() = default;
 
-std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& filePath,
-                                                       std::string* notice) {
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& filePath, std::string* notice) {
   PreferenceMap contents;
   const StoreRecovery recovery(kRecovery, [&contents](SqliteDatabase& database, std::string* error) {
     return PreferenceFile::Load(database, &contents, error);
@@ -47,17 +46,13 @@ std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
 
 void PreferenceStore::SetInt(const std::string& key, int value) { live_.insert_or_assign(key, value); }
 
-void PreferenceStore::SetFloat(const std::string& key, float value) {
-  live_.insert_or_assign(key, value);
-}
+void PreferenceStore::SetFloat(const std::string& key, float value) { live_.insert_or_assign(key, value); }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
   live_.insert_or_assign(key, value);
 }
 
-int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
-  return Read(live_, key, defaultValue);
-}
+int PreferenceStore::GetInt(const std::string& key, int defaultValue) const { return Read(live_, key, defaultValue); }
 
 float PreferenceStore::GetFloat(const std::string& key, float defaultValue) const {
   return Read(live_, key, defaultValue);
@@ -90,8 +85,7 @@ float PreferenceStore::FlushedFloat(const std::string& key, float defaultValue) 
   return Read(flushed_, key, defaultValue);
 }
 
-std::string PreferenceStore::FlushedString(const std::string& key,
-                                           const std::string& defaultValue) const {
+std::string PreferenceStore::FlushedString(const std::string& key, const std::string& defaultValue) const {
   return Read(flushed_, key, defaultValue);
 }
 

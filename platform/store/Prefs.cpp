@@ -23,17 +23,11 @@ void Prefs::SetInt(const std::string& key, int value) { Store().SetInt(key, valu
 
 void Prefs::SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
 
-void Prefs::SetString(const std::string& key, const std::string& value) {
-  Store().SetString(key, value);
-}
+void Prefs::SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
 
-int Prefs::GetInt(const std::string& key, int defaultValue) {
-  return Store().GetInt(key, defaultValue);
-}
+int Prefs::GetInt(const std::string& key, int defaultValue) { return Store().GetInt(key, defaultValue); }
 
-float Prefs::GetFloat(const std::string& key, float defaultValue) {
-  return Store().GetFloat(key, defaultValue);
-}
+float Prefs::GetFloat(const std::string& key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
 
 std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
   return Store().GetString(key, defaultValue);

@@ -8,9 +8,7 @@ namespace {
 using Blob = std::vector<std::uint8_t>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
-std::string Failure(sqlite3* db, const std::string& what) {
-  return what + ": " + sqlite3_errmsg(db);
-}
+std::string Failure(sqlite3* db, const std::string& what) { return what + ": " + sqlite3_errmsg(db); }
 
 void RollbackIfOpen(sqlite3* db) {
   if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -32,8 +30,7 @@ int Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
     return sqlite3_bind_double(statement, index, *number);
   }
   if (const auto* text = std::get_if<std::string>(&value)) {
-    return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_TRANSIENT,
-                               SQLITE_UTF8);
+    return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
   }
   if (const auto* blob = std::get_if<Blob>(&value)) {
     // A null pointer would bind NULL, so an empty blob is bound as a zero-length blob.
@@ -43,8 +40,8 @@ int Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
   return sqlite3_bind_null(statement, index);
 }
 
-bool BindAll(sqlite3* db, sqlite3_stmt* statement, const std::vector<SqlValue>& params,
-             const std::string& sql, std::string* error) {
+bool BindAll(sqlite3* db, sqlite3_stmt* statement, const std::vector<SqlValue>& params, const std::string& sql,
+             std::string* error) {
   for (std::size_t i = 0; i < params.size(); ++i) {
     if (Bind(statement, static_cast<int>(i + 1), params[i]) != SQLITE_OK) {
       *error = Failure(db, "binding a value of " + sql);
@@ -82,8 +79,8 @@ SqlRow ReadRow(sqlite3_stmt* statement) {
 }
 
 // Steps the statement to its end; rows (may be null) receives every result row.
-bool StepAll(sqlite3* db, sqlite3_stmt* statement, std::vector<SqlRow>* rows,
-             const std::string& sql, std::string* error) {
+bool StepAll(sqlite3* db, sqlite3_stmt* statement, std::vector<SqlRow>* rows, const std::string& sql,
+             std::string* error) {
   int step = SQLITE_ROW;
   while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
     if (rows) rows->push_back(ReadRow(statement));
@@ -110,18 +107,16 @@ struct SqliteDatabase::Connection {
   ~Connection() { sqlite3_close_v2(db); }
 };
 
-SqliteDatabase::SqliteDatabase(std::unique_ptr<Connection> connection)
-    : connection_(std::move(connection)) {}
+SqliteDatabase::SqliteDatabase(std::unique_ptr<Connection> connection) : connection_(std::move(connection)) {}
 
 SqliteDatabase::~SqliteDatabase() = default;
 
-std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path,
-                                                     std::chrono::milliseconds busyTimeout,
+std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, std::chrono::milliseconds busyTimeout,
                                                      std::string* error) {
   auto connection = std::make_unique<Connection>();
   // The handle is allocated even when opening fails; the Connection closes it either way.
-  if (sqlite3_open_v2(path.c_str(), &connection->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                      nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(path.c_str(), &connection->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+      SQLITE_OK) {
     *error = connection->db ? Failure(connection->db, "cannot open") : "cannot open: out of memory";
     return nullptr;
   }
@@ -130,29 +125,26 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path,
   // The first statement that touches the file is where "not a database" and locks show up.
   // A rollback journal with full sync: a commit is durable, an interrupted one leaves no trace.
   const bool usable = database->Exec("PRAGMA journal_mode = DELETE", error) &&
-                      database->Exec("PRAGMA synchronous = FULL", error) &&
-                      CheckIntegrity(*database, error);
+                      database->Exec("PRAGMA synchronous = FULL", error) && CheckIntegrity(*database, error);
   if (!usable) return nullptr;
   return database;
 }
 
-bool SqliteDatabase::Run(const std::string& sql, const std::vector<SqlValue>& params,
-                         std::vector<SqlRow>* rows, std::string* error) {
+bool SqliteDatabase::Run(const std::string& sql, const std::vector<SqlValue>& params, std::vector<SqlRow>* rows,
+                         std::string* error) {
   sqlite3* db = connection_->db;
   Statement statement = Prepare(db, sql, error);
   return statement && BindAll(db, statement.get(), params, sql, error) &&
          StepAll(db, statement.get(), rows, sql, error);
 }
 
-bool SqliteDatabase::RunEach(const std::string& sql, const std::vector<SqlRow>& paramRows,
-                             std::string* error) {
+bool SqliteDatabase::RunEach(const std::string& sql, const std::vector<SqlRow>& paramRows, std::string* error) {
   sqlite3* db = connection_->db;
   Statement statement = Prepare(db, sql, error);
   if (!statement) return false;
   for (const SqlRow& params : paramRows) {
     sqlite3_reset(statement.get());
-    if (!BindAll(db, statement.get(), params, sql, error) ||
-        !StepAll(db, statement.get(), nullptr, sql, error)) {
+    if (!BindAll(db, statement.get(), params, sql, error) || !StepAll(db, statement.get(), nullptr, sql, error)) {
       return false;
     }
   }
@@ -167,8 +159,7 @@ bool SqliteDatabase::Exec(const std::string& sql, std::string* error) {
   return false;
 }
 
-bool SqliteDatabase::Transaction(const std::function<bool(std::string* error)>& body,
-                                 std::string* error) {
+bool SqliteDatabase::Transaction(const std::function<bool(std::string* error)>& body, std::string* error) {
   if (!Exec("BEGIN IMMEDIATE", error)) return false;
   if (body(error) && Exec("COMMIT", error)) return true;
   // A failed body leaves the transaction open; a failed COMMIT may already have ended it.
@@ -176,8 +167,6 @@ bool SqliteDatabase::Transaction(const std::function<bool(std::string* error)>& 
   return false;
 }
 
-bool SqliteDatabase::IsReadOnly() const {
-  return sqlite3_db_readonly(connection_->db, "main") == 1;
-}
+bool SqliteDatabase::IsReadOnly() const { return sqlite3_db_readonly(connection_->db, "main") == 1; }
 
 }  // namespace hs

@@ -11,8 +11,7 @@
 namespace hs {
 
 // A value bound to or read from a statement: NULL, integer, real, text or blob.
-using SqlValue =
-    std::variant<std::nullptr_t, std::int64_t, double, std::string, std::vector<std::uint8_t>>;
+using SqlValue = std::variant<std::nullptr_t, std::int64_t, double, std::string, std::vector<std::uint8_t>>;
 using SqlRow = std::vector<SqlValue>;
 
 // One connection to a SQLite database file, the only place the program touches SQLite.
@@ -23,8 +22,7 @@ class SqliteDatabase {
   // Opens or creates the file (":memory:" for a database without file), waiting up to
   // busyTimeout whenever another connection holds a lock, and checks that it is an undamaged
   // database; null with *error set otherwise.
-  static std::unique_ptr<SqliteDatabase> Open(const std::string& path,
-                                              std::chrono::milliseconds busyTimeout,
+  static std::unique_ptr<SqliteDatabase> Open(const std::string& path, std::chrono::milliseconds busyTimeout,
                                               std::string* error);
   ~SqliteDatabase();
   SqliteDatabase(const SqliteDatabase&) = delete;
@@ -32,8 +30,7 @@ class SqliteDatabase {
 
   // Runs one statement with params bound to ?1, ?2, ...; rows (may be null) receives every
   // result row. Values are always bound, never spliced into the text.
-  bool Run(const std::string& sql, const std::vector<SqlValue>& params, std::vector<SqlRow>* rows,
-           std::string* error);
+  bool Run(const std::string& sql, const std::vector<SqlValue>& params, std::vector<SqlRow>* rows, std::string* error);
   // Runs one statement, prepared once, for each entry of paramRows; stops at the first failure.
   bool RunEach(const std::string& sql, const std::vector<SqlRow>& paramRows, std::string* error);
   // Runs statements without parameters; a transaction left open by a failure is rolled back.

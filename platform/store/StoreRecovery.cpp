@@ -72,11 +72,9 @@ bool MoveAside(const std::string& path, const std::string& target, std::string* 
 
 }  // namespace
 
-StoreRecovery::StoreRecovery(const Traits& traits, Ready ready)
-    : traits_(traits), ready_(std::move(ready)) {}
+StoreRecovery::StoreRecovery(const Traits& traits, Ready ready) : traits_(traits), ready_(std::move(ready)) {}
 
-std::unique_ptr<SqliteDatabase> StoreRecovery::Open(const std::string& path,
-                                                    std::string* notice) const {
+std::unique_ptr<SqliteDatabase> StoreRecovery::Open(const std::string& path, std::string* notice) const {
   std::string unused;
   std::string& message = notice ? *notice : unused;
   message.clear();
@@ -98,16 +96,14 @@ std::unique_ptr<SqliteDatabase> StoreRecovery::Open(const std::string& path,
   return Replace(path, problem, &message);
 }
 
-std::unique_ptr<SqliteDatabase> StoreRecovery::OpenReady(const std::string& path,
-                                                         std::string* error) const {
+std::unique_ptr<SqliteDatabase> StoreRecovery::OpenReady(const std::string& path, std::string* error) const {
   auto database = SqliteDatabase::Open(path, traits_.busyTimeout, error);
   if (!database || !ready_(*database, error)) return nullptr;
   return database;
 }
 
 // Moves the unusable file at path aside and opens a fresh one in its place.
-std::unique_ptr<SqliteDatabase> StoreRecovery::Replace(const std::string& path,
-                                                       const std::string& problem,
+std::unique_ptr<SqliteDatabase> StoreRecovery::Replace(const std::string& path, const std::string& problem,
                                                        std::string* notice) const {
   const std::string aside = AsideName(path);
   std::string error;
@@ -117,12 +113,12 @@ std::unique_ptr<SqliteDatabase> StoreRecovery::Replace(const std::string& path,
   }
   auto fresh = OpenReady(path, &error);
   if (!fresh) {
-    *notice = MemoryOnly(path, problem + "; moved to " + Quoted(aside) +
-                                   "; cannot create a fresh one: " + OneLine(error));
+    *notice =
+        MemoryOnly(path, problem + "; moved to " + Quoted(aside) + "; cannot create a fresh one: " + OneLine(error));
     return nullptr;
   }
-  *notice = Named(path) + " could not be read (" + problem + "); moved it to " + Quoted(aside) +
-            " and started a fresh one";
+  *notice =
+      Named(path) + " could not be read (" + problem + "); moved it to " + Quoted(aside) + " and started a fresh one";
   return fresh;
 }
 
@@ -131,8 +127,7 @@ std::string StoreRecovery::Named(const std::string& path) const {
 }
 
 std::string StoreRecovery::MemoryOnly(const std::string& path, const std::string& problem) const {
-  return Named(path) + " unusable (" + problem + "); running in memory only, " +
-         traits_.memoryOnlyEffect;
+  return Named(path) + " unusable (" + problem + "); running in memory only, " + traits_.memoryOnlyEffect;
 }
 
 }  // namespace hs

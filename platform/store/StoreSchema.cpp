@@ -5,8 +5,7 @@
 namespace hs {
 namespace {
 
-bool QueryInteger(SqliteDatabase& database, const std::string& sql, std::int64_t* out,
-                  std::string* error) {
+bool QueryInteger(SqliteDatabase& database, const std::string& sql, std::int64_t* out, std::string* error) {
   std::vector<SqlRow> rows;
   if (!database.Run(sql, {}, &rows, error)) return false;
   const auto* value = rows.empty() ? nullptr : std::get_if<std::int64_t>(&rows[0][0]);
@@ -18,8 +17,8 @@ bool QueryInteger(SqliteDatabase& database, const std::string& sql, std::int64_t
   return true;
 }
 
-bool ReadColumns(SqliteDatabase& database, const std::string& table,
-                 std::vector<std::string>* columns, std::string* error) {
+bool ReadColumns(SqliteDatabase& database, const std::string& table, std::vector<std::string>* columns,
+                 std::string* error) {
   std::vector<SqlRow> rows;
   if (!database.Run("SELECT name FROM pragma_table_info(?1) ORDER BY cid", {table}, &rows, error)) {
     return false;
@@ -46,9 +45,8 @@ bool StoreSchema::CreateIfEmpty(SqliteDatabase& database, std::string* error) co
   if (!QueryInteger(database, "PRAGMA user_version", &version, error)) return false;
   if (!QueryInteger(database, "SELECT count(*) FROM sqlite_master", &objects, error)) return false;
   if (version != 0 || objects != 0) return true;
-  return database.Exec("BEGIN IMMEDIATE;" + createTables_ +
-                           "PRAGMA user_version = " + std::to_string(version_) + ";COMMIT;",
-                       error);
+  return database.Exec(
+      "BEGIN IMMEDIATE;" + createTables_ + "PRAGMA user_version = " + std::to_string(version_) + ";COMMIT;", error);
 }
 
 bool StoreSchema::Check(SqliteDatabase& database, std::string* error) const {

@@ -29,8 +29,10 @@ void CollectGraphics(const Transform* t, std::vector<Graphic*>& out) {
 }  // namespace
 
 void Canvas::Describe(TypeBuilder<Canvas>& b) {
-  b.Property("enabled", [](Canvas& c) { return c.isEnabled(); }, [](Canvas& c, bool v) { c.SetEnabled(v); });
-  b.Property("sortingOrder", [](Canvas& c) { return c.sortingOrder(); }, [](Canvas& c, int v) { c.SetSortingOrder(v); });
+  b.Property(
+      "enabled", [](Canvas& c) { return c.isEnabled(); }, [](Canvas& c, bool v) { c.SetEnabled(v); });
+  b.Property(
+      "sortingOrder", [](Canvas& c) { return c.sortingOrder(); }, [](Canvas& c, int v) { c.SetSortingOrder(v); });
 }
 
 Canvas::~Canvas() { std::erase(Enabled(), this); }
@@ -39,7 +41,8 @@ std::vector<Canvas*> Canvas::rootCanvases() {
   std::vector<Canvas*> roots;
   for (Canvas* c : Enabled())
     if (c->isRootCanvas()) roots.push_back(c);
-  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
   return roots;
 }
 

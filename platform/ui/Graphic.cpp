@@ -10,10 +10,12 @@
 namespace hs {
 
 void Graphic::Describe(TypeBuilder<Graphic>& b) {
-  b.Property("enabled", [](Graphic& g) { return g.isEnabled(); }, [](Graphic& g, bool v) { g.SetEnabled(v); });
-  b.Property("color", [](Graphic& g) { return g.color(); }, [](Graphic& g, Color v) { g.SetColor(v); });
-  b.Property("raycastTarget", [](Graphic& g) { return g.raycastTarget(); },
-             [](Graphic& g, bool v) { g.SetRaycastTarget(v); });
+  b.Property(
+      "enabled", [](Graphic& g) { return g.isEnabled(); }, [](Graphic& g, bool v) { g.SetEnabled(v); });
+  b.Property(
+      "color", [](Graphic& g) { return g.color(); }, [](Graphic& g, Color v) { g.SetColor(v); });
+  b.Property(
+      "raycastTarget", [](Graphic& g) { return g.raycastTarget(); }, [](Graphic& g, bool v) { g.SetRaycastTarget(v); });
 }
 
 RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }

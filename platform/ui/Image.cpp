@@ -8,10 +8,13 @@ namespace hs {
 
 void Image::Describe(TypeBuilder<Image>& b) {
   b.Base<Graphic>();
-  b.Property("sprite", [](Image& i) { return i.sprite(); },
-             [](Image& i, std::shared_ptr<Sprite> v) { i.SetSprite(std::move(v)); });
-  b.Property("fillAmount", [](Image& i) { return i.fillAmount(); }, [](Image& i, float v) { i.SetFillAmount(v); });
-  b.Property("type", [](Image& i) { return i.type(); }, [](Image& i, ImageType v) { i.SetType(v); });
+  b.Property(
+      "sprite", [](Image& i) { return i.sprite(); },
+      [](Image& i, std::shared_ptr<Sprite> v) { i.SetSprite(std::move(v)); });
+  b.Property(
+      "fillAmount", [](Image& i) { return i.fillAmount(); }, [](Image& i, float v) { i.SetFillAmount(v); });
+  b.Property(
+      "type", [](Image& i) { return i.type(); }, [](Image& i, ImageType v) { i.SetType(v); });
 }
 
 void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }

@@ -6,7 +6,8 @@
 namespace hs {
 
 void RectMask::Describe(TypeBuilder<RectMask>& b) {
-  b.Property("enabled", [](RectMask& m) { return m.isEnabled(); }, [](RectMask& m, bool v) { m.SetEnabled(v); });
+  b.Property(
+      "enabled", [](RectMask& m) { return m.isEnabled(); }, [](RectMask& m, bool v) { m.SetEnabled(v); });
 }
 
 Rect RectMask::screenRect() const {

@@ -17,17 +17,23 @@ Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 }  // namespace
 
 void RectTransform::Describe(TypeBuilder<RectTransform>& b) {
-  b.Property("anchoredPosition", [](RectTransform& r) { return r.anchoredPosition(); },
-             [](RectTransform& r, Vector2 v) { r.SetAnchoredPosition(v); });
-  b.Property("sizeDelta", [](RectTransform& r) { return r.sizeDelta(); },
-             [](RectTransform& r, Vector2 v) { r.SetSizeDelta(v); });
-  b.Property("anchorMin", [](RectTransform& r) { return r.anchorMin(); },
-             [](RectTransform& r, Vector2 v) { r.SetAnchorMin(v); });
-  b.Property("anchorMax", [](RectTransform& r) { return r.anchorMax(); },
-             [](RectTransform& r, Vector2 v) { r.SetAnchorMax(v); });
-  b.Property("pivot", [](RectTransform& r) { return r.pivot(); }, [](RectTransform& r, Vector2 v) { r.SetPivot(v); });
-  b.Property("screenPosition", [](RectTransform& r) { return r.screenPosition(); },
-             [](RectTransform& r, Vector2 v) { r.SetScreenPosition(v); });
+  b.Property(
+      "anchoredPosition", [](RectTransform& r) { return r.anchoredPosition(); },
+      [](RectTransform& r, Vector2 v) { r.SetAnchoredPosition(v); });
+  b.Property(
+      "sizeDelta", [](RectTransform& r) { return r.sizeDelta(); },
+      [](RectTransform& r, Vector2 v) { r.SetSizeDelta(v); });
+  b.Property(
+      "anchorMin", [](RectTransform& r) { return r.anchorMin(); },
+      [](RectTransform& r, Vector2 v) { r.SetAnchorMin(v); });
+  b.Property(
+      "anchorMax", [](RectTransform& r) { return r.anchorMax(); },
+      [](RectTransform& r, Vector2 v) { r.SetAnchorMax(v); });
+  b.Property(
+      "pivot", [](RectTransform& r) { return r.pivot(); }, [](RectTransform& r, Vector2 v) { r.SetPivot(v); });
+  b.Property(
+      "screenPosition", [](RectTransform& r) { return r.screenPosition(); },
+      [](RectTransform& r, Vector2 v) { r.SetScreenPosition(v); });
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {

@@ -18,11 +18,14 @@ float Size(const Rect& r, int axis) { return axis == kX ? r.width : r.height; }
 }  // namespace
 
 void ScrollRect::Describe(TypeBuilder<ScrollRect>& b) {
-  b.Property("enabled", [](ScrollRect& s) { return s.isEnabled(); }, [](ScrollRect& s, bool v) { s.SetEnabled(v); });
-  b.Property("horizontalNormalizedPosition", [](ScrollRect& s) { return s.horizontalNormalizedPosition(); },
-             [](ScrollRect& s, float v) { s.SetHorizontalNormalizedPosition(v); });
-  b.Property("verticalNormalizedPosition", [](ScrollRect& s) { return s.verticalNormalizedPosition(); },
-             [](ScrollRect& s, float v) { s.SetVerticalNormalizedPosition(v); });
+  b.Property(
+      "enabled", [](ScrollRect& s) { return s.isEnabled(); }, [](ScrollRect& s, bool v) { s.SetEnabled(v); });
+  b.Property(
+      "horizontalNormalizedPosition", [](ScrollRect& s) { return s.horizontalNormalizedPosition(); },
+      [](ScrollRect& s, float v) { s.SetHorizontalNormalizedPosition(v); });
+  b.Property(
+      "verticalNormalizedPosition", [](ScrollRect& s) { return s.verticalNormalizedPosition(); },
+      [](ScrollRect& s, float v) { s.SetVerticalNormalizedPosition(v); });
 }
 
 RectTransform* ScrollRect::viewport() const {

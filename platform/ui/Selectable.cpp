@@ -6,9 +6,11 @@
 namespace hs {
 
 void Selectable::Describe(TypeBuilder<Selectable>& b) {
-  b.Property("enabled", [](Selectable& s) { return s.isEnabled(); }, [](Selectable& s, bool v) { s.SetEnabled(v); });
-  b.Property("interactable", [](Selectable& s) { return s.interactable(); },
-             [](Selectable& s, bool v) { s.SetInteractable(v); });
+  b.Property(
+      "enabled", [](Selectable& s) { return s.isEnabled(); }, [](Selectable& s, bool v) { s.SetEnabled(v); });
+  b.Property(
+      "interactable", [](Selectable& s) { return s.interactable(); },
+      [](Selectable& s, bool v) { s.SetInteractable(v); });
 }
 
 Graphic* Selectable::targetGraphic() const {

@@ -6,7 +6,17 @@
 namespace hs {
 
 // Where a text sits within its rectangle.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
 // A line or block of text on a canvas. The font size is in canvas units.

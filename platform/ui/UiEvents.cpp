@@ -47,7 +47,8 @@ std::vector<Receiver> ReceiversOn(const GameObject* g, uint8_t bit) {
   std::vector<Receiver> out;
   for (const auto& c : g->components()) {
     auto* h = dynamic_cast<PointerHandler*>(c.get());
-    if (h && c->isActiveAndEnabled() && !c->isDestroyPending() && (h->pointerEvents() & bit)) out.push_back({c.get(), h});
+    if (h && c->isActiveAndEnabled() && !c->isDestroyPending() && (h->pointerEvents() & bit))
+      out.push_back({c.get(), h});
   }
   return out;
 }
@@ -84,7 +85,9 @@ std::vector<GameObject*> Chain(GameObject* g) {
   return out;
 }
 
-bool Contains(const std::vector<GameObject*>& v, const GameObject* g) { return std::find(v.begin(), v.end(), g) != v.end(); }
+bool Contains(const std::vector<GameObject*>& v, const GameObject* g) {
+  return std::find(v.begin(), v.end(), g) != v.end();
+}
 
 PointerEventData Data(int id, const Pointer& p, Vector2 position, Vector2 delta) {
   PointerEventData d;

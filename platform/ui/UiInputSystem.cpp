@@ -9,11 +9,20 @@ namespace {
 
 void SendTouch(const Touch& t) {
   switch (t.phase) {
-    case TouchPhase::Began: UiEvents::PointerDown(t.fingerId, t.position); break;
-    case TouchPhase::Moved: UiEvents::PointerMove(t.fingerId, t.position); break;
-    case TouchPhase::Ended: UiEvents::PointerUp(t.fingerId, t.position); break;
-    case TouchPhase::Canceled: UiEvents::PointerCancel(t.fingerId); break;
-    case TouchPhase::Stationary: break;
+    case TouchPhase::Began:
+      UiEvents::PointerDown(t.fingerId, t.position);
+      break;
+    case TouchPhase::Moved:
+      UiEvents::PointerMove(t.fingerId, t.position);
+      break;
+    case TouchPhase::Ended:
+      UiEvents::PointerUp(t.fingerId, t.position);
+      break;
+    case TouchPhase::Canceled:
+      UiEvents::PointerCancel(t.fingerId);
+      break;
+    case TouchPhase::Stationary:
+      break;
   }
 }
 

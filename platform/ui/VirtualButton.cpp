@@ -5,9 +5,11 @@
 namespace hs {
 
 void VirtualButton::Describe(TypeBuilder<VirtualButton>& b) {
-  b.Property("enabled", [](VirtualButton& v) { return v.isEnabled(); }, [](VirtualButton& v, bool x) { v.SetEnabled(x); });
-  b.Property("buttonName", [](VirtualButton& v) { return v.buttonName(); },
-             [](VirtualButton& v, std::string x) { v.SetButtonName(x); });
+  b.Property(
+      "enabled", [](VirtualButton& v) { return v.isEnabled(); }, [](VirtualButton& v, bool x) { v.SetEnabled(x); });
+  b.Property(
+      "buttonName", [](VirtualButton& v) { return v.buttonName(); },
+      [](VirtualButton& v, std::string x) { v.SetButtonName(x); });
   b.Property("isHeld", [](VirtualButton& v) { return v.isHeld(); });
 }
 

@@ -9,10 +9,11 @@
 namespace hs {
 
 void VirtualJoystick::Describe(TypeBuilder<VirtualJoystick>& b) {
-  b.Property("enabled", [](VirtualJoystick& j) { return j.isEnabled(); },
-             [](VirtualJoystick& j, bool v) { j.SetEnabled(v); });
-  b.Property("movementRange", [](VirtualJoystick& j) { return j.movementRange(); },
-             [](VirtualJoystick& j, float v) { j.SetMovementRange(v); });
+  b.Property(
+      "enabled", [](VirtualJoystick& j) { return j.isEnabled(); }, [](VirtualJoystick& j, bool v) { j.SetEnabled(v); });
+  b.Property(
+      "movementRange", [](VirtualJoystick& j) { return j.movementRange(); },
+      [](VirtualJoystick& j, float v) { j.SetMovementRange(v); });
   b.Property("value", [](VirtualJoystick& j) { return j.value(); });
 }
 

@@ -3,13 +3,8 @@
 #include <string>
 
 #include "audio/CameraAudioHandler.h"
-#include "core/CarCam.h"
-#include "core/FreeLookCam.h"
-#include "core/SkateBoardAnimationControl.h"
-#include "core/SkateBoardController.h"
-#include "core/SkateBoardWheels.h"
-#include "platform/anim/Animator.h"
 #include "minimap/MinimapCameraMover.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -24,6 +19,11 @@
 #include "platform/runtime/Scene.h"
 #include "platform/services/character/CameraRig.h"
 #include "platform/services/character/WalkingCharacter.h"
+#include "rides/CarCam.h"
+#include "rides/FreeLookCam.h"
+#include "rides/SkateBoardAnimationControl.h"
+#include "rides/SkateBoardController.h"
+#include "rides/SkateBoardWheels.h"
 #include "scenes/city/FlatMaterial.h"
 
 namespace scenes {
@@ -35,8 +35,9 @@ constexpr int kMinimapTextureSize = 256;
 constexpr uint32_t kWorldMask = ~(1u << CityActorBuilder::kMinimapLayer);
 
 // A primitive shape under `parent`, placed in the parent's axes.
-hs::GameObject* Model(hs::Transform* parent, const std::string& name, hs::PrimitiveType shape, const std::shared_ptr<hs::Material>& material,
-                      hs::Vector3 position, hs::Vector3 scale, hs::Vector3 euler = {}) {
+hs::GameObject* Model(hs::Transform* parent, const std::string& name, hs::PrimitiveType shape,
+                      const std::shared_ptr<hs::Material>& material, hs::Vector3 position, hs::Vector3 scale,
+                      hs::Vector3 euler = {}) {
   hs::GameObject* model = hs::GameObject::Create(name, parent);
   model->transform()->SetLocalPosition(position);
   model->transform()->SetLocalScale(scale);
@@ -48,7 +49,8 @@ hs::GameObject* Model(hs::Transform* parent, const std::string& name, hs::Primit
 
 // A flat marker high above its owner, drawn only by the minimap camera.
 hs::GameObject* Icon(hs::Transform* owner, const std::string& name, hs::Color color) {
-  hs::GameObject* icon = Model(owner, name, hs::PrimitiveType::Cube, FlatMaterial::Make(name, color), {0, kMinimapIconHeight, 0}, {6, 0.2f, 6});
+  hs::GameObject* icon = Model(owner, name, hs::PrimitiveType::Cube, FlatMaterial::Make(name, color),
+                               {0, kMinimapIconHeight, 0}, {6, 0.2f, 6});
   icon->SetLayer(CityActorBuilder::kMinimapLayer);
   return icon;
 }
@@ -66,7 +68,8 @@ hs::Camera* ViewCamera(hs::GameObject* object) {
 
 // rig -> pivot (raised and tilted) -> camera (pulled back), following `target` with a rig of type R.
 template <class R = hs::CameraRig>
-R* Rig(hs::Scene& scene, const std::string& name, hs::Transform* target, float height, float distance, float tilt, bool heading) {
+R* Rig(hs::Scene& scene, const std::string& name, hs::Transform* target, float height, float distance, float tilt,
+       bool heading) {
   hs::GameObject* rig = scene.CreateGameObject(name);
   rig->transform()->SetPosition(target->position());
   hs::GameObject* pivot = hs::GameObject::Create(name + "Pivot", rig->transform());
@@ -103,9 +106,12 @@ void BuildSkateboardDrive(hs::Transform* board, hs::Rigidbody* body) {
   drive->RE_L_Wheel = wheels[2];
   drive->RE_R_Wheel = wheels[3];
 
-  hs::GameObject* rider = Model(board, "SkateRider", hs::PrimitiveType::Capsule, FlatMaterial::Make("SkaterShirt", {0.9f, 0.3f, 0.2f}), {0, 1.0f, 0}, {0.6f, 0.9f, 0.6f});
+  hs::GameObject* rider =
+      Model(board, "SkateRider", hs::PrimitiveType::Capsule, FlatMaterial::Make("SkaterShirt", {0.9f, 0.3f, 0.2f}),
+            {0, 1.0f, 0}, {0.6f, 0.9f, 0.6f});
   auto* animator = rider->AddComponent<hs::Animator>();
-  for (const char* state : {"Start", "StartRunning", "StartRun", "CrouchRun", "StandRun", "Break", "Idle"}) animator->AddParameter(state, hs::AnimatorParameterType::Bool);
+  for (const char* state : {"Start", "StartRunning", "StartRun", "CrouchRun", "StandRun", "Break", "Idle"})
+    animator->AddParameter(state, hs::AnimatorParameterType::Bool);
   animator->AddParameter("Forward", hs::AnimatorParameterType::Float);
   animator->AddParameter("Run", hs::AnimatorParameterType::Trigger);
   rider->AddComponent<game::SkateBoardController>()->root = board->gameObject();
@@ -132,7 +138,8 @@ void BuildPlayer(hs::Scene& scene, const CityLayout& city, CityActorBuilder::Res
   r.player = hs::GameObject::Create("Player", r.playerParent->transform());
   r.player->transform()->SetPosition(city.bike.position + hs::Vector3(0, 0, 1));
   r.player->AddComponent<hs::WalkingCharacter>();
-  r.tpsPlayer = Model(r.player->transform(), "TpsPlayer", hs::PrimitiveType::Capsule, FlatMaterial::Make("Shirt", {0.9f, 0.3f, 0.2f}), {0, 0.9f, 0}, {0.6f, 0.9f, 0.6f});
+  r.tpsPlayer = Model(r.player->transform(), "TpsPlayer", hs::PrimitiveType::Capsule,
+                      FlatMaterial::Make("Shirt", {0.9f, 0.3f, 0.2f}), {0, 0.9f, 0}, {0.6f, 0.9f, 0.6f});
   r.playerIcon = Icon(r.player->transform(), "PlayerIcon", {0.2f, 0.8f, 1});
   r.skateboard = hs::GameObject::Create("Skateboard", r.player->transform());
   r.skateboard->transform()->SetLocalPosition({0.6f, 0, 0});
@@ -142,7 +149,8 @@ void BuildPlayer(hs::Scene& scene, const CityLayout& city, CityActorBuilder::Res
   auto* deck = r.skateboard->AddComponent<hs::BoxCollider>();
   deck->SetSize({0.25f, 0.12f, 0.8f});
   deck->SetCenter({0, 0.1f, 0});
-  Model(r.skateboard->transform(), "SkateboardDeck", hs::PrimitiveType::Cube, FlatMaterial::Make("Deck", {0.9f, 0.8f, 0.2f}), {0, 0.1f, 0}, {0.25f, 0.04f, 0.8f});
+  Model(r.skateboard->transform(), "SkateboardDeck", hs::PrimitiveType::Cube,
+        FlatMaterial::Make("Deck", {0.9f, 0.8f, 0.2f}), {0, 0.1f, 0}, {0.25f, 0.04f, 0.8f});
   BuildSkateboardDrive(r.skateboard->transform(), r.skateboardBody);
   // Only a scene that enables it and sets the flag rides it: its own rule detector would count
   // every red light a second time.
@@ -190,7 +198,8 @@ void BuildCameras(hs::Scene& scene, const CityLayout& city, CityActorBuilder::Re
 
   r.minimapCamera = scene.CreateGameObject("MiniMapCamera");
   r.minimapCamera->SetTag("MiniMapCamera");
-  r.minimapCamera->transform()->SetPosition({r.player->transform()->position().x, kMinimapHeight, r.player->transform()->position().z});
+  r.minimapCamera->transform()->SetPosition(
+      {r.player->transform()->position().x, kMinimapHeight, r.player->transform()->position().z});
   r.minimapCamera->transform()->SetEulerAngles({90, 0, 0});
   auto* map = r.minimapCamera->AddComponent<hs::Camera>();
   map->SetOrthographic(true);

@@ -41,7 +41,8 @@ hs::GameObject* Loop(hs::Transform* parent, const CityLayout::Loop& loop) {
   hs::GameObject* object = hs::GameObject::Create(loop.name, parent);
   for (size_t i = 0; i < loop.waypoints.size(); ++i) {
     const hs::Vector3 next = loop.waypoints[(i + 1) % loop.waypoints.size()];
-    Place(object->transform(), loop.name + "_" + Numbered("WP", i), {loop.waypoints[i], CityLayout::YawOf(next - loop.waypoints[i])});
+    Place(object->transform(), loop.name + "_" + Numbered("WP", i),
+          {loop.waypoints[i], CityLayout::YawOf(next - loop.waypoints[i])});
   }
   return object;
 }
@@ -53,7 +54,8 @@ CityAnchorBuilder::Zone MakeZone(hs::Transform* parent, const CityLayout::Bay& b
   trigger->SetIsTrigger(true);
   // The zone object is turned to face out; its box is measured in its own axes.
   const bool turned = bay.facingYaw == 90 || bay.facingYaw == 270;
-  trigger->SetSize({turned ? bay.rect.depth() : bay.rect.width(), kZoneHeight, turned ? bay.rect.width() : bay.rect.depth()});
+  trigger->SetSize(
+      {turned ? bay.rect.depth() : bay.rect.width(), kZoneHeight, turned ? bay.rect.width() : bay.rect.depth()});
   trigger->SetCenter({0, kZoneHeight / 2, 0});
   return zone;
 }
@@ -82,7 +84,8 @@ void BuildTraffic(hs::Scene& scene, const CityLayout& city, CityAnchorBuilder::R
   hs::Transform* police = Group(scene, "PoliceSpots")->transform();
   int perLayer[17] = {};
   for (const auto& p : city.policeSpots)
-    r.policeSpots.push_back(Place(police, "PoliceSpot_Cat" + std::to_string(p.layer - 10) + "_" + std::to_string(++perLayer[p.layer]), p.spot));
+    r.policeSpots.push_back(Place(
+        police, "PoliceSpot_Cat" + std::to_string(p.layer - 10) + "_" + std::to_string(++perLayer[p.layer]), p.spot));
 }
 
 void BuildZones(hs::Scene& scene, const CityLayout& city, CityAnchorBuilder::Result& r) {
@@ -98,8 +101,12 @@ void BuildZones(hs::Scene& scene, const CityLayout& city, CityAnchorBuilder::Res
         r.hidingZones.push_back(zone);
         break;
       }
-      case CityLayout::BayKind::BikeShop: r.bikeShop = MakeZone(zones, bay, "BikeShopZone"); break;
-      case CityLayout::BayKind::PaintShop: r.paintShop = MakeZone(zones, bay, "PaintShopZone"); break;
+      case CityLayout::BayKind::BikeShop:
+        r.bikeShop = MakeZone(zones, bay, "BikeShopZone");
+        break;
+      case CityLayout::BayKind::PaintShop:
+        r.paintShop = MakeZone(zones, bay, "PaintShopZone");
+        break;
     }
   }
 }
@@ -121,7 +128,8 @@ CityAnchorBuilder::Result CityAnchorBuilder::Build(hs::Scene& scene, const CityL
   hs::Transform* refs = Group(scene, "LawfulDirections")->transform();
   for (size_t i = 0; i < city.directionReferences.size(); ++i) {
     const auto& ref = city.directionReferences[i];
-    r.directionReferences[i] = Place(refs, ref.name.empty() ? "cat" + std::to_string(i + 1) + "Col" : ref.name, {{}, ref.yaw});
+    r.directionReferences[i] =
+        Place(refs, ref.name.empty() ? "cat" + std::to_string(i + 1) + "Col" : ref.name, {{}, ref.yaw});
   }
   hs::Transform* landmarks = Group(scene, "Landmarks")->transform();
   for (const auto& l : city.landmarks) r.landmarks.push_back(Place(landmarks, l.name, l.spot));
@@ -130,7 +138,8 @@ CityAnchorBuilder::Result CityAnchorBuilder::Build(hs::Scene& scene, const CityL
   r.playerAtPS = Place(station, "playerAtPS", city.playerAtPS);
   BuildTraffic(scene, city, r);
   hs::Transform* lamps = Group(scene, "StreetLamps")->transform();
-  for (size_t i = 0; i < city.lamps.size(); ++i) r.lamps.push_back(Place(lamps, Numbered("StreetLamp_", i), city.lamps[i]));
+  for (size_t i = 0; i < city.lamps.size(); ++i)
+    r.lamps.push_back(Place(lamps, Numbered("StreetLamp_", i), city.lamps[i]));
   BuildZones(scene, city, r);
   BuildSky(scene, r);
   return r;

@@ -29,8 +29,8 @@ class CityAnchorBuilder {
     std::vector<hs::GameObject*> policeSpots;  // named PoliceSpot_Cat<k>_<n> for road layer 10 + k
     std::vector<hs::GameObject*> lamps;
     std::vector<hs::GameObject*> junctions;
-    std::vector<hs::GameObject*> stopLines;    // by stop-line index of the layout
-    std::vector<hs::GameObject*> lightSpots;   // by stop-line index
+    std::vector<hs::GameObject*> stopLines;   // by stop-line index of the layout
+    std::vector<hs::GameObject*> lightSpots;  // by stop-line index
     std::vector<Zone> hidingZones;
     Zone bikeShop, paintShop;
     hs::GameObject* bikeAtPS = nullptr;    // where the bike is parked after a police catch

@@ -43,8 +43,12 @@ Group& GroupFor(std::map<std::string, Group>& groups, const CityLayout& city, co
       g.name = "Road_" + city.streets[p.street].name;
       g.layer = p.layer;
       break;
-    case Ground::Junction: g.name = "Junctions"; break;
-    case Ground::Bay: g.name = "Bay_" + city.bays[p.bay].name; break;
+    case Ground::Junction:
+      g.name = "Junctions";
+      break;
+    case Ground::Bay:
+      g.name = "Bay_" + city.bays[p.bay].name;
+      break;
     case Ground::Footpath:
       g.name = "Footpath_" + BlockName(city, p.block);
       g.tag = "Footpath";
@@ -84,9 +88,12 @@ CityGroundBuilder::Result CityGroundBuilder::Build(hs::Scene& scene, const CityL
   result.root = scene.CreateGameObject("City");
   hs::Transform* root = result.root->transform();
   const std::map<Ground, std::shared_ptr<hs::Material>> paints = {
-      {Ground::Road, FlatMaterial::Make("Asphalt", {0.2f, 0.2f, 0.22f})},    {Ground::Junction, FlatMaterial::Make("Crossing", {0.26f, 0.26f, 0.28f})},
-      {Ground::Bay, FlatMaterial::Make("Yard", {0.32f, 0.31f, 0.3f})},       {Ground::Footpath, FlatMaterial::Make("Paving", {0.62f, 0.6f, 0.56f})},
-      {Ground::Grass, FlatMaterial::Make("Grass", {0.32f, 0.52f, 0.24f})},   {Ground::Park, FlatMaterial::Make("Lawn", {0.26f, 0.6f, 0.3f})},
+      {Ground::Road, FlatMaterial::Make("Asphalt", {0.2f, 0.2f, 0.22f})},
+      {Ground::Junction, FlatMaterial::Make("Crossing", {0.26f, 0.26f, 0.28f})},
+      {Ground::Bay, FlatMaterial::Make("Yard", {0.32f, 0.31f, 0.3f})},
+      {Ground::Footpath, FlatMaterial::Make("Paving", {0.62f, 0.6f, 0.56f})},
+      {Ground::Grass, FlatMaterial::Make("Grass", {0.32f, 0.52f, 0.24f})},
+      {Ground::Park, FlatMaterial::Make("Lawn", {0.26f, 0.6f, 0.3f})},
   };
   // Groups are built in a stable order (by name) so that object creation order is the same on
   // every load.
@@ -98,8 +105,10 @@ CityGroundBuilder::Result CityGroundBuilder::Build(hs::Scene& scene, const CityL
     object->SetLayer(g.layer);
   }
   std::map<int, MeshBatch> buildings;
-  for (const auto& b : city.buildings) buildings[b.block].AddBox(b.rect.center(b.height / 2), {b.rect.width(), b.height, b.rect.depth()});
-  const std::shared_ptr<hs::Material> facades[] = {FlatMaterial::Make("FacadeBrick", {0.62f, 0.36f, 0.28f}), FlatMaterial::Make("FacadeStone", {0.7f, 0.68f, 0.62f}),
+  for (const auto& b : city.buildings)
+    buildings[b.block].AddBox(b.rect.center(b.height / 2), {b.rect.width(), b.height, b.rect.depth()});
+  const std::shared_ptr<hs::Material> facades[] = {FlatMaterial::Make("FacadeBrick", {0.62f, 0.36f, 0.28f}),
+                                                   FlatMaterial::Make("FacadeStone", {0.7f, 0.68f, 0.62f}),
                                                    FlatMaterial::Make("FacadeGlass", {0.4f, 0.52f, 0.62f})};
   for (const auto& [block, batch] : buildings)
     batch.BuildObject(root, "Buildings_" + BlockName(city, block), facades[block % 3], true);

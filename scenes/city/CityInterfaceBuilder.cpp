@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/FixedTouchField.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "rides/FixedTouchField.h"
 #include "scenes/city/UiFactory.h"
 
 namespace scenes {
@@ -30,18 +30,21 @@ constexpr hs::Color kControlColor{1, 1, 1, 0.3f};
 const char* const kTutorialPages[3] = {
     "Walk to your bike and press Ride to get on. Pizza places glow on the map: ride into one to pick up a delivery.",
     "Deliver before the clock runs out. Stay on the road, keep to the lawful direction and stop at red lights.",
-    "Break the rules and the police come after you. Hide in a garage until they give up. Nitro is sold at the bike shop.",
+    "Break the rules and the police come after you. Hide in a garage until they give up. Nitro is sold at the bike "
+    "shop.",
 };
 
 // An on-screen riding control: the scene builder binds its pointer events to the bike's input.
-hs::EventTrigger* Control(hs::Transform* parent, const std::string& name, const UI::Layout& layout, const std::string& caption) {
+hs::EventTrigger* Control(hs::Transform* parent, const std::string& name, const UI::Layout& layout,
+                          const std::string& caption) {
   hs::Button* button = UI::Button(parent, name, layout, caption, kControlColor);
   return button->gameObject()->AddComponent<hs::EventTrigger>();
 }
 
 // One hand's layout of the riding controls: throttle, brakes and nitro under one thumb, steering
 // under the other; the left-handed layout mirrors the right-handed one.
-hs::GameObject* ControlLayout(hs::Transform* parent, const std::string& side, bool left, CityInterfaceBuilder::RidingControls& c) {
+hs::GameObject* ControlLayout(hs::Transform* parent, const std::string& side, bool left,
+                              CityInterfaceBuilder::RidingControls& c) {
   hs::GameObject* layout = UI::Element(parent, side + "Control", UI::Fill());
   hs::Transform* t = layout->transform();
   const float pedals = left ? 0.f : 1.f;
@@ -111,7 +114,8 @@ void BuildTutorial(hs::Transform* canvas, Result& r) {
   r.tutorialRoot = root->gameObject();
   hs::Transform* t = root->transform();
   for (int i = 0; i < 3; ++i) {
-    hs::Image* page = UI::Panel(t, "Page" + std::to_string(i + 1), UI::At(0.5f, 0.55f, 0, 0, 900, 380), UI::kPanelColor);
+    hs::Image* page =
+        UI::Panel(t, "Page" + std::to_string(i + 1), UI::At(0.5f, 0.55f, 0, 0, 900, 380), UI::kPanelColor);
     UI::Label(page->transform(), "Text", UI::Fill(), kTutorialPages[i], 30);
     r.tutorialPages.push_back(page->gameObject());
   }
@@ -137,8 +141,10 @@ void BuildOutcomePanels(hs::Transform* canvas, bool missions, Result& r) {
   r.closeRestartButton = UI::Button(restart->transform(), "CloseButton", UI::At(0.5f, 0, 0, 30, 260, 70), "TRY AGAIN");
   r.restartPanel->SetActive(false);
   // The mission city's scoreboard comes with the deliveries, in this place of the order.
-  if (missions) r.missionPanelLayer = UI::Element(canvas, "MissionPanels", UI::Fill());
-  else BuildScorePanel(canvas, r);
+  if (missions)
+    r.missionPanelLayer = UI::Element(canvas, "MissionPanels", UI::Fill());
+  else
+    BuildScorePanel(canvas, r);
   hs::Image* crashed = UI::Panel(canvas, "CrashedPanel", UI::At(0.5f, 0.5f, 0, 0, 640, 360), UI::kPanelColor);
   r.crashedPanel = crashed->gameObject();
   UI::Label(crashed->transform(), "Title", UI::At(0.5f, 1, 0, -30, 600, 60), "CRASHED AGAIN!", 44);
@@ -163,8 +169,10 @@ void BuildClockAndInfoPanel(hs::Transform* canvas, Result& r) {
 
 void BuildInfo(hs::Transform* canvas, bool missions, Result& r) {
   // The mission city's clock and score line come with the deliveries, in this place of the order.
-  if (missions) r.missionInfoLayer = UI::Element(canvas, "MissionInfo", UI::Fill());
-  else BuildClockAndInfoPanel(canvas, r);
+  if (missions)
+    r.missionInfoLayer = UI::Element(canvas, "MissionInfo", UI::Fill());
+  else
+    BuildClockAndInfoPanel(canvas, r);
 
   hs::GameObject* lines = UI::Element(canvas, "StatusLines", UI::Fill());
   r.gameStatus = UI::Label(lines->transform(), "GameStatus", UI::At(0.5f, 0.8f, 0, 0, 1000, 50), "", 32);
@@ -173,7 +181,8 @@ void BuildInfo(hs::Transform* canvas, bool missions, Result& r) {
   hs::GameObject* stars = UI::Element(canvas, "WantedStars", UI::At(1, 1, -10, -10, 180, 56));
   auto star = hs::Sprite::Create("WantedStar", hs::Color::white, {56, 56}, hs::SpriteShape::Star);
   for (int i = 0; i < 3; ++i) {
-    hs::Image* image = UI::Panel(stars->transform(), "Star" + std::to_string(i + 1), UI::At(0, 0.5f, i * 62.f, 0, 56, 56), kStarColor);
+    hs::Image* image =
+        UI::Panel(stars->transform(), "Star" + std::to_string(i + 1), UI::At(0, 0.5f, i * 62.f, 0, 56, 56), kStarColor);
     image->SetSprite(star);
     r.stars.push_back(image);
   }
@@ -195,7 +204,8 @@ void BuildControls(hs::Transform* canvas, Result& r) {
   r.playerController = UI::Element(canvas, "PlayerController", UI::Fill());
   // Drags anywhere the walking controls leave free turn the walking camera: the area lies
   // under every other control, and is hidden with the walking controls.
-  r.touchField = UI::Panel(r.playerController->transform(), "FixedTouchField", UI::Fill(), hs::Color::clear)->gameObject();
+  r.touchField =
+      UI::Panel(r.playerController->transform(), "FixedTouchField", UI::Fill(), hs::Color::clear)->gameObject();
   r.touchField->AddComponent<game::FixedTouchField>();
   r.stick = UI::Stick(r.playerController->transform(), "MobileSingleStickControl", UI::At(0, 0, 40, 40, 220, 220));
 
@@ -214,7 +224,8 @@ void BuildControls(hs::Transform* canvas, Result& r) {
   UI::VirtualButton(bike, "ReSpwanButton", UI::At(1, 0.5f, -40, -70, 90, 90), "ReSpwan", "RESET");
 
   r.bikeUI = UI::Element(canvas, "BikeUI", UI::Fill());
-  hs::Image* meter = UI::Panel(r.bikeUI->transform(), "NitroBar", UI::At(0.5f, 0, 0, 20, 300, 40), {0.2f, 0.6f, 1, 0.9f});
+  hs::Image* meter =
+      UI::Panel(r.bikeUI->transform(), "NitroBar", UI::At(0.5f, 0, 0, 20, 300, 40), {0.2f, 0.6f, 1, 0.9f});
   meter->SetType(hs::ImageType::Filled);
   meter->SetFillMethod(hs::FillMethod::Horizontal);
   r.nitroBar = meter->gameObject();
@@ -227,23 +238,29 @@ void BuildControls(hs::Transform* canvas, Result& r) {
 
 void BuildShopButtonsAndBars(hs::Scene& scene, hs::Transform* canvas, Result& r) {
   // The shops switch these on while the bike stands in their zone.
-  r.bikeShopOpenButton = UI::Button(canvas, "BikeShopOpenButton", UI::At(0.5f, 0.5f, 0, -120, 300, 64), "BIKE SHOP")->gameObject();
-  r.paintShopOpenButton = UI::Button(canvas, "PaintShopOpenButton", UI::At(0.5f, 0.5f, 0, -200, 300, 64), "PAINT SHOP")->gameObject();
+  r.bikeShopOpenButton =
+      UI::Button(canvas, "BikeShopOpenButton", UI::At(0.5f, 0.5f, 0, -120, 300, 64), "BIKE SHOP")->gameObject();
+  r.paintShopOpenButton =
+      UI::Button(canvas, "PaintShopOpenButton", UI::At(0.5f, 0.5f, 0, -200, 300, 64), "PAINT SHOP")->gameObject();
   r.bikeShopOpenButton->SetActive(false);
   r.paintShopOpenButton->SetActive(false);
-  r.bikeShopPanel = UI::Panel(canvas, "BikeShopPanel", UI::At(0.5f, 0.5f, 0, 0, 480, 320), UI::kPanelColor)->gameObject();
+  r.bikeShopPanel =
+      UI::Panel(canvas, "BikeShopPanel", UI::At(0.5f, 0.5f, 0, 0, 480, 320), UI::kPanelColor)->gameObject();
   UI::Label(r.bikeShopPanel->transform(), "Title", UI::At(0.5f, 1, 0, -30, 440, 60), "BIKE SHOP", 40);
   r.bikeShopPanel->SetActive(false);
 
   hs::GameObject* bars = UI::Element(canvas, "RuleBars", UI::Fill());
-  r.offRoadBar = hs::ProgressBar::AddTo(UI::Element(bars->transform(), "OffRoadBar", UI::At(0.5f, 1, 0, -140, 360, 22)), {1, 0.45f, 0.1f, 1});
-  r.wrongWayBar = hs::ProgressBar::AddTo(UI::Element(bars->transform(), "WrongWayBar", UI::At(0.5f, 1, 0, -172, 360, 22)), {1, 0.1f, 0.1f, 1});
+  r.offRoadBar = hs::ProgressBar::AddTo(UI::Element(bars->transform(), "OffRoadBar", UI::At(0.5f, 1, 0, -140, 360, 22)),
+                                        {1, 0.45f, 0.1f, 1});
+  r.wrongWayBar = hs::ProgressBar::AddTo(
+      UI::Element(bars->transform(), "WrongWayBar", UI::At(0.5f, 1, 0, -172, 360, 22)), {1, 0.1f, 0.1f, 1});
   r.offRoadBar->Hide();
   r.wrongWayBar->Hide();
 
   // The hide bar is found by its path from a root object, so it has a canvas of its own.
   hs::GameObject* hideRoot = UI::Canvas(scene, "PlayerHideProgressbar", 1);
-  r.hideBar = hs::ProgressBar::AddTo(UI::Element(hideRoot->transform(), "UI ProgressBar", UI::At(0.5f, 1, 0, -204, 360, 22)), {0.2f, 0.7f, 1, 1});
+  r.hideBar = hs::ProgressBar::AddTo(
+      UI::Element(hideRoot->transform(), "UI ProgressBar", UI::At(0.5f, 1, 0, -204, 360, 22)), {0.2f, 0.7f, 1, 1});
   r.hideBar->Hide();
 }
 
@@ -256,7 +273,8 @@ void BuildOverlays(hs::Transform* canvas, Result& r) {
 
 }  // namespace
 
-CityInterfaceBuilder::Result CityInterfaceBuilder::Build(hs::Scene& scene, const std::shared_ptr<hs::RenderTexture>& minimapTexture,
+CityInterfaceBuilder::Result CityInterfaceBuilder::Build(hs::Scene& scene,
+                                                         const std::shared_ptr<hs::RenderTexture>& minimapTexture,
                                                          bool missions) {
   Result r;
   r.canvas = UI::Canvas(scene, "GameCanvas", 0);

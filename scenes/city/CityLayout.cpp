@@ -28,17 +28,14 @@ std::vector<float> SortedUnique(std::vector<float> v) {
   return v;
 }
 
-float AlongAxis(CityLayout::Axis axis, const hs::Vector3& p) {
-  return axis == CityLayout::Axis::EastWest ? p.x : p.z;
-}
+float AlongAxis(CityLayout::Axis axis, const hs::Vector3& p) { return axis == CityLayout::Axis::EastWest ? p.x : p.z; }
 
 // +1 when the street's lawful direction points towards growing coordinates along its axis.
-float TravelSign(const CityLayout::Street& s) {
-  return AlongAxis(s.axis, s.direction) >= 0 ? 1.f : -1.f;
-}
+float TravelSign(const CityLayout::Street& s) { return AlongAxis(s.axis, s.direction) >= 0 ? 1.f : -1.f; }
 
 hs::Vector3 StreetPoint(const CityLayout::Street& s, float along, float lateral) {
-  const hs::Vector3 centre = s.axis == CityLayout::Axis::EastWest ? hs::Vector3(along, 0, s.at) : hs::Vector3(s.at, 0, along);
+  const hs::Vector3 centre =
+      s.axis == CityLayout::Axis::EastWest ? hs::Vector3(along, 0, s.at) : hs::Vector3(s.at, 0, along);
   return centre + CityLayout::RightOf(s.direction) * lateral;
 }
 
@@ -70,9 +67,7 @@ float CityLayout::YawOf(const hs::Vector3& d) {
   return yaw < 0 ? yaw + 360.f : yaw;
 }
 
-hs::Vector3 CityLayout::RightOf(const hs::Vector3& d) {
-  return hs::Vector3::Cross(hs::Vector3::up, d).normalized();
-}
+hs::Vector3 CityLayout::RightOf(const hs::Vector3& d) { return hs::Vector3::Cross(hs::Vector3::up, d).normalized(); }
 
 hs::Vector3 CityLayout::LawfulDirection(int layer) const {
   // Right axis of the reference object; layers 12 and 13 run against theirs.
@@ -140,7 +135,8 @@ void CityLayout::DeriveBlocks() {
       Block b;
       b.col = col;
       b.row = row;
-      b.outer = {columnLines_[col] + half, rowLines_[row] + half, columnLines_[col + 1] - half, rowLines_[row + 1] - half};
+      b.outer = {columnLines_[col] + half, rowLines_[row] + half, columnLines_[col + 1] - half,
+                 rowLines_[row + 1] - half};
       b.inner = b.outer.Inset(footpathWidth);
       for (size_t p = 0; p < parks.size(); ++p)
         if (parks[p].col == col && parks[p].row == row) b.park = static_cast<int>(p);
@@ -153,10 +149,14 @@ void CityLayout::DeriveBlocks() {
       const CityRect& o = blocks[i].outer;
       if (!o.ContainsRect(bay.rect)) continue;
       bay.block = static_cast<int>(i);
-      if (Near(bay.rect.z1, o.z1)) bay.facingYaw = 0;
-      else if (Near(bay.rect.x1, o.x1)) bay.facingYaw = 90;
-      else if (Near(bay.rect.z0, o.z0)) bay.facingYaw = 180;
-      else if (Near(bay.rect.x0, o.x0)) bay.facingYaw = 270;
+      if (Near(bay.rect.z1, o.z1))
+        bay.facingYaw = 0;
+      else if (Near(bay.rect.x1, o.x1))
+        bay.facingYaw = 90;
+      else if (Near(bay.rect.z0, o.z0))
+        bay.facingYaw = 180;
+      else if (Near(bay.rect.x0, o.x0))
+        bay.facingYaw = 270;
     }
   }
 }
@@ -169,7 +169,8 @@ void CityLayout::DeriveJunctions() {
       const Street& ns = streets[n];
       if (ns.axis != Axis::NorthSouth) continue;
       if (ns.at < ew.from || ns.at > ew.to || ew.at < ns.from || ew.at > ns.to) continue;
-      junctions.push_back({"Junction_" + ew.name + "_" + ns.name, hs::Vector3(ns.at, 0, ew.at), static_cast<int>(e), static_cast<int>(n)});
+      junctions.push_back({"Junction_" + ew.name + "_" + ns.name, hs::Vector3(ns.at, 0, ew.at), static_cast<int>(e),
+                           static_cast<int>(n)});
     }
   }
 }
@@ -181,7 +182,8 @@ std::vector<std::pair<int, float>> CityLayout::JunctionsAlong(int street) const 
     if (junctions[j].ewStreet == street || junctions[j].nsStreet == street)
       along.emplace_back(static_cast<int>(j), AlongAxis(s.axis, junctions[j].position));
   const float sign = TravelSign(s);
-  std::sort(along.begin(), along.end(), [sign](const auto& a, const auto& b) { return a.second * sign < b.second * sign; });
+  std::sort(along.begin(), along.end(),
+            [sign](const auto& a, const auto& b) { return a.second * sign < b.second * sign; });
   return along;
 }
 
@@ -261,7 +263,8 @@ void CityLayout::DeriveBlockPatches() {
 void CityLayout::DeriveOutskirts() {
   if (columnLines_.empty() || rowLines_.empty()) return;
   const float half = roadWidth / 2;
-  const CityRect grid{columnLines_.front() - half, rowLines_.front() - half, columnLines_.back() + half, rowLines_.back() + half};
+  const CityRect grid{columnLines_.front() - half, rowLines_.front() - half, columnLines_.back() + half,
+                      rowLines_.back() + half};
   const CityRect walk = grid.Inset(-footpathWidth);
   for (const CityRect& strip : walk.Minus(grid)) AddPatches(strip, Ground::Footpath, -1);
   for (const CityRect& strip : bounds().Minus(walk)) AddPatches(strip, Ground::Grass, -1);
@@ -278,7 +281,8 @@ void CityLayout::DeriveBuildings() {
       const float z0 = b.inner.z0 + (k / 2) * (lotD + kAlley);
       const CityRect rect = CityRect{x0, z0, x0 + lotW, z0 + lotD}.Inset(kSetback);
       if (rect.empty()) continue;
-      const bool nearBay = std::any_of(bays.begin(), bays.end(), [&](const Bay& bay) { return bay.rect.Inset(-kBayClearance).Overlaps(rect); });
+      const bool nearBay = std::any_of(bays.begin(), bays.end(),
+                                       [&](const Bay& bay) { return bay.rect.Inset(-kBayClearance).Overlaps(rect); });
       if (nearBay) continue;
       // A fixed pattern of heights from 12 to 42 m, so that neighbouring blocks differ.
       const float height = 12.f + 6.f * static_cast<float>((b.col * 7 + b.row * 13 + k * 5) % 6);
@@ -328,7 +332,9 @@ void CityLayout::DeriveLandmarks() {
       // The middle stretch between two junctions, half-way along, in the lane.
       const size_t k = (along.size() - 1) / 2;
       const float mid = (along[k].second + along[k + 1].second) / 2;
-      landmarks.push_back({"Landmark_Road" + std::to_string(layer), {StreetPoint(streets[i], mid, lane), YawOf(streets[i].direction)}, 0});
+      landmarks.push_back({"Landmark_Road" + std::to_string(layer),
+                           {StreetPoint(streets[i], mid, lane), YawOf(streets[i].direction)},
+                           0});
       break;
     }
   }

@@ -35,10 +35,10 @@ class CityLayout {
   struct Street {
     std::string name;
     Axis axis = Axis::EastWest;
-    float at = 0;             // z of an east-west street, x of a north-south one
-    float from = 0, to = 0;   // extent along the axis, from < to
-    int layer = 0;            // ground layer 11..16
-    hs::Vector3 direction;    // lawful direction of travel (unit, along the axis)
+    float at = 0;            // z of an east-west street, x of a north-south one
+    float from = 0, to = 0;  // extent along the axis, from < to
+    int layer = 0;           // ground layer 11..16
+    hs::Vector3 direction;   // lawful direction of travel (unit, along the axis)
     int line = 0;
   };
   struct Park {
@@ -94,7 +94,7 @@ class CityLayout {
     hs::Vector3 size;       // trigger size in its own axes (width across the road, height, depth)
     int category = 0;       // light category 1..4 (tags "Cat1".."Cat4", "Cat1Col".."Cat4Col")
     int street = -1, junction = -1;
-    Spot lightSpot;         // on the kerb corner to the right of the approach, facing the traffic
+    Spot lightSpot;  // on the kerb corner to the right of the approach, facing the traffic
   };
   struct Block {
     int col = 0, row = 0;

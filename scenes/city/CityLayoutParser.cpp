@@ -35,12 +35,18 @@ std::string Format(float v) {
 
 const char* GroundName(Ground g) {
   switch (g) {
-    case Ground::Road: return "a road";
-    case Ground::Junction: return "a junction";
-    case Ground::Bay: return "a bay";
-    case Ground::Footpath: return "a footpath";
-    case Ground::Grass: return "grass";
-    case Ground::Park: return "a park";
+    case Ground::Road:
+      return "a road";
+    case Ground::Junction:
+      return "a junction";
+    case Ground::Bay:
+      return "a bay";
+    case Ground::Footpath:
+      return "a footpath";
+    case Ground::Grass:
+      return "grass";
+    case Ground::Park:
+      return "a park";
   }
   return "?";
 }
@@ -88,7 +94,8 @@ bool CityLayoutParser::Parse(std::string_view text, CityLayout& out, Error& erro
   // Street checks come first: the derived records assume a sound grid.
   ok = ok && parser.CheckRequired() && parser.CheckStreets() && parser.CheckGrid() && parser.CheckCarLoops();
   if (ok) out.Derive();
-  ok = ok && parser.CheckBlocksAndWater() && parser.CheckBays() && parser.CheckRoutes() && parser.CheckPolice() && parser.CheckSpots();
+  ok = ok && parser.CheckBlocksAndWater() && parser.CheckBays() && parser.CheckRoutes() && parser.CheckPolice() &&
+       parser.CheckSpots();
   if (!ok) error = parser.error_;
   return ok;
 }
@@ -100,7 +107,8 @@ bool CityLayoutParser::ReadLine(const std::string& text) {
     if (t[0] != k.name) continue;
     const size_t wanted = Tokenize(k.usage).size();
     if (t.size() - 1 != wanted)
-      return Fail(std::string(k.name) + " takes " + std::to_string(wanted) + " values (" + k.usage + "), got " + std::to_string(t.size() - 1));
+      return Fail(std::string(k.name) + " takes " + std::to_string(wanted) + " values (" + k.usage + "), got " +
+                  std::to_string(t.size() - 1));
     return (this->*k.handler)(t);
   }
   return Fail("unknown keyword '" + t[0] + "'");
@@ -116,7 +124,8 @@ bool CityLayoutParser::FailAt(int line, const std::string& message) {
 bool CityLayoutParser::Number(const std::string& token, const char* what, float& out) {
   char* end = nullptr;
   out = std::strtof(token.c_str(), &end);
-  if (end == token.c_str() || *end != '\0' || !std::isfinite(out)) return Fail(std::string(what) + ": '" + token + "' is not a number");
+  if (end == token.c_str() || *end != '\0' || !std::isfinite(out))
+    return Fail(std::string(what) + ": '" + token + "' is not a number");
   return true;
 }
 
@@ -129,7 +138,8 @@ bool CityLayoutParser::Integer(const std::string& token, const char* what, int& 
 }
 
 bool CityLayoutParser::Spot(const Tokens& t, size_t first, CityLayout::Spot& out) {
-  return Number(t[first], "x", out.position.x) && Number(t[first + 1], "z", out.position.z) && Number(t[first + 2], "yaw", out.yaw);
+  return Number(t[first], "x", out.position.x) && Number(t[first + 1], "z", out.position.z) &&
+         Number(t[first + 2], "yaw", out.yaw);
 }
 
 bool CityLayoutParser::Rect(const Tokens& t, size_t first, CityRect& out) {
@@ -141,7 +151,8 @@ bool CityLayoutParser::Rect(const Tokens& t, size_t first, CityRect& out) {
 }
 
 bool CityLayoutParser::NewName(const std::string& name) {
-  if (std::find(names_.begin(), names_.end(), name) != names_.end()) return Fail("the name '" + name + "' is used twice");
+  if (std::find(names_.begin(), names_.end(), name) != names_.end())
+    return Fail("the name '" + name + "' is used twice");
   names_.push_back(name);
   return true;
 }
@@ -154,7 +165,8 @@ bool CityLayoutParser::City(const Tokens& t) {
 }
 
 bool CityLayoutParser::Road(const Tokens& t) {
-  if (!Number(t[1], "road width", layout_.roadWidth) || !Number(t[2], "footpath width", layout_.footpathWidth)) return false;
+  if (!Number(t[1], "road width", layout_.roadWidth) || !Number(t[2], "footpath width", layout_.footpathWidth))
+    return false;
   if (layout_.roadWidth <= 0 || layout_.footpathWidth <= 0) return Fail("road: widths must be positive");
   return true;
 }
@@ -183,7 +195,9 @@ bool CityLayoutParser::Street(const Tokens& t) {
   s.line = line_;
   if (t[2] != "ew" && t[2] != "ns") return Fail("street " + s.name + ": the axis must be ew or ns, not '" + t[2] + "'");
   s.axis = t[2] == "ew" ? CityLayout::Axis::EastWest : CityLayout::Axis::NorthSouth;
-  if (!Number(t[3], "at", s.at) || !Number(t[4], "from", s.from) || !Number(t[5], "to", s.to) || !Integer(t[6], "layer", s.layer)) return false;
+  if (!Number(t[3], "at", s.at) || !Number(t[4], "from", s.from) || !Number(t[5], "to", s.to) ||
+      !Integer(t[6], "layer", s.layer))
+    return false;
   if (s.from >= s.to) return Fail("street " + s.name + ": FROM must be less than TO");
   if (s.layer < 11 || s.layer > 16) return Fail("street " + s.name + ": the road layer must be 11 to 16, not " + t[6]);
   if (!NewName(s.name)) return false;
@@ -206,10 +220,14 @@ bool CityLayoutParser::Water(const Tokens& t) {
 
 bool CityLayoutParser::Bay(const Tokens& t) {
   CityLayout::Bay b;
-  if (t[1] == "hiding") b.kind = CityLayout::BayKind::Hiding;
-  else if (t[1] == "bikeshop") b.kind = CityLayout::BayKind::BikeShop;
-  else if (t[1] == "paintshop") b.kind = CityLayout::BayKind::PaintShop;
-  else return Fail("bay: the kind must be hiding, bikeshop or paintshop, not '" + t[1] + "'");
+  if (t[1] == "hiding")
+    b.kind = CityLayout::BayKind::Hiding;
+  else if (t[1] == "bikeshop")
+    b.kind = CityLayout::BayKind::BikeShop;
+  else if (t[1] == "paintshop")
+    b.kind = CityLayout::BayKind::PaintShop;
+  else
+    return Fail("bay: the kind must be hiding, bikeshop or paintshop, not '" + t[1] + "'");
   b.name = t[2];
   b.line = line_;
   if (!Rect(t, 3, b.rect) || !NewName(b.name)) return false;
@@ -221,8 +239,9 @@ bool CityLayoutParser::Route(const Tokens& t) {
   CityLayout::Route r;
   r.name = t[1];
   r.line = line_;
-  if (!Number(t[2], "pickup x", r.pickup.x) || !Number(t[3], "pickup z", r.pickup.z) || !Number(t[4], "end x", r.end.x) ||
-      !Number(t[5], "end z", r.end.z) || !Number(t[6], "customer x", r.customer.x) || !Number(t[7], "customer z", r.customer.z))
+  if (!Number(t[2], "pickup x", r.pickup.x) || !Number(t[3], "pickup z", r.pickup.z) ||
+      !Number(t[4], "end x", r.end.x) || !Number(t[5], "end z", r.end.z) || !Number(t[6], "customer x", r.customer.x) ||
+      !Number(t[7], "customer z", r.customer.z))
     return false;
   if (!NewName(r.name)) return false;
   layout_.routes.push_back(r);
@@ -250,14 +269,17 @@ bool CityLayoutParser::WalkLoop(const Tokens& t) {
 bool CityLayoutParser::Police(const Tokens& t) {
   CityLayout::PoliceSpot p;
   p.line = line_;
-  if (!Integer(t[1], "layer", p.layer) || !Number(t[2], "x", p.spot.position.x) || !Number(t[3], "z", p.spot.position.z)) return false;
+  if (!Integer(t[1], "layer", p.layer) || !Number(t[2], "x", p.spot.position.x) ||
+      !Number(t[3], "z", p.spot.position.z))
+    return false;
   if (p.layer < 11 || p.layer > 16) return Fail("police: the road layer must be 11 to 16, not " + t[1]);
   layout_.policeSpots.push_back(p);
   return true;
 }
 
 bool CityLayoutParser::Landmark(const Tokens& t) {
-  if (t[1] != "Grass" && t[1] != "Footpath" && t[1] != "Park") return Fail("landmark: the kind must be Grass, Footpath or Park, not '" + t[1] + "'");
+  if (t[1] != "Grass" && t[1] != "Footpath" && t[1] != "Park")
+    return Fail("landmark: the kind must be Grass, Footpath or Park, not '" + t[1] + "'");
   CityLayout::Landmark l{"Landmark_" + t[1], {}, line_};
   if (!Spot(t, 2, l.spot) || !NewName(l.name)) return false;
   layout_.landmarks.push_back(l);
@@ -295,9 +317,11 @@ bool CityLayoutParser::CheckStreets() {
     const float along = s.axis == CityLayout::Axis::EastWest ? d.x : d.z;
     if (std::fabs(std::fabs(along) - 1.f) > kTolerance) {
       const char* axis = s.axis == CityLayout::Axis::EastWest ? "east-west" : "north-south";
-      return FailAt(s.line, "street " + s.name + ": layer " + std::to_string(s.layer) + " runs " + Compass(d) + ", which is not along this " + axis + " street");
+      return FailAt(s.line, "street " + s.name + ": layer " + std::to_string(s.layer) + " runs " + Compass(d) +
+                                ", which is not along this " + axis + " street");
     }
-    s.direction = s.axis == CityLayout::Axis::EastWest ? hs::Vector3(along > 0 ? 1.f : -1.f, 0, 0) : hs::Vector3(0, 0, along > 0 ? 1.f : -1.f);
+    s.direction = s.axis == CityLayout::Axis::EastWest ? hs::Vector3(along > 0 ? 1.f : -1.f, 0, 0)
+                                                       : hs::Vector3(0, 0, along > 0 ? 1.f : -1.f);
   }
   return true;
 }
@@ -305,20 +329,23 @@ bool CityLayoutParser::CheckStreets() {
 bool CityLayoutParser::CheckGrid() {
   std::vector<float> xs, zs;
   for (const auto& s : layout_.streets) (s.axis == CityLayout::Axis::NorthSouth ? xs : zs).push_back(s.at);
-  if (xs.size() < 2 || zs.size() < 2) return FailAt(0, "the city needs at least two east-west and two north-south streets");
+  if (xs.size() < 2 || zs.size() < 2)
+    return FailAt(0, "the city needs at least two east-west and two north-south streets");
   std::sort(xs.begin(), xs.end());
   std::sort(zs.begin(), zs.end());
   for (const auto& s : layout_.streets) {
     const auto& cross = s.axis == CityLayout::Axis::EastWest ? xs : zs;
     // Streets that stop short of the outermost cross streets would leave blocks open.
     if (!Near(s.from, cross.front()) || !Near(s.to, cross.back()))
-      return FailAt(s.line, "street " + s.name + " must run from " + Format(cross.front()) + " to " + Format(cross.back()) + ", the outermost cross streets");
+      return FailAt(s.line, "street " + s.name + " must run from " + Format(cross.front()) + " to " +
+                                Format(cross.back()) + ", the outermost cross streets");
   }
   const float minGap = layout_.roadWidth + 2 * layout_.footpathWidth;
   for (const auto* lines : {&xs, &zs})
     for (size_t i = 0; i + 1 < lines->size(); ++i)
       if ((*lines)[i + 1] - (*lines)[i] <= minGap)
-        return FailAt(0, "parallel streets at " + Format((*lines)[i]) + " and " + Format((*lines)[i + 1]) + " leave no room for a block between them");
+        return FailAt(0, "parallel streets at " + Format((*lines)[i]) + " and " + Format((*lines)[i + 1]) +
+                             " leave no room for a block between them");
   const CityRect inside = layout_.bounds().Inset(layout_.roadWidth / 2 + layout_.footpathWidth);
   if (!inside.Contains(xs.front(), zs.front()) || !inside.Contains(xs.back(), zs.back()))
     return FailAt(0, "the streets and their footpaths must lie inside the city");
@@ -347,8 +374,11 @@ bool CityLayoutParser::CheckCarLoop(CityLayout::Loop& loop) {
   for (const Side& side : sides) {
     const CityLayout::Street* found = nullptr;
     for (const auto& s : layout_.streets)
-      if (s.axis == side.axis && Near(s.at, side.at) && s.from <= side.from + kTolerance && s.to >= side.to - kTolerance) found = &s;
-    if (!found) return FailAt(loop.line, "carloop " + loop.name + ": no street runs along the side at " + Format(side.at));
+      if (s.axis == side.axis && Near(s.at, side.at) && s.from <= side.from + kTolerance &&
+          s.to >= side.to - kTolerance)
+        found = &s;
+    if (!found)
+      return FailAt(loop.line, "carloop " + loop.name + ": no street runs along the side at " + Format(side.at));
     const float sign = side.axis == CityLayout::Axis::EastWest ? found->direction.x : found->direction.z;
     counterClockwise += sign * side.counterClockwiseSign > 0 ? 1 : 0;
     seen += (seen.empty() ? "" : ", ") + found->name + " " + Compass(found->direction);
@@ -362,13 +392,18 @@ bool CityLayoutParser::CheckCarLoop(CityLayout::Loop& loop) {
 bool CityLayoutParser::CheckBlocksAndWater() {
   for (const auto& p : layout_.parks) {
     const auto* block = layout_.BlockAt(p.col, p.row);
-    if (!block) return FailAt(p.line, "park " + p.name + ": there is no block at column " + std::to_string(p.col) + ", row " + std::to_string(p.row));
-    if (layout_.parks[block->park].line != p.line) return FailAt(p.line, "park " + p.name + ": the block already holds a park");
+    if (!block)
+      return FailAt(p.line, "park " + p.name + ": there is no block at column " + std::to_string(p.col) + ", row " +
+                                std::to_string(p.row));
+    if (layout_.parks[block->park].line != p.line)
+      return FailAt(p.line, "park " + p.name + ": the block already holds a park");
   }
   for (const auto& w : layout_.walkLoops)
-    if (!layout_.BlockAt(w.col, w.row)) return FailAt(w.line, "walkloop " + w.name + ": there is no block at that column and row");
-  const bool inPark = std::any_of(layout_.blocks.begin(), layout_.blocks.end(),
-                                  [&](const CityLayout::Block& b) { return b.park >= 0 && b.inner.ContainsRect(layout_.water); });
+    if (!layout_.BlockAt(w.col, w.row))
+      return FailAt(w.line, "walkloop " + w.name + ": there is no block at that column and row");
+  const bool inPark = std::any_of(layout_.blocks.begin(), layout_.blocks.end(), [&](const CityLayout::Block& b) {
+    return b.park >= 0 && b.inner.ContainsRect(layout_.water);
+  });
   if (!inPark) return FailAt(layout_.waterLine, "water must lie inside a park, within its footpaths");
   return true;
 }
@@ -377,12 +412,17 @@ bool CityLayoutParser::CheckBays() {
   int kinds[3] = {0, 0, 0};
   for (size_t i = 0; i < layout_.bays.size(); ++i) {
     const auto& bay = layout_.bays[i];
-    if (bay.block < 0) return FailAt(bay.line, "bay " + bay.name + " must lie inside one block, between its road edges");
+    if (bay.block < 0)
+      return FailAt(bay.line, "bay " + bay.name + " must lie inside one block, between its road edges");
     const CityRect& o = layout_.blocks[bay.block].outer;
-    const int edges = Near(bay.rect.x0, o.x0) + Near(bay.rect.x1, o.x1) + Near(bay.rect.z0, o.z0) + Near(bay.rect.z1, o.z1);
-    if (edges != 1) return FailAt(bay.line, "bay " + bay.name + " must open onto exactly one street: it touches " + std::to_string(edges) + " block edges");
+    const int edges =
+        Near(bay.rect.x0, o.x0) + Near(bay.rect.x1, o.x1) + Near(bay.rect.z0, o.z0) + Near(bay.rect.z1, o.z1);
+    if (edges != 1)
+      return FailAt(bay.line, "bay " + bay.name + " must open onto exactly one street: it touches " +
+                                  std::to_string(edges) + " block edges");
     for (size_t j = 0; j < i; ++j)
-      if (layout_.bays[j].rect.Overlaps(bay.rect)) return FailAt(bay.line, "bay " + bay.name + " overlaps bay " + layout_.bays[j].name);
+      if (layout_.bays[j].rect.Overlaps(bay.rect))
+        return FailAt(bay.line, "bay " + bay.name + " overlaps bay " + layout_.bays[j].name);
     ++kinds[static_cast<int>(bay.kind)];
   }
   if (kinds[0] < 1) return FailAt(0, "the city needs at least one hiding bay");
@@ -393,11 +433,15 @@ bool CityLayoutParser::CheckBays() {
 bool CityLayoutParser::CheckRoutes() {
   const int n = static_cast<int>(layout_.routes.size());
   if (n < kMinRoutes || n > kMaxRoutes)
-    return FailAt(0, "the city needs " + std::to_string(kMinRoutes) + " to " + std::to_string(kMaxRoutes) + " routes, not " + std::to_string(n));
+    return FailAt(0, "the city needs " + std::to_string(kMinRoutes) + " to " + std::to_string(kMaxRoutes) +
+                         " routes, not " + std::to_string(n));
   for (const auto& r : layout_.routes) {
-    if (!OnGround(r.pickup, Ground::Road, 0)) return FailAt(r.line, "route " + r.name + ": the pickup point must be on a road between junctions");
-    if (!OnGround(r.end, Ground::Road, 0)) return FailAt(r.line, "route " + r.name + ": the end point must be on a road between junctions");
-    if (!OnGround(r.customer, Ground::Footpath, 0)) return FailAt(r.line, "route " + r.name + ": the customer must stand on a footpath");
+    if (!OnGround(r.pickup, Ground::Road, 0))
+      return FailAt(r.line, "route " + r.name + ": the pickup point must be on a road between junctions");
+    if (!OnGround(r.end, Ground::Road, 0))
+      return FailAt(r.line, "route " + r.name + ": the end point must be on a road between junctions");
+    if (!OnGround(r.customer, Ground::Footpath, 0))
+      return FailAt(r.line, "route " + r.name + ": the customer must stand on a footpath");
   }
   return true;
 }
@@ -410,10 +454,11 @@ bool CityLayoutParser::CheckPolice() {
     p.spot.yaw = CityLayout::YawOf(layout_.LawfulDirection(p.layer));
   }
   for (int layer = 11; layer <= 16; ++layer) {
-    const auto count = std::count_if(layout_.policeSpots.begin(), layout_.policeSpots.end(), [&](const auto& p) { return p.layer == layer; });
+    const auto count = std::count_if(layout_.policeSpots.begin(), layout_.policeSpots.end(),
+                                     [&](const auto& p) { return p.layer == layer; });
     if (count < kMinPoliceSpots)
-      return FailAt(0, "road layer " + std::to_string(layer) + " has " + std::to_string(count) + " police spot(s); every layer 11..16 needs at least " +
-                           std::to_string(kMinPoliceSpots));
+      return FailAt(0, "road layer " + std::to_string(layer) + " has " + std::to_string(count) +
+                           " police spot(s); every layer 11..16 needs at least " + std::to_string(kMinPoliceSpots));
   }
   return true;
 }
@@ -421,13 +466,20 @@ bool CityLayoutParser::CheckPolice() {
 bool CityLayoutParser::CheckSpots() {
   for (const auto& l : layout_.landmarks) {
     if (l.line == 0) continue;
-    const Ground wanted = l.name == "Landmark_Footpath" ? Ground::Footpath : l.name == "Landmark_Park" ? Ground::Park : Ground::Grass;
-    if (!OnGround(l.spot.position, wanted, kLandmarkClearance) || layout_.InsideBuilding(l.spot.position.x, l.spot.position.z))
-      return FailAt(l.line, l.name + " must stand on " + GroundName(wanted) + " with " + Format(kLandmarkClearance) + " m of it all round");
+    const Ground wanted = l.name == "Landmark_Footpath" ? Ground::Footpath
+                          : l.name == "Landmark_Park"   ? Ground::Park
+                                                        : Ground::Grass;
+    if (!OnGround(l.spot.position, wanted, kLandmarkClearance) ||
+        layout_.InsideBuilding(l.spot.position.x, l.spot.position.z))
+      return FailAt(l.line, l.name + " must stand on " + GroundName(wanted) + " with " + Format(kLandmarkClearance) +
+                                " m of it all round");
   }
-  if (!OnGround(layout_.bike.position, Ground::Road, 0)) return FailAt(layout_.bikeLine, "bike: the bike must stand on a road");
-  if (!OnGround(layout_.bikeAtPS.position, Ground::Road, 0)) return FailAt(layout_.bikeAtPSLine, "bikeAtPS must be on a road");
-  if (!OnGround(layout_.playerAtPS.position, Ground::Footpath, 0)) return FailAt(layout_.playerAtPSLine, "playerAtPS must be on a footpath");
+  if (!OnGround(layout_.bike.position, Ground::Road, 0))
+    return FailAt(layout_.bikeLine, "bike: the bike must stand on a road");
+  if (!OnGround(layout_.bikeAtPS.position, Ground::Road, 0))
+    return FailAt(layout_.bikeAtPSLine, "bikeAtPS must be on a road");
+  if (!OnGround(layout_.playerAtPS.position, Ground::Footpath, 0))
+    return FailAt(layout_.playerAtPSLine, "playerAtPS must be on a footpath");
   return true;
 }
 

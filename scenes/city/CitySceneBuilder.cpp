@@ -1,22 +1,22 @@
 #include "scenes/city/CitySceneBuilder.h"
 
 #include "audio/AudioManager.h"
-#include "core/BikeCrashDetection.h"
-#include "core/ComponentsController.h"
-#include "core/CrashAndReward.h"
-#include "core/bike/BikeBuilder.h"
-#include "core/bike/BikeCamera.h"
-#include "core/GamePlayController.h"
-#include "core/TutorialPanelController.h"
+#include "bike/BikeBuilder.h"
+#include "bike/BikeCamera.h"
+#include "bike/BikeCrashDetection.h"
+#include "controller/ComponentsController.h"
+#include "controller/CrashAndReward.h"
+#include "controller/GamePlayController.h"
+#include "controller/TutorialPanelController.h"
 #include "missions/TimeController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/Button.h"
-#include "profile/PlayGames.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "profile/PlayGames.h"
 #include "scenes/city/BuiltInCity.h"
 #include "scenes/city/CompanionPanel.h"
 #include "scenes/city/RidingButtons.h"
@@ -214,7 +214,8 @@ void CitySceneBuilder::BindButtons(City& city) {
   game::TutorialPanelController* t = city.tutorial;
   game::AudioManager* s = city.audio;
   SceneButtons::Bind(ui.playButton, c, &game::ComponentsController::Play);
-  SceneButtons::Bind(ui.settingsButton->GetComponent<hs::Button>(), c, &game::ComponentsController::EnableSettingsPanel);
+  SceneButtons::Bind(ui.settingsButton->GetComponent<hs::Button>(), c,
+                     &game::ComponentsController::EnableSettingsPanel);
   SceneButtons::Bind(ui.tutorialButton, c, &game::ComponentsController::EnableTutorial);
   SceneButtons::Bind(ui.closeRestartButton, c, &game::ComponentsController::CloseReStartPannel);
   SceneButtons::Bind(ui.closeScoreButton, c, &game::ComponentsController::CloseScorePanel);

@@ -49,7 +49,8 @@ std::shared_ptr<hs::Mesh> MeshBatch::BuildMesh(const std::string& name) const {
   return mesh;
 }
 
-hs::GameObject* MeshBatch::BuildObject(hs::Transform* parent, const std::string& name, const std::shared_ptr<hs::Material>& material, bool solid) const {
+hs::GameObject* MeshBatch::BuildObject(hs::Transform* parent, const std::string& name,
+                                       const std::shared_ptr<hs::Material>& material, bool solid) const {
   hs::GameObject* object = hs::GameObject::Create(name, parent);
   object->AddComponent<hs::MeshFilter>()->SetMesh(BuildMesh(name));
   object->AddComponent<hs::MeshRenderer>()->SetMaterial(material);

@@ -31,7 +31,8 @@ class MeshBatch {
   std::shared_ptr<hs::Mesh> BuildMesh(const std::string& name) const;
   // An object at the origin drawing the boxes with `material`, with a box collider per box when
   // `solid`.
-  hs::GameObject* BuildObject(hs::Transform* parent, const std::string& name, const std::shared_ptr<hs::Material>& material, bool solid) const;
+  hs::GameObject* BuildObject(hs::Transform* parent, const std::string& name,
+                              const std::shared_ptr<hs::Material>& material, bool solid) const;
 
  private:
   std::vector<Box> boxes_;

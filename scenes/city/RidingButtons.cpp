@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "core/bike/BikeCamera.h"
-#include "core/bike/BikeControl.h"
+#include "bike/BikeCamera.h"
+#include "bike/BikeControl.h"
 #include "platform/ui/EventTrigger.h"
 
 namespace scenes {

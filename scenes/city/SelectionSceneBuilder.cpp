@@ -3,8 +3,8 @@
 #include "audio/AudioManager.h"
 #include "audio/CameraAudioHandler.h"
 #include "audio/MenuSoundController.h"
-#include "core/LoadingController.h"
-#include "core/SceneController.h"
+#include "controller/LoadingController.h"
+#include "controller/SceneController.h"
 #include "missions/DeliveryBuilder.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/render/Camera.h"
@@ -105,10 +105,12 @@ void SelectionSceneBuilder::Build(hs::Scene& scene) {
   // Opening the panel is the scene's own business here: there is no game controller.
   hs::GameObject* panelObject = panel->gameObject();
   hs::GameObject* settingsObject = settings->gameObject();
-  settings->AddListener([panelObject, settingsObject] {
-    panelObject->SetActive(true);
-    settingsObject->SetActive(false);
-  }, audio);
+  settings->AddListener(
+      [panelObject, settingsObject] {
+        panelObject->SetActive(true);
+        settingsObject->SetActive(false);
+      },
+      audio);
   SceneButtons::AddButtonSounds(canvas);
 }
 

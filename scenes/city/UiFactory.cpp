@@ -47,7 +47,8 @@ hs::Image* UiFactory::Panel(hs::Transform* parent, const std::string& name, cons
   return image;
 }
 
-hs::Text* UiFactory::Label(hs::Transform* parent, const std::string& name, const Layout& layout, const std::string& text, int fontSize) {
+hs::Text* UiFactory::Label(hs::Transform* parent, const std::string& name, const Layout& layout,
+                           const std::string& text, int fontSize) {
   auto* label = Element(parent, name, layout)->AddComponent<hs::Text>();
   label->SetText(text);
   label->SetFontSize(fontSize);
@@ -57,7 +58,8 @@ hs::Text* UiFactory::Label(hs::Transform* parent, const std::string& name, const
   return label;
 }
 
-hs::Button* UiFactory::Button(hs::Transform* parent, const std::string& name, const Layout& layout, const std::string& caption, hs::Color color) {
+hs::Button* UiFactory::Button(hs::Transform* parent, const std::string& name, const Layout& layout,
+                              const std::string& caption, hs::Color color) {
   hs::Image* face = Panel(parent, name, layout, color);
   face->SetSprite(hs::Sprite::Create("ButtonFace", hs::Color::white, layout.size, hs::SpriteShape::RoundedRectangle));
   auto* button = face->gameObject()->AddComponent<hs::Button>();
@@ -65,8 +67,8 @@ hs::Button* UiFactory::Button(hs::Transform* parent, const std::string& name, co
   return button;
 }
 
-hs::GameObject* UiFactory::VirtualButton(hs::Transform* parent, const std::string& name, const Layout& layout, const std::string& buttonName,
-                                         const std::string& caption) {
+hs::GameObject* UiFactory::VirtualButton(hs::Transform* parent, const std::string& name, const Layout& layout,
+                                         const std::string& buttonName, const std::string& caption) {
   hs::Image* face = Panel(parent, name, layout, kButtonColor);
   face->SetSprite(hs::Sprite::Create("RoundButton", hs::Color::white, layout.size, hs::SpriteShape::Circle));
   face->gameObject()->AddComponent<hs::VirtualButton>()->SetButtonName(buttonName);
@@ -78,7 +80,8 @@ hs::GameObject* UiFactory::Stick(hs::Transform* parent, const std::string& name,
   hs::Image* pad = Panel(parent, name, layout, kStickColor);
   pad->SetSprite(hs::Sprite::Create("StickPad", hs::Color::white, layout.size, hs::SpriteShape::Circle));
   const hs::Vector2 handleSize = layout.size * kStickHandleShare;
-  hs::Image* handle = Panel(pad->transform(), "Handle", At(0.5f, 0.5f, 0, 0, handleSize.x, handleSize.y), hs::Color::white);
+  hs::Image* handle =
+      Panel(pad->transform(), "Handle", At(0.5f, 0.5f, 0, 0, handleSize.x, handleSize.y), hs::Color::white);
   handle->SetSprite(hs::Sprite::Create("StickHandle", hs::Color::white, handleSize, hs::SpriteShape::Circle));
   handle->SetRaycastTarget(false);
   auto* stick = pad->gameObject()->AddComponent<hs::VirtualJoystick>();

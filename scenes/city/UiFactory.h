@@ -29,20 +29,23 @@ class UiFactory {
     hs::Vector2 size{100, 100};
     bool stretch = false;  // fill the parent instead
   };
-  static Layout At(float ax, float ay, float x, float y, float width, float height) { return {{ax, ay}, {x, y}, {width, height}, false}; }
+  static Layout At(float ax, float ay, float x, float y, float width, float height) {
+    return {{ax, ay}, {x, y}, {width, height}, false};
+  }
   static Layout Fill() { return {{0.5f, 0.5f}, {}, {}, true}; }
 
   static hs::GameObject* Canvas(hs::Scene& scene, const std::string& name, int sortingOrder);
   // An empty element, for grouping.
   static hs::GameObject* Element(hs::Transform* parent, const std::string& name, const Layout& layout);
   static hs::Image* Panel(hs::Transform* parent, const std::string& name, const Layout& layout, hs::Color color);
-  static hs::Text* Label(hs::Transform* parent, const std::string& name, const Layout& layout, const std::string& text, int fontSize);
+  static hs::Text* Label(hs::Transform* parent, const std::string& name, const Layout& layout, const std::string& text,
+                         int fontSize);
   // A button with its caption in a child named "Text".
-  static hs::Button* Button(hs::Transform* parent, const std::string& name, const Layout& layout, const std::string& caption,
-                            hs::Color color = kButtonColor);
+  static hs::Button* Button(hs::Transform* parent, const std::string& name, const Layout& layout,
+                            const std::string& caption, hs::Color color = kButtonColor);
   // An on-screen button that the game reads as the named virtual button.
-  static hs::GameObject* VirtualButton(hs::Transform* parent, const std::string& name, const Layout& layout, const std::string& buttonName,
-                                       const std::string& caption);
+  static hs::GameObject* VirtualButton(hs::Transform* parent, const std::string& name, const Layout& layout,
+                                       const std::string& buttonName, const std::string& caption);
   // The on-screen stick, with its handle; it drives the "Horizontal" and "Vertical" virtual axes.
   static hs::GameObject* Stick(hs::Transform* parent, const std::string& name, const Layout& layout);
 

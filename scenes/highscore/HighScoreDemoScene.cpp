@@ -47,7 +47,8 @@ Text* Label(Scene& scene, const std::string& name, GameObject* parent, Vector2 p
   return label;
 }
 
-Button* AddButton(Scene& scene, const std::string& name, GameObject* parent, Vector2 position, const std::string& caption) {
+Button* AddButton(Scene& scene, const std::string& name, GameObject* parent, Vector2 position,
+                  const std::string& caption) {
   GameObject* object = Element(scene, name, parent, position, kButtonSize);
   object->AddComponent<hs::Image>()->SetColor(kButtonColor);
   auto* button = object->AddComponent<Button>();
@@ -67,7 +68,8 @@ game::UIScript* BuildInterface(Scene& scene) {
   ui->pointsTxt = Label(scene, "PointsText", canvas, Vector2(160, 160), "0");
   Label(scene, "HighscoreLabel", canvas, Vector2(-160, 80), "High score");
   ui->highscoreTxt = Label(scene, "HighscoreText", canvas, Vector2(160, 80), "0");
-  AddButton(scene, "GetPointButton", canvas, Vector2(-150, -60), "Get point")->AddListener([ui] { ui->GetPoint(); }, ui);
+  AddButton(scene, "GetPointButton", canvas, Vector2(-150, -60), "Get point")
+      ->AddListener([ui] { ui->GetPoint(); }, ui);
   AddButton(scene, "RestartButton", canvas, Vector2(150, -60), "Restart")->AddListener([ui] { ui->Restart(); }, ui);
   AddButton(scene, "AchievementsButton", canvas, Vector2(-150, -180), "Achievements")
       ->AddListener([ui] { ui->ShowAchievements(); }, ui);

@@ -2,7 +2,9 @@
 
 namespace hs {
 
-void RunnerPeer::Describe(TypeBuilder<RunnerPeer>& b) { b.Field("id", &RunnerPeer::id).Field("role", &RunnerPeer::role); }
+void RunnerPeer::Describe(TypeBuilder<RunnerPeer>& b) {
+  b.Field("id", &RunnerPeer::id).Field("role", &RunnerPeer::role);
+}
 
 HS_REGISTER(RunnerPeer);
 

@@ -6,7 +6,8 @@
 namespace hs {
 
 void RegisterRunnerScenes() {
-  if (!SceneManager::Exists(RunnerTestScene::kName)) SceneManager::Register(RunnerTestScene::kName, RunnerTestScene::Build);
+  if (!SceneManager::Exists(RunnerTestScene::kName))
+    SceneManager::Register(RunnerTestScene::kName, RunnerTestScene::Build);
 }
 
 }  // namespace hs

@@ -23,11 +23,11 @@ TEST(ValueComparerTest, ComparesByTheKindOfTheQuery) {
       {Value::Number(0.1f), "==", "0.1", true},  // a float field against its literal
       {Value::Number(0.1f), ">", "0.1", false},
       {Value::Number(0.1f), ">=", "0.1", true},
-      {Value::Number(2), "<", "10", true},        // numerically, not as text
+      {Value::Number(2), "<", "10", true},  // numerically, not as text
       {Value::Number(2), "!=", "2", false},
       {Value::Number(1.0004), "~=", "1", true},
       {Value::Number(1.002), "~=", "1", false},
-      {Value::Text("0"), "==", "0", true},        // a text compares with the text "0"
+      {Value::Text("0"), "==", "0", true},  // a text compares with the text "0"
       {Value::Text("0.0"), "==", "0", false},
       {Value::Text("Mission Started!"), "contains", "Started", true},
       {Value::Text("abc"), "<", "abd", true},
@@ -69,12 +69,9 @@ TEST(ValueComparerTest, ToleranceAndQueryValues) {
 
 TEST(ValueComparerTest, MismatchedValuesAndOperatorsAreMalformed) {
   const CompareCase cases[] = {
-      {Value::Number(3), "==", "three", false},
-      {Value::Number(3), "contains", "3", false},
-      {Value::Bool(true), "==", "yes", false},
-      {Value::Bool(true), "<", "true", false},
-      {Value::Vec(Vector3()), "==", "0,0", false},
-      {Value::Vec(Vector3()), "<", "0,0,0", false},
+      {Value::Number(3), "==", "three", false},    {Value::Number(3), "contains", "3", false},
+      {Value::Bool(true), "==", "yes", false},     {Value::Bool(true), "<", "true", false},
+      {Value::Vec(Vector3()), "==", "0,0", false}, {Value::Vec(Vector3()), "<", "0,0,0", false},
       {Value::Text("a"), "~=", "a", false},
   };
   for (const CompareCase& c : cases) {

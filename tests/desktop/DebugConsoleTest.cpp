@@ -5,8 +5,8 @@
 
 #include "app/desktop/DebugConsole.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Image.h"
 #include "platform/runtime/Time.h"
+#include "platform/ui/Image.h"
 
 namespace hs {
 namespace {

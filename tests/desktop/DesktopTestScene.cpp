@@ -114,8 +114,8 @@ void BuildInterface(Scene& scene, const std::shared_ptr<RenderTexture>& map) {
   face->SetSprite(Sprite::Create("TestButton", Color::white, {220, 70}, SpriteShape::RoundedRectangle));
   face->SetColor({0.95f, 0.55f, 0.1f, 1});
   buttonRect->gameObject()->AddComponent<Button>();
-  auto* caption = Element(buttonRect->gameObject(), "Caption", {0.5f, 0.5f}, {0, 0}, {220, 70})
-                      ->gameObject()->AddComponent<Text>();
+  auto* caption =
+      Element(buttonRect->gameObject(), "Caption", {0.5f, 0.5f}, {0, 0}, {220, 70})->gameObject()->AddComponent<Text>();
   caption->SetText("PLAY");
   caption->SetFontSize(26);
   caption->SetColor(Color::black);

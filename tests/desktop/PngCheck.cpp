@@ -47,7 +47,8 @@ template <class F>
 double Share(const Picture& p, const Region& r, F test) {
   long hits = 0, total = 0;
   for (int y = r.y0; y < r.y1; ++y)
-    for (int x = r.x0; x < r.x1; ++x, ++total) hits += test(&p.rgba[(static_cast<size_t>(y) * p.width + x) * 4]) ? 1 : 0;
+    for (int x = r.x0; x < r.x1; ++x, ++total)
+      hits += test(&p.rgba[(static_cast<size_t>(y) * p.width + x) * 4]) ? 1 : 0;
   return total ? static_cast<double>(hits) / static_cast<double>(total) : 0;
 }
 
@@ -94,10 +95,14 @@ int Check(const Picture& p, const std::string& check) {
   const std::string args = check.substr(equals + 1);
   std::string detail;
   bool ok = false;
-  if (rule == "near" && Numbers(args).size() == 5) ok = Near(p, r, Numbers(args), &detail);
-  else if (rule == "dominant" && args.size() > 2) ok = Dominant(p, r, args, &detail);
-  else if (rule == "varied") ok = Varied(p, r, std::atoi(args.c_str()), &detail);
-  else return -1;
+  if (rule == "near" && Numbers(args).size() == 5)
+    ok = Near(p, r, Numbers(args), &detail);
+  else if (rule == "dominant" && args.size() > 2)
+    ok = Dominant(p, r, args, &detail);
+  else if (rule == "varied")
+    ok = Varied(p, r, std::atoi(args.c_str()), &detail);
+  else
+    return -1;
   std::printf("%s %s (%s)\n", ok ? "ok  " : "FAIL", check.c_str(), detail.c_str());
   return ok ? 1 : 0;
 }

@@ -9,13 +9,14 @@ class CountdownTest : public MissionCity {
  protected:
   void SetUp() override {
     MissionCity::SetUp();
-    TimeController::OnTimeLimitExceed.Subscribe(nullptr, [this](const std::string& reason, bool offRoad, bool caught, bool timeLimit) {
-      ++exceeded;
-      lastReason = reason;
-      EXPECT_FALSE(offRoad);
-      EXPECT_FALSE(caught);
-      EXPECT_TRUE(timeLimit);
-    });
+    TimeController::OnTimeLimitExceed.Subscribe(
+        nullptr, [this](const std::string& reason, bool offRoad, bool caught, bool timeLimit) {
+          ++exceeded;
+          lastReason = reason;
+          EXPECT_FALSE(offRoad);
+          EXPECT_FALSE(caught);
+          EXPECT_TRUE(timeLimit);
+        });
   }
   void TearDown() override {
     TimeController::OnTimeLimitExceed.Clear();
@@ -57,7 +58,8 @@ TEST_F(CountdownTest, ReplacesTheClockDuringADelivery) {
 
 // Below 30 s the text is red and shown while the nearest integer (ties to even) is even.
 TEST_F(CountdownTest, BlinksRedInTheLastThirtySeconds) {
-  const std::pair<float, bool> cases[] = {{29.9f, true}, {3.5f, true}, {3.2f, false}, {2.5f, true}, {1.4f, false}, {0.2f, true}};
+  const std::pair<float, bool> cases[] = {{29.9f, true}, {3.5f, true},  {3.2f, false},
+                                          {2.5f, true},  {1.4f, false}, {0.2f, true}};
   Load();
   Time::SetTimeScale(0);  // the frames then subtract nothing
   Frame();

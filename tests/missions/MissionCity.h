@@ -1,12 +1,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
-#include "core/ComponentsController.h"
+#include "controller/ComponentsController.h"
 #include "missions/DeliveryBuilder.h"
 #include "missions/MissionStatusController.h"
 #include "missions/SetPickupAndEndPoints.h"
@@ -103,7 +103,9 @@ class MissionCity : public ::testing::Test {
   }
 
   SetPickupAndEndPoints& keeper() { return *built.missionKeeper; }
-  static MissionStatusController& PointController(GameObject* point) { return *point->GetComponent<MissionStatusController>(); }
+  static MissionStatusController& PointController(GameObject* point) {
+    return *point->GetComponent<MissionStatusController>();
+  }
   // Route index of the first offered pickup point.
   int Offered() const {
     for (int i = 0; i < routeCount; ++i)

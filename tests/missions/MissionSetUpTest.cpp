@@ -1,6 +1,6 @@
 #include <set>
 
-#include "core/Constants.h"
+#include "base/Constants.h"
 #include "missions/PointAndCoinSystem.h"
 #include "platform/physics/MeshCollider.h"
 #include "tests/missions/MissionCity.h"

@@ -1,4 +1,4 @@
-#include "core/Constants.h"
+#include "base/Constants.h"
 #include "missions/AchievementBands.h"
 #include "platform/anim/Animator.h"
 #include "tests/missions/MissionCity.h"

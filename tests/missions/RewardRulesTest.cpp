@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Constants.h"
+#include "base/Constants.h"
 #include "missions/AchievementBands.h"
 #include "missions/PointAndCoinSystem.h"
 #include "missions/RankLadder.h"
@@ -18,10 +18,26 @@ struct RankCase {
 
 TEST(RankLadderTest, EachRungStartsAtItsLowerBound) {
   const RankCase cases[] = {
-      {-1, ""},          {0, "Bronze I"},      {19, "Bronze I"},    {20, "Bronze II"},  {49, "Bronze II"},
-      {50, "Bronze III"}, {99, "Bronze III"},  {100, "Bronze IV"},  {199, "Bronze IV"}, {200, "Bronze V"},
-      {399, "Bronze V"},  {400, "Silver I"},   {699, "Silver I"},   {700, "Silver II"}, {1099, "Silver II"},
-      {1100, "Silver III"}, {1499, "Silver III"}, {1500, "Silver IV"}, {1999, "Silver IV"}, {2000, "Silver V"},
+      {-1, ""},
+      {0, "Bronze I"},
+      {19, "Bronze I"},
+      {20, "Bronze II"},
+      {49, "Bronze II"},
+      {50, "Bronze III"},
+      {99, "Bronze III"},
+      {100, "Bronze IV"},
+      {199, "Bronze IV"},
+      {200, "Bronze V"},
+      {399, "Bronze V"},
+      {400, "Silver I"},
+      {699, "Silver I"},
+      {700, "Silver II"},
+      {1099, "Silver II"},
+      {1100, "Silver III"},
+      {1499, "Silver III"},
+      {1500, "Silver IV"},
+      {1999, "Silver IV"},
+      {2000, "Silver V"},
       {2000000000, "Silver V"},
   };
   PointAndCoinSystem rewards;
@@ -33,7 +49,7 @@ TEST(RankLadderTest, EachRungStartsAtItsLowerBound) {
 }
 
 TEST(PointAndCoinSystemTest, SkillPointsGrowByTenPerBandOfTenLevels) {
-  const std::pair<int, int> cases[] = {{-5, 0}, {0, 0},   {1, 10},   {10, 10},   {11, 20},  {20, 20},
+  const std::pair<int, int> cases[] = {{-5, 0},  {0, 0},   {1, 10},    {10, 10},   {11, 20},   {20, 20},
                                        {21, 30}, {55, 60}, {100, 100}, {101, 110}, {110, 110}, {111, 0}};
   PointAndCoinSystem rewards;
   for (auto [level, points] : cases) EXPECT_EQ(rewards.SkillPoints(level), points) << "level " << level;
@@ -66,8 +82,8 @@ TEST(PointAndCoinSystemTest, TenDeliveriesReachBronzeIVAndTwentyBronzeV) {
 }
 
 TEST(AchievementBandsTest, BandsMatchTheRanksThenGoOnAlone) {
-  const std::pair<int, int> cases[] = {{-1, 0},       {0, 1},         {19, 1},        {20, 2},       {1999, 9},
-                                       {2000, 10},    {2999, 10},     {3000, 11},     {10124, 13},   {10125, 14},
+  const std::pair<int, int> cases[] = {{-1, 0},        {0, 1},         {19, 1},         {20, 2},     {1999, 9},
+                                       {2000, 10},     {2999, 10},     {3000, 11},      {10124, 13}, {10125, 14},
                                        {50502335, 34}, {50502336, 35}, {2147483647, 35}};
   for (auto [skill, band] : cases) EXPECT_EQ(AchievementBands::BandOf(skill), band) << "skill " << skill;
 }

@@ -1,4 +1,4 @@
-#include "core/Constants.h"
+#include "base/Constants.h"
 #include "missions/SceneControllerUI.h"
 #include "missions/ScoreManagement.h"
 #include "missions/ShopScore.h"

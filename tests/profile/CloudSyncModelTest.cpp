@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Constants.h"
+#include "base/Constants.h"
 #include "platform/services/cloud/GameServices.h"
 #include "platform/store/Prefs.h"
 #include "profile/CloudVariables.h"
@@ -160,11 +160,16 @@ TEST_F(CloudSyncModel, RandomSequencesOnTwoDevicesFollowTheRules) {
       const int op = Random(10);
       steps += std::to_string(active_) + ":" + std::to_string(op) + " ";
       SCOPED_TRACE("seed " + std::to_string(seed) + ", steps " + steps);
-      if (op < 4) Play();
-      else if (op < 6) Load(false);
-      else if (op < 8) Load(true);
-      else if (op < 9) Restart();
-      else ToggleSignIn();
+      if (op < 4)
+        Play();
+      else if (op < 6)
+        Load(false);
+      else if (op < 8)
+        Load(true);
+      else if (op < 9)
+        Restart();
+      else
+        ToggleSignIn();
     }
     ASSERT_FALSE(HasFailure());
   }

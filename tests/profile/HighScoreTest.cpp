@@ -151,9 +151,8 @@ TEST_F(HighScoreTest, ConflictKeepsTheHigherScoreAndOnATieTheFirst) {
     bool keepsFirst;
   };
   const Row rows[] = {
-      {"first absent", "", "3", false},     {"second absent", "3", "", true},
-      {"first unreadable", "x", "2", false}, {"first higher", "6", "5", true},
-      {"second higher", "5", "6", false},    {"tie", "05", "5", true},
+      {"first absent", "", "3", false}, {"second absent", "3", "", true},   {"first unreadable", "x", "2", false},
+      {"first higher", "6", "5", true}, {"second higher", "5", "6", false}, {"tie", "05", "5", true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

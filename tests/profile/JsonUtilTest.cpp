@@ -51,9 +51,16 @@ TEST_F(JsonUtilTest, ReadableTextsSetTheWholeCloudCopy) {
   const Row rows[] = {
       {R"({"myKey":["20","350","-4"]})", {20, 350, -4}, "", "", ""},
       {" {\n \"nitro\" : \"3\", \"myKey\" : [ \"2\" , \"1\" , \"0\" ] } ", {2, 1, 0}, "", "", "3"},
-      {R"({"myKey":["2","1","0","9"],"standardKey":"0,4,2","equipedKey":"4","nitro":"1"})", {2, 1, 0, 9}, "0,4,2", "4", "1"},
+      {R"({"myKey":["2","1","0","9"],"standardKey":"0,4,2","equipedKey":"4","nitro":"1"})",
+       {2, 1, 0, 9},
+       "0,4,2",
+       "4",
+       "1"},
       {R"({"myKey":["2147483647","-2147483648","0"],"standardKey":5,"equipedKey":null})",
-       {2147483647, -2147483648, 0}, "", "", ""},
+       {2147483647, -2147483648, 0},
+       "",
+       "",
+       ""},
   };
   for (const Row& row : rows) {
     CloudCopy{}.Restore();
@@ -129,9 +136,19 @@ TEST_F(JsonUtilTest, GenericHelpers) {
 
 TEST_F(JsonUtilTest, ParseIntAcceptsSigned32BitDecimalsOnly) {
   const std::pair<const char*, std::optional<int>> rows[] = {
-      {"0", 0}, {"007", 7}, {"-5", -5}, {"2147483647", 2147483647}, {"-2147483648", -2147483648},
-      {"", std::nullopt}, {"2147483648", std::nullopt}, {"+1", std::nullopt}, {" 1", std::nullopt},
-      {"1 ", std::nullopt}, {"1.0", std::nullopt}, {"0x1", std::nullopt}, {"-", std::nullopt},
+      {"0", 0},
+      {"007", 7},
+      {"-5", -5},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483648},
+      {"", std::nullopt},
+      {"2147483648", std::nullopt},
+      {"+1", std::nullopt},
+      {" 1", std::nullopt},
+      {"1 ", std::nullopt},
+      {"1.0", std::nullopt},
+      {"0x1", std::nullopt},
+      {"-", std::nullopt},
   };
   for (const auto& [text, expected] : rows) EXPECT_EQ(JsonUtil::ParseInt(text), expected) << '"' << text << '"';
 }

@@ -29,8 +29,8 @@ std::vector<std::string> Lines(std::string_view text) {
 // The built-in layout with one line replaced (or removed, or a line appended): the edit's line
 // number is what an error about it must name.
 struct Edit {
-  std::string startsWith;  // the first line starting with this; empty appends a line
-  std::string replacement; // empty removes the line
+  std::string startsWith;   // the first line starting with this; empty appends a line
+  std::string replacement;  // empty removes the line
 };
 
 std::string Apply(const Edit& edit, int& lineNumber) {
@@ -81,22 +81,55 @@ TEST(CityLayoutParser, ReportsTheFirstProblemWithItsLine) {
       {"unknown keyword", {"", "tower 1 2"}, true, "unknown keyword 'tower'"},
       {"too few values", {"city ", "city 800"}, true, "city takes 2 values (WIDTH DEPTH), got 1"},
       {"not a number", {"road ", "road 12 four"}, true, "footpath width: 'four' is not a number"},
-      {"layer against the street's axis", {"street Harbour_Road", "street Harbour_Road ew -320 -320 320 13"}, true,
+      {"layer against the street's axis",
+       {"street Harbour_Road", "street Harbour_Road ew -320 -320 320 13"},
+       true,
        "street Harbour_Road: layer 13 runs south, which is not along this east-west street"},
-      {"layer out of range", {"street Harbour_Road", "street Harbour_Road ew -320 -320 320 17"}, true, "the road layer must be 11 to 16"},
-      {"street short of the grid", {"street Mill_Lane", "street Mill_Lane ew 160 -160 320 12"}, true, "must run from -320 to 320"},
+      {"layer out of range",
+       {"street Harbour_Road", "street Harbour_Road ew -320 -320 320 17"},
+       true,
+       "the road layer must be 11 to 16"},
+      {"street short of the grid",
+       {"street Mill_Lane", "street Mill_Lane ew 160 -160 320 12"},
+       true,
+       "must run from -320 to 320"},
       {"name used twice", {"", "park Luigis 0 1"}, true, "the name 'Luigis' is used twice"},
-      {"unknown reference object", {"lawful cat4Col", "lawful cat5Col -90"}, true, "must be cat1Col, cat2Col, cat3Col or cat4Col"},
-      {"car loop against the traffic", {"carloop Centre_Loop", "carloop Centre_Loop -320 -160 -160 0"}, true,
+      {"unknown reference object",
+       {"lawful cat4Col", "lawful cat5Col -90"},
+       true,
+       "must be cat1Col, cat2Col, cat3Col or cat4Col"},
+      {"car loop against the traffic",
+       {"carloop Centre_Loop", "carloop Centre_Loop -320 -160 -160 0"},
+       true,
        "carloop Centre_Loop: its streets do not all run the same way round (Market_Street west, Baker_Street north"},
-      {"car loop off the streets", {"carloop Centre_Loop", "carloop Centre_Loop -150 -160 0 0"}, true, "no street runs along the side at -150"},
-      {"bay that opens onto no street", {"bay hiding    Old_Garage", "bay hiding Old_Garage -270 -220 -240 -200"}, true,
+      {"car loop off the streets",
+       {"carloop Centre_Loop", "carloop Centre_Loop -150 -160 0 0"},
+       true,
+       "no street runs along the side at -150"},
+      {"bay that opens onto no street",
+       {"bay hiding    Old_Garage", "bay hiding Old_Garage -270 -220 -240 -200"},
+       true,
        "bay Old_Garage must open onto exactly one street: it touches 0 block edges"},
-      {"bay across a road", {"bay hiding    Old_Garage", "bay hiding Old_Garage -270 -170 -240 -150"}, true, "must lie inside one block"},
-      {"pickup on grass", {"route Luigis", "route Luigis 80 -365 80 324.5 80 328"}, true, "route Luigis: the pickup point must be on a road"},
-      {"customer on the road", {"route Luigis", "route Luigis -240 -4.5 80 324.5 80 324"}, true, "the customer must stand on a footpath"},
-      {"police spot on the wrong layer", {"police 11  -80", "police 11 -80 -155.5"}, true, "the spot must be on a road of layer 11"},
-      {"landmark on the wrong ground", {"landmark Park", "landmark Park 8 110 0"}, true, "Landmark_Park must stand on a park"},
+      {"bay across a road",
+       {"bay hiding    Old_Garage", "bay hiding Old_Garage -270 -170 -240 -150"},
+       true,
+       "must lie inside one block"},
+      {"pickup on grass",
+       {"route Luigis", "route Luigis 80 -365 80 324.5 80 328"},
+       true,
+       "route Luigis: the pickup point must be on a road"},
+      {"customer on the road",
+       {"route Luigis", "route Luigis -240 -4.5 80 324.5 80 324"},
+       true,
+       "the customer must stand on a footpath"},
+      {"police spot on the wrong layer",
+       {"police 11  -80", "police 11 -80 -155.5"},
+       true,
+       "the spot must be on a road of layer 11"},
+      {"landmark on the wrong ground",
+       {"landmark Park", "landmark Park 8 110 0"},
+       true,
+       "Landmark_Park must stand on a park"},
       {"water outside a park", {"water ", "water 40 40 60 60"}, true, "water must lie inside a park"},
       {"too few police for a layer", {"police 13 -324.5", ""}, false, "road layer 13 has 1 police spot(s)"},
       {"missing bike", {"bike ", ""}, false, "the 'bike', 'bikeAtPS' and 'playerAtPS' lines are required"},
@@ -121,7 +154,8 @@ TEST(CityLayoutParser, DescribeNamesTheSourceAndLine) {
 
 TEST(CityRect, MinusCoversExactlyTheRectangleOutsideTheHole) {
   const CityRect r{0, 0, 10, 6};
-  const CityRect holes[] = {{2, 2, 4, 4}, {-1, -1, 3, 3}, {8, -2, 12, 8}, {2, -1, 4, 7}, {20, 20, 30, 30}, {-1, -1, 11, 7}};
+  const CityRect holes[] = {{2, 2, 4, 4},  {-1, -1, 3, 3},   {8, -2, 12, 8},
+                            {2, -1, 4, 7}, {20, 20, 30, 30}, {-1, -1, 11, 7}};
   for (const CityRect& hole : holes) {
     const auto pieces = r.Minus(hole);
     float area = 0;
@@ -180,15 +214,21 @@ class LawfulRides {
   }
 
  private:
-  float Sign(int s) const { return city_.streets[s].axis == CityLayout::Axis::EastWest ? city_.streets[s].direction.x : city_.streets[s].direction.z; }
-  float Coordinate(int s, const hs::Vector3& p) const { return city_.streets[s].axis == CityLayout::Axis::EastWest ? p.x : p.z; }
+  float Sign(int s) const {
+    return city_.streets[s].axis == CityLayout::Axis::EastWest ? city_.streets[s].direction.x
+                                                               : city_.streets[s].direction.z;
+  }
+  float Coordinate(int s, const hs::Vector3& p) const {
+    return city_.streets[s].axis == CityLayout::Axis::EastWest ? p.x : p.z;
+  }
   bool Ahead(int s, float from, float to) const { return (to - from) * Sign(s) > 0; }
   std::vector<std::pair<int, float>> Along(int s) const {
     std::vector<std::pair<int, float>> out;
     for (size_t j = 0; j < city_.junctions.size(); ++j)
       if (city_.junctions[j].ewStreet == s || city_.junctions[j].nsStreet == s)
         out.emplace_back(static_cast<int>(j), Coordinate(s, city_.junctions[j].position));
-    std::sort(out.begin(), out.end(), [&](const auto& a, const auto& b) { return a.second * Sign(s) < b.second * Sign(s); });
+    std::sort(out.begin(), out.end(),
+              [&](const auto& a, const auto& b) { return a.second * Sign(s) < b.second * Sign(s); });
     return out;
   }
   const CityLayout& city_;
@@ -219,8 +259,11 @@ TEST(BuiltInCity, LandmarksStandOnTheirGroundWithRoomAround) {
     Ground ground;
     int layer;  // road landmarks: the layer, and they face its lawful direction
   };
-  std::vector<Row> rows = {{"Landmark_Grass", Ground::Grass, 0}, {"Landmark_Footpath", Ground::Footpath, 0}, {"Landmark_Park", Ground::Park, 0}};
-  for (int layer = 11; layer <= 16; ++layer) rows.push_back({"Landmark_Road" + std::to_string(layer), Ground::Road, layer});
+  std::vector<Row> rows = {{"Landmark_Grass", Ground::Grass, 0},
+                           {"Landmark_Footpath", Ground::Footpath, 0},
+                           {"Landmark_Park", Ground::Park, 0}};
+  for (int layer = 11; layer <= 16; ++layer)
+    rows.push_back({"Landmark_Road" + std::to_string(layer), Ground::Road, layer});
   for (int cat = 1; cat <= 4; ++cat) rows.push_back({"Landmark_StopLineCat" + std::to_string(cat), Ground::Road, 0});
   rows.push_back({"Landmark_HidingZone", Ground::Bay, 0});
   for (const Row& row : rows) {
@@ -257,7 +300,8 @@ TEST(BuiltInCity, StopLineLandmarksStandInATriggerOfTheirCategory) {
       const hs::Vector3 d = mark->spot.position - s.position;
       const hs::Vector3 right = CityLayout::RightOf(s.direction);
       return s.category == cat && std::fabs(hs::Vector3::Dot(d, s.direction)) <= s.size.z / 2 &&
-             std::fabs(hs::Vector3::Dot(d, right)) <= s.size.x / 2 && hs::Vector3::Dot(CityLayout::Forward(mark->spot.yaw), s.direction) > 0.99f;
+             std::fabs(hs::Vector3::Dot(d, right)) <= s.size.x / 2 &&
+             hs::Vector3::Dot(CityLayout::Forward(mark->spot.yaw), s.direction) > 0.99f;
     });
     EXPECT_TRUE(inside) << cat;
   }

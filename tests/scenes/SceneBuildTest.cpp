@@ -4,16 +4,14 @@
 #include <vector>
 
 #include "audio/AudioManager.h"
-#include "core/ComponentsController.h"
-#include "core/CrashAndReward.h"
-#include "core/FreeLookCam.h"
-#include "core/FadeInAnimatinoScript.h"
-#include "core/GamePlayController.h"
-#include "core/LoadingController.h"
-#include "core/SceneController.h"
-#include "core/TutorialPanelController.h"
-#include "core/bike/BikeCamera.h"
-#include "core/bike/BikeControl.h"
+#include "bike/BikeCamera.h"
+#include "bike/BikeControl.h"
+#include "controller/ComponentsController.h"
+#include "controller/CrashAndReward.h"
+#include "controller/GamePlayController.h"
+#include "controller/LoadingController.h"
+#include "controller/SceneController.h"
+#include "controller/TutorialPanelController.h"
 #include "missions/SceneControllerUI.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
@@ -32,6 +30,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Text.h"
+#include "rides/FadeInAnimatinoScript.h"
+#include "rides/FreeLookCam.h"
 #include "scenes/SceneCatalog.h"
 
 namespace scenes {
@@ -231,7 +231,7 @@ TEST_F(SceneBuildTest, EachCityHasOneClockScoreLineAndScoreboardInItsDrawingPlac
     const char* drawnBefore;    // a later sibling of the name's top element on the canvas
   };
   const std::vector<Row> rows = {
-      {"Clock", "MissionInfo", "MiniMapPanel"}, {"Time", "TimeFrame", "MiniMapPanel"},
+      {"Clock", "MissionInfo", "MiniMapPanel"},        {"Time", "TimeFrame", "MiniMapPanel"},
       {"CountDown", "CountDownFrame", "MiniMapPanel"}, {"InfoPanel", "MissionInfo", "MiniMapPanel"},
       {"ScorePanel", "MissionPanels", "CrashedPanel"},
   };
@@ -269,7 +269,8 @@ TEST_F(SceneBuildTest, TheMissionCityWiresTheDeliveriesObjects) {
   EXPECT_EQ(c->deafultInfoPanel.get(), Find("InfoPanel"));
   EXPECT_EQ(g->defaulInfoPanel.get(), Find("InfoPanel"));
   EXPECT_EQ(g->timerText.get(), Find("Clock"));
-  for (GameObject* carrier : {c->bike.get(), c->tpsPlayer.get()}) EXPECT_NE(carrier->transform()->Find("PizzaBox"), nullptr) << carrier->name();
+  for (GameObject* carrier : {c->bike.get(), c->tpsPlayer.get()})
+    EXPECT_NE(carrier->transform()->Find("PizzaBox"), nullptr) << carrier->name();
 }
 
 // The bike shop's page brings the profile's score panel along.
@@ -312,12 +313,12 @@ TEST_F(SceneBuildTest, EveryReferenceTheBehavioursDocumentIsSet) {
     Load(scene);
     GameObject* hub = Find("GameController");
     ASSERT_NE(hub, nullptr);
-    std::vector<hs::Component*> behaviours = {hub->GetComponent<game::ComponentsController>(), hub->GetComponent<game::GamePlayController>(),
-                                              hub->GetComponent<game::CrashAndReward>(),
-                                              Find("PlayerCamera")->GetComponent<game::FreeLookCam>(),
-                                              Find("TutorialPanel")->GetComponent<game::TutorialPanelController>(),
-                                              // Kept across loads: it has moved out of the city's own objects.
-                                              hs::FindObjectOfType<game::AudioManager>()};
+    std::vector<hs::Component*> behaviours = {
+        hub->GetComponent<game::ComponentsController>(), hub->GetComponent<game::GamePlayController>(),
+        hub->GetComponent<game::CrashAndReward>(), Find("PlayerCamera")->GetComponent<game::FreeLookCam>(),
+        Find("TutorialPanel")->GetComponent<game::TutorialPanelController>(),
+        // Kept across loads: it has moved out of the city's own objects.
+        hs::FindObjectOfType<game::AudioManager>()};
     for (hs::Component* b : behaviours) {
       ASSERT_NE(b, nullptr);
       const std::vector<std::string> unset = UnsetReferences(b);

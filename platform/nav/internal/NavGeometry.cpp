@@ -20,8 +20,8 @@ void AddTriangles(NavGeometry::Triangles& out, const std::vector<Vector3>& v, co
     const Vector3 n = Vector3::Cross(b - a, c - a).normalized();
     for (size_t k = 0; k < 3; ++k) out.indices.push_back(base + idx[t + k]);
     out.areas.push_back(std::fabs(n.y) >= minNormalY ? area : kNullArea);
-    out.bounds.insert(out.bounds.end(), {std::min({a.x, b.x, c.x}), std::min({a.z, b.z, c.z}), std::max({a.x, b.x, c.x}),
-                                         std::max({a.z, b.z, c.z})});
+    out.bounds.insert(out.bounds.end(), {std::min({a.x, b.x, c.x}), std::min({a.z, b.z, c.z}),
+                                         std::max({a.x, b.x, c.x}), std::max({a.z, b.z, c.z})});
   }
 }
 
@@ -31,7 +31,8 @@ double Turn(const Vector3& o, const Vector3& a, const Vector3& b) {
 
 // The convex hull of the points seen from above (monotone chain).
 std::vector<Vector3> FootprintHull(std::vector<Vector3> p) {
-  std::sort(p.begin(), p.end(), [](const Vector3& a, const Vector3& b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
+  std::sort(p.begin(), p.end(),
+            [](const Vector3& a, const Vector3& b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
   if (p.size() < 3) return p;
   std::vector<Vector3> hull(2 * p.size());
   size_t k = 0;

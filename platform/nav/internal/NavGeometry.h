@@ -13,7 +13,7 @@ namespace hs {
 // their area, later sources over earlier ones.
 struct NavGeometry {
   struct Triangles {
-    std::vector<float> vertices;       // x, y, z per vertex
+    std::vector<float> vertices;  // x, y, z per vertex
     std::vector<int> indices;
     std::vector<unsigned char> areas;  // Recast area per triangle
     std::vector<float> bounds;         // minX, minZ, maxX, maxZ per triangle
@@ -23,7 +23,7 @@ struct NavGeometry {
     std::vector<float> hull;  // x, y, z per corner, y unused
     float minY = 0, maxY = 0;
     float minX = 0, minZ = 0, maxX = 0, maxZ = 0;
-    unsigned char area = 0;   // Recast area
+    unsigned char area = 0;  // Recast area
   };
 
   Triangles walkable;

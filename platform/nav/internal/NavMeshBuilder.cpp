@@ -65,8 +65,8 @@ Grid MakeGrid(const NavGeometry& g, const NavMeshBuildSettings& s) {
 }
 
 // The triangles of `part` whose boxes meet the tile's (border included), rasterised.
-void Rasterize(rcContext& ctx, const NavGeometry::Triangles& part, const float* bmin, const float* bmax, rcHeightfield& hf,
-               int mergeThreshold, std::vector<int>& tris, std::vector<unsigned char>& areas) {
+void Rasterize(rcContext& ctx, const NavGeometry::Triangles& part, const float* bmin, const float* bmax,
+               rcHeightfield& hf, int mergeThreshold, std::vector<int>& tris, std::vector<unsigned char>& areas) {
   tris.clear();
   areas.clear();
   for (int t = 0; t < part.count(); ++t) {
@@ -76,8 +76,8 @@ void Rasterize(rcContext& ctx, const NavGeometry::Triangles& part, const float* 
     areas.push_back(part.areas[static_cast<size_t>(t)]);
   }
   if (areas.empty()) return;
-  rcRasterizeTriangles(&ctx, part.vertices.data(), static_cast<int>(part.vertices.size() / 3), tris.data(), areas.data(),
-                       static_cast<int>(areas.size()), hf, mergeThreshold);
+  rcRasterizeTriangles(&ctx, part.vertices.data(), static_cast<int>(part.vertices.size() / 3), tris.data(),
+                       areas.data(), static_cast<int>(areas.size()), hf, mergeThreshold);
 }
 
 bool Overlaps(const NavGeometry::Volume& v, const float* bmin, const float* bmax) {
@@ -86,8 +86,8 @@ bool Overlaps(const NavGeometry::Volume& v, const float* bmin, const float* bmax
 
 // Paints `area` on the walkable spans whose floor lies in the volume (widened by `below` and
 // `above`), in the order given.
-void MarkVolumes(rcContext& ctx, const std::vector<NavGeometry::Volume>& volumes, const rcConfig& c, float below, float above,
-                 bool clear, rcCompactHeightfield& chf) {
+void MarkVolumes(rcContext& ctx, const std::vector<NavGeometry::Volume>& volumes, const rcConfig& c, float below,
+                 float above, bool clear, rcCompactHeightfield& chf) {
   for (const NavGeometry::Volume& v : volumes) {
     if (!Overlaps(v, c.bmin, c.bmax)) continue;
     rcMarkConvexPolyArea(&ctx, v.hull.data(), static_cast<int>(v.hull.size() / 3), v.minY - below, v.maxY + above,
@@ -169,11 +169,13 @@ TileData BuildTile(const NavGeometry& g, const Grid& grid, int tx, int tz) {
   if (!chf || !rcBuildDistanceField(&ctx, *chf)) return {};
   if (!rcBuildRegions(&ctx, *chf, c.borderSize, c.minRegionArea, c.mergeRegionArea)) return {};
   RcPtr<rcContourSet> cset(rcAllocContourSet());
-  if (!cset || !rcBuildContours(&ctx, *chf, c.maxSimplificationError, c.maxEdgeLen, *cset) || cset->nconts == 0) return {};
+  if (!cset || !rcBuildContours(&ctx, *chf, c.maxSimplificationError, c.maxEdgeLen, *cset) || cset->nconts == 0)
+    return {};
   RcPtr<rcPolyMesh> pmesh(rcAllocPolyMesh());
   if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, c.maxVertsPerPoly, *pmesh) || pmesh->npolys == 0) return {};
   RcPtr<rcPolyMeshDetail> dmesh(rcAllocPolyMeshDetail());
-  if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, c.detailSampleDist, c.detailSampleMaxError, *dmesh)) return {};
+  if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, c.detailSampleDist, c.detailSampleMaxError, *dmesh))
+    return {};
   AssignAreasAndFlags(*pmesh);
   return MakeTileData(*pmesh, *dmesh, c, tx, tz);
 }
@@ -218,7 +220,8 @@ NavMeshPtr NavMeshBuilder::Build(const NavGeometry& g, const NavMeshBuildSetting
   std::vector<TileData> tiles(static_cast<size_t>(tileCount));
   std::atomic<int> next{0};
   auto work = [&] {
-    for (int i = next++; i < tileCount; i = next++) tiles[static_cast<size_t>(i)] = BuildTile(g, grid, i % grid.tilesX, i / grid.tilesX);
+    for (int i = next++; i < tileCount; i = next++)
+      tiles[static_cast<size_t>(i)] = BuildTile(g, grid, i % grid.tilesX, i / grid.tilesX);
   };
   const int hardware = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   const int threads = std::clamp(s.threads > 0 ? s.threads : hardware, 1, tileCount);

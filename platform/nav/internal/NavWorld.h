@@ -24,7 +24,7 @@ struct CrowdDeleter {
 
 class NavWorld {
  public:
-  static constexpr int kMaxPath = 256;       // polygons; the crowd's corridors hold this many
+  static constexpr int kMaxPath = 256;  // polygons; the crowd's corridors hold this many
   static constexpr int kQueryNodes = 8192;
 
   static NavWorld& Get();

@@ -31,7 +31,9 @@ btVector3 RotatedDiagonal(const btVector3& diag, const btMatrix3x3& r) {
 }  // namespace
 
 BodyRecord::BodyRecord(Rigidbody* o)
-    : owner(o), compound(std::make_unique<btCompoundShape>()), body(std::make_unique<btRigidBody>(EmptyBodyInfo(compound.get()))) {
+    : owner(o),
+      compound(std::make_unique<btCompoundShape>()),
+      body(std::make_unique<btRigidBody>(EmptyBodyInfo(compound.get()))) {
   proxy.body = this;
   body->setUserPointer(&proxy);
   // Gyroscopic terms misbehave with a zeroed inertia axis (frozen rotation); the bodies here
@@ -85,7 +87,8 @@ btVector3 BodyRecord::InertiaAbout(float mass) const {
     btVector3 own;
     compound->getChildShape(i)->calculateLocalInertia(share, own);
     const btVector3 d = child.getOrigin();  // already relative to the centre of mass
-    const btVector3 shifted(d.y() * d.y() + d.z() * d.z(), d.x() * d.x() + d.z() * d.z(), d.x() * d.x() + d.y() * d.y());
+    const btVector3 shifted(d.y() * d.y() + d.z() * d.z(), d.x() * d.x() + d.z() * d.z(),
+                            d.x() * d.x() + d.y() * d.y());
     inertia += RotatedDiagonal(own, child.getBasis()) + shifted * share;
   }
   return inertia;
@@ -134,7 +137,8 @@ void BodyRecord::ApplyMass() {
     return;
   }
   const float mass = std::max(owner->mass_, 1e-4f);
-  body->setCollisionFlags(body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT));
+  body->setCollisionFlags(body->getCollisionFlags() &
+                          ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT));
   body->setMotionState(nullptr);
   if (body->getActivationState() == DISABLE_DEACTIVATION) body->forceActivationState(ACTIVE_TAG);
   body->setMassProps(mass, InertiaAbout(mass));

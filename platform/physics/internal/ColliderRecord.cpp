@@ -80,18 +80,26 @@ void ColliderRecord::BuildShape(bool needConvex) {
   const Vector3 scale = AbsScale(builtScale);
   const ColliderShape s = owner->shape();
   switch (s.kind) {
-    case ColliderShape::Kind::Box: shape = MakeBox(s, scale); return;
-    case ColliderShape::Kind::Sphere: shape = MakeSphere(s, scale); return;
-    case ColliderShape::Kind::Capsule: shape = MakeCapsule(s, scale); return;
-    case ColliderShape::Kind::None: return;
-    case ColliderShape::Kind::Mesh: break;
+    case ColliderShape::Kind::Box:
+      shape = MakeBox(s, scale);
+      return;
+    case ColliderShape::Kind::Sphere:
+      shape = MakeSphere(s, scale);
+      return;
+    case ColliderShape::Kind::Capsule:
+      shape = MakeCapsule(s, scale);
+      return;
+    case ColliderShape::Kind::None:
+      return;
+    case ColliderShape::Kind::Mesh:
+      break;
   }
   if (!s.vertices || !s.indices || s.indices->empty()) return;
   mesh_ = std::make_unique<MeshData>();
   for (const Vector3& v : *s.vertices) mesh_->vertices.push_back(ToBt(Vector3::Scale(v, builtScale)));
   if (needConvex || s.convex) {
-    auto hull = std::make_unique<btConvexHullShape>(reinterpret_cast<btScalar*>(mesh_->vertices.data()), static_cast<int>(mesh_->vertices.size()),
-                                                    sizeof(btVector3));
+    auto hull = std::make_unique<btConvexHullShape>(reinterpret_cast<btScalar*>(mesh_->vertices.data()),
+                                                    static_cast<int>(mesh_->vertices.size()), sizeof(btVector3));
     hull->optimizeConvexHull();
     shape = std::move(hull);
     return;
@@ -99,7 +107,8 @@ void ColliderRecord::BuildShape(bool needConvex) {
   mesh_->indices = *s.indices;
   mesh_->array = std::make_unique<btTriangleIndexVertexArray>(
       static_cast<int>(mesh_->indices.size() / 3), mesh_->indices.data(), 3 * static_cast<int>(sizeof(int)),
-      static_cast<int>(mesh_->vertices.size()), reinterpret_cast<btScalar*>(mesh_->vertices.data()), static_cast<int>(sizeof(btVector3)));
+      static_cast<int>(mesh_->vertices.size()), reinterpret_cast<btScalar*>(mesh_->vertices.data()),
+      static_cast<int>(sizeof(btVector3)));
   shape = std::make_unique<btBvhTriangleMeshShape>(mesh_->array.get(), true);
 }
 

@@ -10,7 +10,9 @@
 namespace hs {
 namespace {
 
-const PhysicsProxy* ProxyOf(const btCollisionObject* o) { return static_cast<const PhysicsProxy*>(o->getUserPointer()); }
+const PhysicsProxy* ProxyOf(const btCollisionObject* o) {
+  return static_cast<const PhysicsProxy*>(o->getUserPointer());
+}
 
 Vector3 VelocityOf(const ColliderRecord& c) { return c.body ? FromBt(c.body->preVelocity) : Vector3::zero; }
 

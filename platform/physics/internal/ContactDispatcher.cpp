@@ -30,7 +30,8 @@ void ContactDispatcher::DeliverOne(const ContactEvent& e, ContactTracker& tracke
   DeliverSide(e, false, tracker, leaving);
 }
 
-void ContactDispatcher::DeliverSide(const ContactEvent& e, bool sideA, ContactTracker& tracker, const Collider* leaving) {
+void ContactDispatcher::DeliverSide(const ContactEvent& e, bool sideA, ContactTracker& tracker,
+                                    const Collider* leaving) {
   const Collider* self = sideA ? e.a : e.b;
   if (self == leaving && (!Receives(self->gameObject()) || self->gameObject()->isDestroyPending())) return;
   GameObject* own = self->gameObject();
@@ -55,17 +56,26 @@ void ContactDispatcher::Call(Component* c, const ContactEvent& e, bool sideA) {
   Collider* other = sideA ? e.b : e.a;
   if (e.kind == ContactKind::Trigger) {
     switch (e.phase) {
-      case ContactPhase::Enter: return c->OnTriggerEnter(other);
-      case ContactPhase::Stay: return c->OnTriggerStay(other);
-      case ContactPhase::Exit: return c->OnTriggerExit(other);
+      case ContactPhase::Enter:
+        return c->OnTriggerEnter(other);
+      case ContactPhase::Stay:
+        return c->OnTriggerStay(other);
+      case ContactPhase::Exit:
+        return c->OnTriggerExit(other);
     }
   }
   Collision& collision = FillCollision(e, sideA);
   ++depth_;
   switch (e.phase) {
-    case ContactPhase::Enter: c->OnCollisionEnter(collision); break;
-    case ContactPhase::Stay: c->OnCollisionStay(collision); break;
-    case ContactPhase::Exit: c->OnCollisionExit(collision); break;
+    case ContactPhase::Enter:
+      c->OnCollisionEnter(collision);
+      break;
+    case ContactPhase::Stay:
+      c->OnCollisionStay(collision);
+      break;
+    case ContactPhase::Exit:
+      c->OnCollisionExit(collision);
+      break;
   }
   --depth_;
 }

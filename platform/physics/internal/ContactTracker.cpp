@@ -15,8 +15,8 @@ uint64_t ContactTracker::KeyOf(uint32_t idA, uint32_t idB, ContactKind kind) {
   return kindBit | (static_cast<uint64_t>(idA) << 32) | idB;
 }
 
-void ContactTracker::Touch(Collider* a, uint32_t idA, Collider* b, uint32_t idB, ContactKind kind,
-                           const Vector3& velA, const Vector3& velB, const ContactSample* sample) {
+void ContactTracker::Touch(Collider* a, uint32_t idA, Collider* b, uint32_t idB, ContactKind kind, const Vector3& velA,
+                           const Vector3& velB, const ContactSample* sample) {
   const bool swapped = idA > idB;
   const uint64_t key = KeyOf(idA, idB, kind);
   auto [it, inserted] = pairs_.try_emplace(key);

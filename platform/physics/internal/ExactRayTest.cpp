@@ -78,7 +78,8 @@ struct BroadphaseRay final : btBroadphaseRayCallback {
   }
 
   void TestShape(btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose, int child) {
-    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) return TestBox(object, static_cast<const btBoxShape&>(shape), pose, child);
+    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE)
+      return TestBox(object, static_cast<const btBoxShape&>(shape), pose, child);
     if (shape.isCompound()) {
       const auto& compound = static_cast<const btCompoundShape&>(shape);
       for (int i = 0; i < compound.getNumChildShapes(); ++i)

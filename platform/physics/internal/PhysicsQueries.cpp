@@ -63,14 +63,16 @@ struct ClosestRay final : Filtered<btCollisionWorld::ClosestRayResultCallback> {
 };
 
 struct AllRays final : Filtered<btCollisionWorld::RayResultCallback> {
-  AllRays(const btVector3& f, const btVector3& t, float length, const QueryFilter& qf) : Filtered(qf), from(f), to(t), reach(length) {
+  AllRays(const btVector3& f, const btVector3& t, float length, const QueryFilter& qf)
+      : Filtered(qf), from(f), to(t), reach(length) {
     m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     ColliderRecord* c = Accepted(HitCollider(r.m_collisionObject, r.m_localShapeInfo));
     if (!c) return m_closestHitFraction;
     m_collisionObject = r.m_collisionObject;
-    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                           : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     RaycastHit h;
     h.point = FromBt(from.lerp(to, r.m_hitFraction));
     h.normal = FromBt(n.normalized());
@@ -169,8 +171,8 @@ bool QueryFilter::AcceptsObject(const btCollisionObject& o) const {
   return Accepts(*p->collider);
 }
 
-bool PhysicsQueries::Raycast(btCollisionWorld& world, const Vector3& origin, const Vector3& direction, float maxDistance,
-                             const QueryFilter& filter, RaycastHit* hit) {
+bool PhysicsQueries::Raycast(btCollisionWorld& world, const Vector3& origin, const Vector3& direction,
+                             float maxDistance, const QueryFilter& filter, RaycastHit* hit) {
   const CastPath path(origin, direction, maxDistance);
   if (path.Empty()) return false;
   const btVector3 from = path.From(), to = path.To();
@@ -179,14 +181,16 @@ bool PhysicsQueries::Raycast(btCollisionWorld& world, const Vector3& origin, con
   return ReportClosest(cb, path.reach, hit);
 }
 
-std::vector<RaycastHit> PhysicsQueries::RaycastAll(btCollisionWorld& world, const Vector3& origin, const Vector3& direction,
-                                                   float maxDistance, const QueryFilter& filter) {
+std::vector<RaycastHit> PhysicsQueries::RaycastAll(btCollisionWorld& world, const Vector3& origin,
+                                                   const Vector3& direction, float maxDistance,
+                                                   const QueryFilter& filter) {
   const CastPath path(origin, direction, maxDistance);
   if (path.Empty()) return {};
   const btVector3 from = path.From(), to = path.To();
   AllRays cb(from, to, path.reach, filter);
   ExactRayTest::Run(world, from, to, cb);
-  std::sort(cb.hits.begin(), cb.hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  std::sort(cb.hits.begin(), cb.hits.end(),
+            [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return std::move(cb.hits);
 }
 
@@ -218,7 +222,8 @@ void PhysicsQueries::SweepTriggers(btCollisionWorld& world, float radius, const 
                                    std::vector<ColliderRecord*>& out) {
   btSphereShape sphere(radius);
   TriggerSweep cb(out);
-  world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from), btTransform(btQuaternion::getIdentity(), to), cb);
+  world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                        btTransform(btQuaternion::getIdentity(), to), cb);
 }
 
 }  // namespace hs

@@ -65,7 +65,8 @@ PhysicsWorld::PhysicsWorld()
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      dynamics_(std::make_unique<CappedDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())),
+      dynamics_(
+          std::make_unique<CappedDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())),
       filter_(std::make_unique<PairFilter>(layers_)) {
   dynamics_->setGravity(gravity_);
   dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
@@ -364,7 +365,8 @@ void PhysicsWorld::SweepFastBodies() {
     swept_.clear();
     PhysicsQueries::SweepTriggers(*dynamics_, b->sweepRadius, b->prePosition, to, swept_);
     for (ColliderRecord* trigger : swept_)
-      if (trigger->body != b.get()) ContactCollector::TouchIfWanted(*b->solids.front(), *trigger, tracker_, layers_, nullptr, true);
+      if (trigger->body != b.get())
+        ContactCollector::TouchIfWanted(*b->solids.front(), *trigger, tracker_, layers_, nullptr, true);
   }
 }
 

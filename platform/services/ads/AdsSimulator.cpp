@@ -57,14 +57,12 @@ int& Count(PerKind& table, AdNetwork network, AdKind kind) {
   return table[static_cast<std::size_t>(network)][static_cast<std::size_t>(kind)];
 }
 
-void Enqueue(std::uint64_t dueFrame, std::uint64_t adId, AdResult result,
-             const std::string& message = "", bool completed = false) {
+void Enqueue(std::uint64_t dueFrame, std::uint64_t adId, AdResult result, const std::string& message = "",
+             bool completed = false) {
   State().queue.push_back({dueFrame, adId, result, message, completed, nullptr});
 }
 
-const char* FailureMessage(LoadOutcome outcome) {
-  return outcome == LoadOutcome::Empty ? "No fill" : "Network error";
-}
+const char* FailureMessage(LoadOutcome outcome) { return outcome == LoadOutcome::Empty ? "No fill" : "Network error"; }
 
 void PayReward(std::uint64_t dueFrame) {
   const Playback& playback = *State().playback;
@@ -130,13 +128,9 @@ void AdsSimulator::Reset() {
   state.generation = generation;
 }
 
-int AdsSimulator::Shown(AdNetwork network, AdKind kind) {
-  return Count(State().shown, network, kind);
-}
+int AdsSimulator::Shown(AdNetwork network, AdKind kind) { return Count(State().shown, network, kind); }
 
-int AdsSimulator::Loads(AdNetwork network, AdKind kind) {
-  return Count(State().loads, network, kind);
-}
+int AdsSimulator::Loads(AdNetwork network, AdKind kind) { return Count(State().loads, network, kind); }
 
 std::optional<ShowingAd> AdsSimulator::Showing() {
   if (!State().playback) return std::nullopt;
@@ -153,11 +147,8 @@ void AdsSimulator::BeginFrame(double unscaledSeconds) {
   PlayOneFrame(unscaledSeconds);
   // Due items first, both parts in queue order.
   const auto split = std::stable_partition(state.queue.begin(), state.queue.end(),
-                                           [&](const Queued& item) {
-                                             return item.dueFrame <= state.frame;
-                                           });
-  std::vector<Queued> due(std::make_move_iterator(state.queue.begin()),
-                          std::make_move_iterator(split));
+                                           [&](const Queued& item) { return item.dueFrame <= state.frame; });
+  std::vector<Queued> due(std::make_move_iterator(state.queue.begin()), std::make_move_iterator(split));
   state.queue.erase(state.queue.begin(), split);
   const std::uint64_t generation = state.generation;
   for (Queued& item : due) {
@@ -224,8 +215,7 @@ void AdsSimulator::Schedule(std::function<void()> callback) {
 
 // Looks the ad up at delivery: one destroyed by an earlier callback of this frame gets nothing.
 // The reference held here keeps the ad alive while its handlers run.
-void AdsSimulator::Deliver(std::uint64_t adId, AdResult result, const std::string& message,
-                           bool completed) {
+void AdsSimulator::Deliver(std::uint64_t adId, AdResult result, const std::string& message, bool completed) {
   auto found = State().ads.find(adId);
   if (found == State().ads.end()) return;
   const std::shared_ptr<SimulatedAd> held = found->second.lock();

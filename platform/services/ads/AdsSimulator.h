@@ -66,8 +66,7 @@ class AdsSimulator {
   static bool RequestShow(SimulatedAd& ad);
   static void ReportShowFailure(SimulatedAd& ad, const std::string& message);
   static void Schedule(std::function<void()> callback);
-  static void Deliver(std::uint64_t adId, AdResult result, const std::string& message,
-                      bool completed);
+  static void Deliver(std::uint64_t adId, AdResult result, const std::string& message, bool completed);
 };
 
 }  // namespace hs

@@ -13,8 +13,7 @@ bool& Initialized() {
 
 }  // namespace
 
-void FirstAdsSdk::Initialize(const std::string& appId,
-                             std::function<void(bool initialized)> onDone) {
+void FirstAdsSdk::Initialize(const std::string& appId, std::function<void(bool initialized)> onDone) {
   const bool ok = !appId.empty();
   if (!ok) Log::Warning("first ad network: initialisation without an app identifier");
   AdsSimulator::Schedule([ok, onDone = std::move(onDone)] {

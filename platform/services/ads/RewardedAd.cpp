@@ -8,8 +8,7 @@ std::shared_ptr<RewardedAd> RewardedAd::Create(std::string adUnitId) {
   return ad;
 }
 
-RewardedAd::RewardedAd(std::string adUnitId)
-    : SimulatedAd(AdNetwork::First, AdKind::Rewarded, std::move(adUnitId)) {}
+RewardedAd::RewardedAd(std::string adUnitId) : SimulatedAd(AdNetwork::First, AdKind::Rewarded, std::move(adUnitId)) {}
 
 void RewardedAd::Load() { RequestLoad(); }
 

@@ -7,9 +7,7 @@ namespace hs {
 SimulatedAd::SimulatedAd(AdNetwork network, AdKind kind, std::string unitId)
     : network_(network), kind_(kind), unitId_(std::move(unitId)) {}
 
-void SimulatedAd::Attach(const std::shared_ptr<SimulatedAd>& ad) {
-  ad->id_ = AdsSimulator::Register(ad);
-}
+void SimulatedAd::Attach(const std::shared_ptr<SimulatedAd>& ad) { ad->id_ = AdsSimulator::Register(ad); }
 
 SimulatedAd::~SimulatedAd() { Destroy(); }
 

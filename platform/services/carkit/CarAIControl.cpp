@@ -39,7 +39,8 @@ void CarAIControl::FixedUpdate() {
 }
 
 void CarAIControl::Describe(TypeBuilder<CarAIControl>& b) {
-  b.Property("driving", [](CarAIControl& c) { return c.driving(); }, [](CarAIControl& c, bool d) { c.SetDriving(d); });
+  b.Property(
+      "driving", [](CarAIControl& c) { return c.driving(); }, [](CarAIControl& c, bool d) { c.SetDriving(d); });
 }
 
 }  // namespace hs

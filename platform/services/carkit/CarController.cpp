@@ -24,7 +24,8 @@ CarController* CarController::Assemble(GameObject* car, const Spec& spec) {
   auto* body = car->AddComponent<Rigidbody>();
   body->SetMass(spec.mass);
   body->SetCenterOfMass(Vector3(0, spec.bodySize.y * 0.25f, 0));
-  const float x = spec.bodySize.x * 0.5f - spec.wheelRadius * 0.6f, z = spec.bodySize.z * 0.5f - spec.wheelRadius * 1.5f;
+  const float x = spec.bodySize.x * 0.5f - spec.wheelRadius * 0.6f,
+              z = spec.bodySize.z * 0.5f - spec.wheelRadius * 1.5f;
   for (const Vector3 at : {Vector3(-x, 0, z), Vector3(x, 0, z), Vector3(-x, 0, -z), Vector3(x, 0, -z)}) {
     GameObject* w = GameObject::Create(at.z > 0 ? "FrontWheel" : "RearWheel", car->transform());
     w->transform()->SetLocalPosition(at);
@@ -84,7 +85,8 @@ void CarController::Move(float steering, float accel, float brake, float handbra
 }
 
 void CarController::Describe(TypeBuilder<CarController>& b) {
-  b.Property("maxSpeed", [](CarController& c) { return c.maxSpeed(); }, [](CarController& c, float s) { c.SetMaxSpeed(s); });
+  b.Property(
+      "maxSpeed", [](CarController& c) { return c.maxSpeed(); }, [](CarController& c, float s) { c.SetMaxSpeed(s); });
   b.Property("currentSpeed", [](CarController& c) { return c.currentSpeed(); });
 }
 

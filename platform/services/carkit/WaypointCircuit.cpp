@@ -40,8 +40,9 @@ WaypointCircuit::RoutePoint WaypointCircuit::GetRoutePoint(float distance) const
   distance = loop_ ? distance - std::floor(distance / length_) * length_ : std::clamp(distance, 0.f, length_);
   const size_t segments = loop_ ? points_.size() : points_.size() - 1;
   // The segment that holds the distance.
-  size_t i = static_cast<size_t>(std::upper_bound(distances_.begin(), distances_.begin() + static_cast<long>(segments) + 1, distance) -
-                                 distances_.begin());
+  size_t i = static_cast<size_t>(
+      std::upper_bound(distances_.begin(), distances_.begin() + static_cast<long>(segments) + 1, distance) -
+      distances_.begin());
   i = std::clamp<size_t>(i, 1, segments) - 1;
   const Vector3 a = points_[i], b = points_[(i + 1) % points_.size()];
   const float span = distances_[i + 1] - distances_[i];
@@ -51,7 +52,8 @@ WaypointCircuit::RoutePoint WaypointCircuit::GetRoutePoint(float distance) const
 
 void WaypointCircuit::Describe(TypeBuilder<WaypointCircuit>& b) {
   b.Property("length", [](WaypointCircuit& c) { return c.length(); });
-  b.Property("loop", [](WaypointCircuit& c) { return c.loop(); }, [](WaypointCircuit& c, bool l) { c.SetLoop(l); });
+  b.Property(
+      "loop", [](WaypointCircuit& c) { return c.loop(); }, [](WaypointCircuit& c, bool l) { c.SetLoop(l); });
   b.Property("points", [](WaypointCircuit& c) { return c.points(); });
 }
 

@@ -57,8 +57,10 @@ void ProgressBar::Refresh() {
 }
 
 void ProgressBar::Describe(TypeBuilder<ProgressBar>& b) {
-  b.Property("value", [](ProgressBar& p) { return p.value(); }, [](ProgressBar& p, float v) { p.SetValue(v); });
-  b.Property("isShown", [](ProgressBar& p) { return p.isShown(); }, [](ProgressBar& p, bool v) { p.SetShown(v); });
+  b.Property(
+      "value", [](ProgressBar& p) { return p.value(); }, [](ProgressBar& p, float v) { p.SetValue(v); });
+  b.Property(
+      "isShown", [](ProgressBar& p) { return p.isShown(); }, [](ProgressBar& p, bool v) { p.SetShown(v); });
   b.Op("Show", &ProgressBar::Show);
   b.Op("Hide", &ProgressBar::Hide);
 }

@@ -70,8 +70,10 @@ void WalkingCharacter::FixedUpdate() {
   const Vector3 step = ClearPath(from, direction * ((running_ ? runSpeed : walkSpeed) * dt));
   velocity_ = step / dt;
   Face(direction, dt);
-  if (body_) body_->MovePosition(from + step);
-  else transform()->SetPosition(from + step);
+  if (body_)
+    body_->MovePosition(from + step);
+  else
+    transform()->SetPosition(from + step);
 }
 
 Vector3 WalkingCharacter::WorldDirection(const Vector3& input) const {
@@ -95,7 +97,8 @@ Vector3 WalkingCharacter::ClearPath(const Vector3& from, const Vector3& step) co
     const float length = move.magnitude();
     if (length <= 0) return Vector3::zero;
     RaycastHit hit;
-    if (!Physics::SphereCast(origin, radius, move / length, hit, length + kSkin, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore))
+    if (!Physics::SphereCast(origin, radius, move / length, hit, length + kSkin, Physics::kDefaultRaycastLayers,
+                             QueryTriggerInteraction::Ignore))
       return move;
     if (pass == 1) return Vector3::zero;
     const Vector3 normal = Flat(hit.normal);
@@ -108,8 +111,10 @@ void WalkingCharacter::Face(const Vector3& direction, float deltaTime) {
   const Quaternion wanted = Quaternion::LookRotation(direction);
   const Quaternion current = body_ ? body_->rotation() : transform()->rotation();
   const Quaternion next = Quaternion::RotateTowards(current, wanted, turnSpeed * deltaTime);
-  if (body_) body_->MoveRotation(next);
-  else transform()->SetRotation(next);
+  if (body_)
+    body_->MoveRotation(next);
+  else
+    transform()->SetRotation(next);
 }
 
 void WalkingCharacter::Describe(TypeBuilder<WalkingCharacter>& b) {

@@ -12,9 +12,9 @@ class Rigidbody;
 
 // The player on foot: a capsule with a kinematic body, tagged "Player" and on the Ignore Raycast
 // layer, moved over the ground by the on-screen stick's virtual axes and the "Horizontal" and
-// "Vertical" input axes, relative to the camera's heading. Input below `runThreshold` walks at `walkSpeed`, at or above it runs at
-// `runSpeed`. It turns to face where it goes and stops at solid colliders instead of passing
-// through them (triggers do not stop it).
+// "Vertical" input axes, relative to the camera's heading. Input below `runThreshold` walks at `walkSpeed`, at or above
+// it runs at `runSpeed`. It turns to face where it goes and stops at solid colliders instead of passing through them
+// (triggers do not stop it).
 class WalkingCharacter final : public Behaviour {
   HS_COMPONENT(WalkingCharacter)
 

@@ -30,9 +30,7 @@ const StoreSchema& Schema() {
   return schema;
 }
 
-bool ReadyAccount(SqliteDatabase& database, std::string* error) {
-  return Schema().Apply(database, error);
-}
+bool ReadyAccount(SqliteDatabase& database, std::string* error) { return Schema().Apply(database, error); }
 
 // Reads the column as T; a value of another type means the file was written by someone else.
 template <typename T>
@@ -45,15 +43,13 @@ bool Take(const SqlRow& row, std::size_t column, T* out, std::string* error) {
   return false;
 }
 
-bool ReadMetadata(const SqlRow& row, const std::string& name, StoredSavedGame* game,
-                  std::string* error) {
+bool ReadMetadata(const SqlRow& row, const std::string& name, StoredSavedGame* game, std::string* error) {
   std::int64_t modified = 0;
   std::int64_t version = 0;
   game->metadata.name = name;
-  const bool read = Take(row, 0, &game->data, error) &&
-                    Take(row, 1, &game->metadata.description, error) &&
-                    Take(row, 2, &game->metadata.totalPlayedSeconds, error) &&
-                    Take(row, 3, &modified, error) && Take(row, 4, &version, error);
+  const bool read = Take(row, 0, &game->data, error) && Take(row, 1, &game->metadata.description, error) &&
+                    Take(row, 2, &game->metadata.totalPlayedSeconds, error) && Take(row, 3, &modified, error) &&
+                    Take(row, 4, &version, error);
   game->metadata.lastModified = static_cast<std::time_t>(modified);
   game->metadata.version = static_cast<std::uint64_t>(version);
   return read;
@@ -66,8 +62,7 @@ CloudAccountStore::CloudAccountStore(std::unique_ptr<SqliteDatabase> database, b
 
 CloudAccountStore::~CloudAccountStore() = default;
 
-std::unique_ptr<CloudAccountStore> CloudAccountStore::Open(const std::string& filePath,
-                                                           std::string* notice) {
+std::unique_ptr<CloudAccountStore> CloudAccountStore::Open(const std::string& filePath, std::string* notice) {
   auto database = StoreRecovery(kRecovery, ReadyAccount).Open(filePath, notice);
   if (!database) return InMemory();
   return std::unique_ptr<CloudAccountStore>(new CloudAccountStore(std::move(database), true));
@@ -80,8 +75,8 @@ std::unique_ptr<CloudAccountStore> CloudAccountStore::InMemory() {
   return std::unique_ptr<CloudAccountStore>(new CloudAccountStore(std::move(database), false));
 }
 
-bool CloudAccountStore::ReadSavedGame(const std::string& name,
-                                      std::optional<StoredSavedGame>* found, std::string* error) {
+bool CloudAccountStore::ReadSavedGame(const std::string& name, std::optional<StoredSavedGame>* found,
+                                      std::string* error) {
   std::vector<SqlRow> rows;
   if (!database_->Run("SELECT data, description, played_seconds, modified, version FROM "
                       "saved_games WHERE name = ?1",
@@ -96,9 +91,8 @@ bool CloudAccountStore::ReadSavedGame(const std::string& name,
   return true;
 }
 
-bool CloudAccountStore::WriteSavedGame(const std::string& name, const Bytes& data,
-                                       const std::string& description, double totalPlayedSeconds,
-                                       std::time_t modified, SavedGameMetadata* written,
+bool CloudAccountStore::WriteSavedGame(const std::string& name, const Bytes& data, const std::string& description,
+                                       double totalPlayedSeconds, std::time_t modified, SavedGameMetadata* written,
                                        std::string* error) {
   std::vector<SqlRow> rows;
   const bool stored = database_->Run(
@@ -106,14 +100,12 @@ bool CloudAccountStore::WriteSavedGame(const std::string& name, const Bytes& dat
       "VALUES (?1, ?2, ?3, ?4, ?5, 1) ON CONFLICT (name) DO UPDATE SET data = excluded.data, "
       "description = excluded.description, played_seconds = excluded.played_seconds, "
       "modified = excluded.modified, version = saved_games.version + 1 RETURNING version",
-      {name, data, description, totalPlayedSeconds, static_cast<std::int64_t>(modified)}, &rows,
-      error);
+      {name, data, description, totalPlayedSeconds, static_cast<std::int64_t>(modified)}, &rows, error);
   if (!stored) return false;
   std::int64_t version = 0;
   if (rows.empty() || !Take(rows[0], 0, &version, error)) return false;
   if (written) {
-    *written = {name, description, totalPlayedSeconds, modified,
-                static_cast<std::uint64_t>(version)};
+    *written = {name, description, totalPlayedSeconds, modified, static_cast<std::uint64_t>(version)};
   }
   return true;
 }
@@ -126,16 +118,14 @@ bool CloudAccountStore::UnlockAchievement(const std::string& id, std::string* er
       {id}, nullptr, error);
 }
 
-bool CloudAccountStore::IncrementAchievement(const std::string& id, std::int64_t steps,
-                                             std::string* error) {
+bool CloudAccountStore::IncrementAchievement(const std::string& id, std::int64_t steps, std::string* error) {
   return database_->Run(
       "INSERT INTO achievements (id, unlock_order, steps) VALUES (?1, NULL, ?2) ON CONFLICT (id) "
       "DO UPDATE SET steps = achievements.steps + excluded.steps",
       {id, steps}, nullptr, error);
 }
 
-bool CloudAccountStore::ReportScore(const std::string& leaderboardId, std::int64_t score,
-                                    std::string* error) {
+bool CloudAccountStore::ReportScore(const std::string& leaderboardId, std::int64_t score, std::string* error) {
   return database_->Run(
       "INSERT INTO leaderboards (id, score, report_order) VALUES (?1, ?2, (SELECT "
       "coalesce(max(report_order), 0) + 1 FROM leaderboards)) ON CONFLICT (id) DO UPDATE SET "
@@ -154,8 +144,7 @@ bool CloudAccountStore::Achievements(std::vector<AchievementRecord>* out, std::s
   for (const SqlRow& row : rows) {
     AchievementRecord record;
     std::int64_t unlocked = 0;
-    if (!Take(row, 0, &record.id, error) || !Take(row, 1, &unlocked, error) ||
-        !Take(row, 2, &record.steps, error)) {
+    if (!Take(row, 0, &record.id, error) || !Take(row, 1, &unlocked, error) || !Take(row, 2, &record.steps, error)) {
       return false;
     }
     record.unlocked = unlocked != 0;
@@ -198,8 +187,7 @@ bool CloudAccountStore::Leaderboards(std::vector<LeaderboardRecord>* out, std::s
 
 bool CloudAccountStore::LastScore(std::optional<std::int64_t>* out, std::string* error) {
   std::vector<SqlRow> rows;
-  if (!database_->Run("SELECT score FROM leaderboards ORDER BY report_order DESC LIMIT 1", {},
-                      &rows, error)) {
+  if (!database_->Run("SELECT score FROM leaderboards ORDER BY report_order DESC LIMIT 1", {}, &rows, error)) {
     return false;
   }
   out->reset();

@@ -41,13 +41,11 @@ class CloudAccountStore {
   CloudAccountStore& operator=(const CloudAccountStore&) = delete;
 
   // *found is empty when the game was never written.
-  bool ReadSavedGame(const std::string& name, std::optional<StoredSavedGame>* found,
-                     std::string* error);
+  bool ReadSavedGame(const std::string& name, std::optional<StoredSavedGame>* found, std::string* error);
   // Replaces the game's data and metadata (its version goes up by one); *written (may be null)
   // gets the metadata as stored.
   bool WriteSavedGame(const std::string& name, const Bytes& data, const std::string& description,
-                      double totalPlayedSeconds, std::time_t modified, SavedGameMetadata* written,
-                      std::string* error);
+                      double totalPlayedSeconds, std::time_t modified, SavedGameMetadata* written, std::string* error);
 
   // Unlocking twice keeps the first unlock's place in the order.
   bool UnlockAchievement(const std::string& id, std::string* error);

@@ -13,8 +13,7 @@ class GameServices;
 // callback, while the client lives; only the first choice counts.
 class ConflictResolver {
  public:
-  ConflictResolver(GameServices* services, std::uint64_t conflict)
-      : services_(services), conflict_(conflict) {}
+  ConflictResolver(GameServices* services, std::uint64_t conflict) : services_(services), conflict_(conflict) {}
 
   void ChooseMetadata(const SavedGameMetadata& chosen) const;
 

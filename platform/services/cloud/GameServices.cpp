@@ -27,8 +27,7 @@ std::size_t Index(ServicesScreen screen) { return static_cast<std::size_t>(scree
 
 GameServices::GameServices(std::unique_ptr<CloudAccountStore> store) : store_(std::move(store)) {}
 
-std::unique_ptr<GameServices> GameServices::Open(const std::string& accountStorePath,
-                                                 std::string* notice) {
+std::unique_ptr<GameServices> GameServices::Open(const std::string& accountStorePath, std::string* notice) {
   return std::make_unique<GameServices>(CloudAccountStore::Open(accountStorePath, notice));
 }
 
@@ -58,8 +57,7 @@ void GameServices::Authenticate(SignInCallback onDone) {
   });
 }
 
-void GameServices::OpenWithManualConflictResolution(const std::string& name,
-                                                    ConflictCallback onConflict,
+void GameServices::OpenWithManualConflictResolution(const std::string& name, ConflictCallback onConflict,
                                                     OpenCallback onOpened) {
   const RequestStatus access = SavedGameAccess(CloudRequest::Open);
   if (access != RequestStatus::Success) {
@@ -67,8 +65,7 @@ void GameServices::OpenWithManualConflictResolution(const std::string& name,
     return;
   }
   if (auto injected = injectedConflicts_.extract(name)) {
-    StartConflict(name, injected.mapped().first, injected.mapped().second, std::move(onConflict),
-                  std::move(onOpened));
+    StartConflict(name, injected.mapped().first, injected.mapped().second, std::move(onConflict), std::move(onOpened));
     return;
   }
   bool ok = true;
@@ -77,8 +74,7 @@ void GameServices::OpenWithManualConflictResolution(const std::string& name,
     CompleteOpen(std::move(onOpened), RequestStatus::StoreError, {});
     return;
   }
-  const SavedGame game =
-      stored ? OpenHandle(stored->metadata, stored->data) : OpenHandle({.name = name}, {});
+  const SavedGame game = stored ? OpenHandle(stored->metadata, stored->data) : OpenHandle({.name = name}, {});
   CompleteOpen(std::move(onOpened), RequestStatus::Success, game);
 }
 
@@ -94,8 +90,8 @@ void GameServices::ReadBinaryData(const SavedGame& game, ReadCallback onRead) {
   });
 }
 
-void GameServices::CommitUpdate(const SavedGame& game, const SavedGameMetadataUpdate& update,
-                                const Bytes& data, CommitCallback onCommitted) {
+void GameServices::CommitUpdate(const SavedGame& game, const SavedGameMetadataUpdate& update, const Bytes& data,
+                                CommitCallback onCommitted) {
   RequestStatus status = SavedGameAccess(CloudRequest::Commit);
   auto found = opened_.find(game.handle);
   if (status == RequestStatus::Success && found == opened_.end()) {
@@ -105,10 +101,9 @@ void GameServices::CommitUpdate(const SavedGame& game, const SavedGameMetadataUp
   if (status == RequestStatus::Success) {
     const SavedGameMetadata& base = found->second.metadata;
     std::string error;
-    const bool ok = store_->WriteSavedGame(
-        base.name, data, update.description.value_or(base.description),
-        update.totalPlayedSeconds.value_or(base.totalPlayedSeconds), Device::Now().timestamp,
-        &written, &error);
+    const bool ok = store_->WriteSavedGame(base.name, data, update.description.value_or(base.description),
+                                           update.totalPlayedSeconds.value_or(base.totalPlayedSeconds),
+                                           Device::Now().timestamp, &written, &error);
     // A failed write keeps the handle open, so the game may commit again.
     if (Checked(ok, "committing \"" + base.name + "\"", error)) {
       opened_.erase(found);
@@ -121,27 +116,21 @@ void GameServices::CommitUpdate(const SavedGame& game, const SavedGameMetadataUp
   });
 }
 
-void GameServices::ReportScore(std::int64_t score, const std::string& leaderboardId,
-                               ReportCallback onDone) {
+void GameServices::ReportScore(std::int64_t score, const std::string& leaderboardId, ReportCallback onDone) {
   std::string error;
-  const bool recorded = authenticated_ &&
-                        Checked(store_->ReportScore(leaderboardId, score, &error),
-                                "reporting a score to \"" + leaderboardId + "\"", error);
+  const bool recorded = authenticated_ && Checked(store_->ReportScore(leaderboardId, score, &error),
+                                                  "reporting a score to \"" + leaderboardId + "\"", error);
   Report(recorded, onDone);
 }
 
-void GameServices::ReportProgress(const std::string& achievementId, double progress,
-                                  ReportCallback onDone) {
+void GameServices::ReportProgress(const std::string& achievementId, double progress, ReportCallback onDone) {
   std::string error;
-  const bool recorded =
-      authenticated_ && (progress < 100.0 ||
-                         Checked(store_->UnlockAchievement(achievementId, &error),
-                                 "unlocking \"" + achievementId + "\"", error));
+  const bool recorded = authenticated_ && (progress < 100.0 || Checked(store_->UnlockAchievement(achievementId, &error),
+                                                                       "unlocking \"" + achievementId + "\"", error));
   Report(recorded, onDone);
 }
 
-void GameServices::IncrementAchievement(const std::string& achievementId, int steps,
-                                        ReportCallback onDone) {
+void GameServices::IncrementAchievement(const std::string& achievementId, int steps, ReportCallback onDone) {
   std::string error;
   const bool recorded = authenticated_ && steps > 0 &&
                         Checked(store_->IncrementAchievement(achievementId, steps, &error),
@@ -159,9 +148,7 @@ void GameServices::ShowLeaderboardUI() {
   ++screenRequests_[Index(shownScreen_)];
 }
 
-int GameServices::ScreenRequests(ServicesScreen screen) const {
-  return screenRequests_[Index(screen)];
-}
+int GameServices::ScreenRequests(ServicesScreen screen) const { return screenRequests_[Index(screen)]; }
 
 std::vector<AchievementRecord> GameServices::AchievementList() {
   std::vector<AchievementRecord> records;
@@ -181,11 +168,8 @@ void GameServices::DeliverDue() {
   ++frame_;
   // Due requests first, both parts in request order.
   const auto split = std::stable_partition(pending_.begin(), pending_.end(),
-                                           [this](const Pending& request) {
-                                             return request.dueFrame <= frame_;
-                                           });
-  std::vector<Pending> due(std::make_move_iterator(pending_.begin()),
-                           std::make_move_iterator(split));
+                                           [this](const Pending& request) { return request.dueFrame <= frame_; });
+  std::vector<Pending> due(std::make_move_iterator(pending_.begin()), std::make_move_iterator(split));
   pending_.erase(pending_.begin(), split);
   const std::uint64_t generation = generation_;
   for (Pending& request : due) {
@@ -208,8 +192,7 @@ void GameServices::SetSignInSucceeds(bool succeeds) {
 
 bool GameServices::PutSave(const std::string& name, const std::string& text) {
   std::string error;
-  return Checked(store_->WriteSavedGame(name, ToBytes(text), "", 0.0, Device::Now().timestamp,
-                                        nullptr, &error),
+  return Checked(store_->WriteSavedGame(name, ToBytes(text), "", 0.0, Device::Now().timestamp, nullptr, &error),
                  "writing \"" + name + "\"", error);
 }
 
@@ -308,19 +291,16 @@ void GameServices::ResolveConflict(std::uint64_t conflict, const SavedGameMetada
     const SavedGameMetadata& meta = kept->metadata;
     SavedGameMetadata written;
     std::string error;
-    const bool ok = store_->WriteSavedGame(meta.name, kept->data, meta.description,
-                                           meta.totalPlayedSeconds, meta.lastModified, &written,
-                                           &error);
-    status = Checked(ok, "keeping the chosen version of \"" + meta.name + "\"", error)
-                 ? RequestStatus::Success
-                 : RequestStatus::StoreError;
+    const bool ok = store_->WriteSavedGame(meta.name, kept->data, meta.description, meta.totalPlayedSeconds,
+                                           meta.lastModified, &written, &error);
+    status = Checked(ok, "keeping the chosen version of \"" + meta.name + "\"", error) ? RequestStatus::Success
+                                                                                       : RequestStatus::StoreError;
     if (ok) game = OpenHandle(written, kept->data);
   }
   CompleteOpen(std::move(resolved.onOpened), status, game);
 }
 
-void GameServices::CompleteOpen(OpenCallback onOpened, RequestStatus status,
-                                const SavedGame& game) {
+void GameServices::CompleteOpen(OpenCallback onOpened, RequestStatus status, const SavedGame& game) {
   Schedule([onOpened = std::move(onOpened), status, game] {
     if (onOpened) onOpened(status, game);
   });

@@ -26,8 +26,7 @@ class GameServices {
  public:
   using SignInCallback = std::function<void(bool signedIn)>;
   // The two versions in the order the service offers them (first, second).
-  using ConflictCallback = std::function<void(const ConflictResolver& resolver,
-                                              const SavedGameVersion& first,
+  using ConflictCallback = std::function<void(const ConflictResolver& resolver, const SavedGameVersion& first,
                                               const SavedGameVersion& second)>;
   using OpenCallback = std::function<void(RequestStatus status, const SavedGame& game)>;
   using ReadCallback = std::function<void(RequestStatus status, const Bytes& data)>;
@@ -39,8 +38,7 @@ class GameServices {
   explicit GameServices(std::unique_ptr<CloudAccountStore> store);
   // A client on the account store file (see CloudAccountStore::Open for *notice). Two clients
   // on one file behave like two devices signed in to one account.
-  static std::unique_ptr<GameServices> Open(const std::string& accountStorePath,
-                                            std::string* notice);
+  static std::unique_ptr<GameServices> Open(const std::string& accountStorePath, std::string* notice);
   // Where a data directory keeps its account store.
   static std::string AccountStorePath(const std::string& dataDirectory);
 
@@ -59,13 +57,12 @@ class GameServices {
   // A conflict injected for this name is offered to onConflict first; the open completes
   // after the resolver has chosen. Otherwise onOpened gets the current version (empty data
   // for a never-written game).
-  void OpenWithManualConflictResolution(const std::string& name, ConflictCallback onConflict,
-                                        OpenCallback onOpened);
+  void OpenWithManualConflictResolution(const std::string& name, ConflictCallback onConflict, OpenCallback onOpened);
   // The data of the version the open delivered.
   void ReadBinaryData(const SavedGame& game, ReadCallback onRead);
   // Replaces the saved game's data and closes the handle.
-  void CommitUpdate(const SavedGame& game, const SavedGameMetadataUpdate& update,
-                    const Bytes& data, CommitCallback onCommitted);
+  void CommitUpdate(const SavedGame& game, const SavedGameMetadataUpdate& update, const Bytes& data,
+                    CommitCallback onCommitted);
   void ReportScore(std::int64_t score, const std::string& leaderboardId, ReportCallback onDone);
   // Progress 100 or more unlocks; less leaves a standard achievement as it is.
   void ReportProgress(const std::string& achievementId, double progress, ReportCallback onDone);
@@ -95,8 +92,7 @@ class GameServices {
   // The saved game holds text (as bytes); false if the store could not be written.
   bool PutSave(const std::string& name, const std::string& text);
   // The next open of name reports a conflict between these two versions, in this order.
-  void InjectConflict(const std::string& name, const std::string& firstText,
-                      const std::string& secondText);
+  void InjectConflict(const std::string& name, const std::string& firstText, const std::string& secondText);
   // The next request of that kind fails with NetworkError (calls add up).
   void FailNext(CloudRequest request);
   // Frames from a request to its callback; below 1 counts as 1.
@@ -130,8 +126,8 @@ class GameServices {
   void Schedule(std::function<void()> deliver);
   // Why a saved-game request of this kind cannot go ahead (consuming an injected failure).
   RequestStatus SavedGameAccess(CloudRequest request);
-  void StartConflict(const std::string& name, const Bytes& first, const Bytes& second,
-                     ConflictCallback onConflict, OpenCallback onOpened);
+  void StartConflict(const std::string& name, const Bytes& first, const Bytes& second, ConflictCallback onConflict,
+                     OpenCallback onOpened);
   void ResolveConflict(std::uint64_t conflict, const SavedGameMetadata& chosen);
   void CompleteOpen(OpenCallback onOpened, RequestStatus status, const SavedGame& game);
   SavedGame OpenHandle(const SavedGameMetadata& metadata, const Bytes& data);

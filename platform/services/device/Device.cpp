@@ -24,8 +24,7 @@ DeviceState& State() {
 LocalDateTime Describe(std::time_t moment) {
   std::tm local{};
   localtime_r(&moment, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-          local.tm_min,         local.tm_sec,     moment};
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, moment};
 }
 
 // The value of `count` decimal digits starting at text[at], or -1 if any is not a digit.
@@ -45,9 +44,7 @@ bool Device::InternetReachable() {
   return NetworkReachability::Check();
 }
 
-void Device::SetReachableOverride(std::optional<bool> reachable) {
-  State().reachableOverride = reachable;
-}
+void Device::SetReachableOverride(std::optional<bool> reachable) { State().reachableOverride = reachable; }
 
 LocalDateTime Device::Now() {
   const DeviceState& state = State();
@@ -78,8 +75,7 @@ void Device::AdvanceClock(double seconds) {
 
 std::optional<std::time_t> Device::ParseLocalDateTime(const std::string& text) {
   // Positions of the separators in "YYYY-MM-DDTHH:MM:SS".
-  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
-      text[13] != ':' || text[16] != ':') {
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':') {
     return std::nullopt;
   }
   const int fields[] = {Digits(text, 0, 4),  Digits(text, 5, 2),  Digits(text, 8, 2),

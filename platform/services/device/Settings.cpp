@@ -58,8 +58,7 @@ bool Settings::LoadFile(const std::string& path, std::string* notice) {
   std::optional<JsonValue> document = JsonValue::Parse(text, &error);
   if (!document || !document->isObject()) {
     const std::string reason = document ? "it is not a JSON object" : error;
-    SetNotice(notice, "settings file " + Quoted(path) + " not used (" + reason +
-                          "); using the defaults");
+    SetNotice(notice, "settings file " + Quoted(path) + " not used (" + reason + "); using the defaults");
     return false;
   }
   std::map<std::string, std::string> loaded;
@@ -74,8 +73,8 @@ bool Settings::LoadFile(const std::string& path, std::string* notice) {
   }
   Values() = std::move(loaded);
   if (!skipped.empty()) {
-    SetNotice(notice, "settings file " + Quoted(path) + ": values that are not texts were " +
-                          "ignored (" + skipped + "); their defaults apply");
+    SetNotice(notice, "settings file " + Quoted(path) + ": values that are not texts were " + "ignored (" + skipped +
+                          "); their defaults apply");
   }
   return true;
 }

@@ -64,7 +64,8 @@ TEST_F(AnimatorTest, ScenariosReadParametersThroughOperations) {
   std::string err;
   ASSERT_TRUE(info->FindOp("GetBool")->call(animator, {Value::Text("PizzaActive")}, &result, &err)) << err;
   EXPECT_EQ(result.ToString(), "true");
-  ASSERT_TRUE(info->FindOp("SetFloat")->call(animator, {Value::Text("speed"), Value::Text("54")}, nullptr, &err)) << err;
+  ASSERT_TRUE(info->FindOp("SetFloat")->call(animator, {Value::Text("speed"), Value::Text("54")}, nullptr, &err))
+      << err;
   EXPECT_EQ(animator->GetFloat("speed"), 54);
   EXPECT_EQ(info->FindField("currentState")->get(animator).ToString(), "Receive");
   EXPECT_NE(info->FindField("speed"), nullptr);

@@ -13,14 +13,15 @@ TEST(AudioGain, LinearRolloff) {
   const struct {
     float distance, min, max, gain;
   } cases[] = {
-      {0, 0, 150, 1},    {75, 0, 150, 0.5f}, {150, 0, 150, 0}, {200, 0, 150, 0},  // the siren
-      {1, 1, 500, 1},    {0.5f, 1, 500, 1},  {250.5f, 1, 500, 0.5f},
-      {5, 10, 10, 1},    {10, 10, 10, 1},    {11, 10, 10, 0},  // min = max: a hard edge
-      {5, 10, 2, 1},     {6, 2, 2, 0},                          // max below min
+      {0, 0, 150, 1},   {75, 0, 150, 0.5f}, {150, 0, 150, 0},       {200, 0, 150, 0},  // the siren
+      {1, 1, 500, 1},   {0.5f, 1, 500, 1},  {250.5f, 1, 500, 0.5f}, {5, 10, 10, 1},
+      {10, 10, 10, 1},  {11, 10, 10, 0},  // min = max: a hard edge
+      {5, 10, 2, 1},    {6, 2, 2, 0},     // max below min
       {NAN, 0, 150, 1},
   };
   for (const auto& c : cases)
-    EXPECT_NEAR(AudioGain::Rolloff(c.distance, c.min, c.max), c.gain, 1e-6f) << c.distance << " in " << c.min << ".." << c.max;
+    EXPECT_NEAR(AudioGain::Rolloff(c.distance, c.min, c.max), c.gain, 1e-6f)
+        << c.distance << " in " << c.min << ".." << c.max;
 }
 
 TEST(AudioGain, EffectiveGainMultipliesTheFactors) {
@@ -44,7 +45,8 @@ TEST(AudioGain, EffectiveGainMultipliesTheFactors) {
       {"negative listener volume", 1, false, 0, 0, -1, false, 0},
   };
   for (const auto& c : cases)
-    EXPECT_NEAR(AudioGain::Effective(c.volume, c.mute, c.blend, c.distance, 0, 150, c.listener, c.paused), c.gain, 1e-6f)
+    EXPECT_NEAR(AudioGain::Effective(c.volume, c.mute, c.blend, c.distance, 0, 150, c.listener, c.paused), c.gain,
+                1e-6f)
         << c.name;
 }
 

@@ -218,7 +218,8 @@ TEST_F(AudioSourceTest, TheBackendGetsTheGainBeforeTheSoundStartsAndEachClipOnce
   source->SetVolume(0.5f);
   source->Play();
   source->Play();
-  EXPECT_EQ(calls, (std::vector<std::string>{"upload second", "open", "gain 1 0.5", "start 1 second", "start 1 second"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"upload second", "open", "gain 1 0.5", "start 1 second", "start 1 second"}));
   calls.clear();
   Object::Destroy(source->gameObject());
   Engine::Frame(0.01f);

@@ -53,7 +53,8 @@ TEST(AudioSynth, OneShotSoundsFadeInAndOut) {
 }
 
 TEST(AudioSynth, NoiseDependsOnTheNameOnly) {
-  EXPECT_NE(AudioClip::Synth("a", SynthKind::Noise, 0.1f)->samples(), AudioClip::Synth("b", SynthKind::Noise, 0.1f)->samples());
+  EXPECT_NE(AudioClip::Synth("a", SynthKind::Noise, 0.1f)->samples(),
+            AudioClip::Synth("b", SynthKind::Noise, 0.1f)->samples());
   EXPECT_EQ(AudioSynth::SeedOf("bikeHorn"), AudioSynth::SeedOf("bikeHorn"));
 }
 

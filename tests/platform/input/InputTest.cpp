@@ -59,7 +59,8 @@ TEST_F(InputTest, DigitalControlsGiveEdgesOnTheNextFrame) {
        [] { return Seen(Input::GetButton("Jump"), Input::GetButtonDown("Jump"), Input::GetButtonUp("Jump")); }},
       {"virtual button", [](bool d) { Input::SetVirtualButton("Ride", d); },
        [] {
-         return Seen(Input::GetVirtualButton("Ride"), Input::GetVirtualButtonDown("Ride"), Input::GetVirtualButtonUp("Ride"));
+         return Seen(Input::GetVirtualButton("Ride"), Input::GetVirtualButtonDown("Ride"),
+                     Input::GetVirtualButtonUp("Ride"));
        }},
       {"mouse button", [](bool d) { Input::SetMouseButton(0, d); },
        [] { return Seen(Input::GetMouseButton(0), Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0)); }},
@@ -110,7 +111,8 @@ std::string Phases() {
   for (int i = 0; i < Input::touchCount(); ++i) {
     const Touch t = Input::GetTouch(i);
     out += (out.empty() ? "" : " ") + std::to_string(t.fingerId) + ":" + names[static_cast<int>(t.phase)] + "(" +
-           std::to_string(static_cast<int>(t.deltaPosition.x)) + "," + std::to_string(static_cast<int>(t.deltaPosition.y)) + ")";
+           std::to_string(static_cast<int>(t.deltaPosition.x)) + "," +
+           std::to_string(static_cast<int>(t.deltaPosition.y)) + ")";
   }
   return out;
 }
@@ -172,11 +174,20 @@ TEST_F(InputTest, KeyNames) {
   const struct {
     const char* name;
     KeyCode key;
-  } cases[] = {{"Escape", KeyCode::Escape}, {"R", KeyCode::R},           {"PageUp", KeyCode::PageUp},
-               {"UpArrow", KeyCode::UpArrow}, {"LeftShift", KeyCode::LeftShift}, {"Space", KeyCode::Space},
-               {"A", KeyCode::A},           {"Z", KeyCode::Z},           {"0", KeyCode::Alpha0},
-               {"9", KeyCode::Alpha9},      {"Alpha5", KeyCode::Alpha5}, {"escape", KeyCode::None},
-               {"", KeyCode::None},         {"F13", KeyCode::None}};
+  } cases[] = {{"Escape", KeyCode::Escape},
+               {"R", KeyCode::R},
+               {"PageUp", KeyCode::PageUp},
+               {"UpArrow", KeyCode::UpArrow},
+               {"LeftShift", KeyCode::LeftShift},
+               {"Space", KeyCode::Space},
+               {"A", KeyCode::A},
+               {"Z", KeyCode::Z},
+               {"0", KeyCode::Alpha0},
+               {"9", KeyCode::Alpha9},
+               {"Alpha5", KeyCode::Alpha5},
+               {"escape", KeyCode::None},
+               {"", KeyCode::None},
+               {"F13", KeyCode::None}};
   for (const auto& c : cases) EXPECT_EQ(Input::KeyFromName(c.name), c.key) << c.name;
 }
 

@@ -142,11 +142,19 @@ TEST(JsonValueTest, NestingUpToTheLimitIsAccepted) {
 
 TEST(JsonValueTest, UnicodeEscapesBecomeUtf8AndUtf8IsWrittenAsIs) {
   const JsonValue value = MustParse(R"("\u00e9\u20ac\ud83d\ude00\u0041")");
-  EXPECT_EQ(value.asString(), "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80" "A");
-  EXPECT_EQ(value.Dump(), "\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80" "A\"");
+  EXPECT_EQ(value.asString(),
+            "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"
+            "A");
+  EXPECT_EQ(value.Dump(),
+            "\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"
+            "A\"");
   EXPECT_EQ(JsonValue(std::string("\x01\x1f", 2)).Dump(), R"("\u0001\u001f")");
   // Bytes that are not UTF-8, set by code, still give valid JSON text.
-  EXPECT_EQ(JsonValue("a\xFF" "b").Dump(), "\"a\xEF\xBF\xBD" "b\"");
+  EXPECT_EQ(JsonValue("a\xFF"
+                      "b")
+                .Dump(),
+            "\"a\xEF\xBF\xBD"
+            "b\"");
 }
 
 struct NumberCase {

@@ -8,7 +8,9 @@
 namespace hs::test {
 namespace {
 
-float FlatDistance(const Vector3& a, const Vector3& b) { return Vector3::Distance(Vector3(a.x, 0, a.z), Vector3(b.x, 0, b.z)); }
+float FlatDistance(const Vector3& a, const Vector3& b) {
+  return Vector3::Distance(Vector3(a.x, 0, a.z), Vector3(b.x, 0, b.z));
+}
 
 TEST_F(NavTest, AnAgentPlansAtOnceAndArrives) {
   NavMeshAgent* a = Walker("Walker", {0, 0, -12});

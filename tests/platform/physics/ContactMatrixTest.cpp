@@ -25,11 +25,10 @@ constexpr Side S{Body::Static, false}, ST{Body::Static, true}, K{Body::Kinematic
 
 // G5: collisions need two solids and a dynamic side; triggers need a trigger and a body.
 const MatrixCase kMatrix[] = {
-    {S, S, ""},            {S, ST, ""},           {S, K, ""},            {S, KT, "Trigger"},
-    {S, D, "Collision"},   {S, DT, "Trigger"},    {ST, ST, ""},          {ST, K, "Trigger"},
-    {ST, KT, "Trigger"},   {ST, D, "Trigger"},    {ST, DT, "Trigger"},   {K, K, ""},
-    {K, KT, "Trigger"},    {K, D, "Collision"},   {K, DT, "Trigger"},    {KT, KT, "Trigger"},
-    {KT, D, "Trigger"},    {KT, DT, "Trigger"},   {D, D, "Collision"},   {D, DT, "Trigger"},
+    {S, S, ""},          {S, ST, ""},        {S, K, ""},          {S, KT, "Trigger"},  {S, D, "Collision"},
+    {S, DT, "Trigger"},  {ST, ST, ""},       {ST, K, "Trigger"},  {ST, KT, "Trigger"}, {ST, D, "Trigger"},
+    {ST, DT, "Trigger"}, {K, K, ""},         {K, KT, "Trigger"},  {K, D, "Collision"}, {K, DT, "Trigger"},
+    {KT, KT, "Trigger"}, {KT, D, "Trigger"}, {KT, DT, "Trigger"}, {D, D, "Collision"}, {D, DT, "Trigger"},
     {DT, DT, "Trigger"},
 };
 

@@ -63,7 +63,8 @@ TEST_F(RayFilterTest, TheGlobalSettingLetsRaysSeeTriggers) {
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast(Vector3::zero, Vector3::right, hit));
   EXPECT_EQ(hit.collider->gameObject()->name(), "Trigger");
-  ASSERT_TRUE(Physics::Raycast(Vector3::zero, Vector3::right, hit, 100, Physics::kAllLayers, QueryTriggerInteraction::Ignore));
+  ASSERT_TRUE(
+      Physics::Raycast(Vector3::zero, Vector3::right, hit, 100, Physics::kAllLayers, QueryTriggerInteraction::Ignore));
   EXPECT_EQ(hit.collider->gameObject()->name(), "Hidden");
 }
 
@@ -128,10 +129,10 @@ TEST_F(PhysicsTest, ShapesHaveTheSizeTheirCollidersAndScalesGive) {
     float expectedDistance;
   };
   const Probe probes[] = {
-      {{10, 0, 0}, Vector3::left, 7.f},      // capsule tip: half of 3 m, doubled
-      {{0, 10, 0}, Vector3::down, 9.5f},     // capsule side: radius 0.5, not scaled
-      {{10, 0, 10}, Vector3::left, 8.5f},    // sphere radius 0.5 × 3
-      {{10, 0, -10}, Vector3::left, 8.f},    // rotated box: 2 m to its end
+      {{10, 0, 0}, Vector3::left, 7.f},    // capsule tip: half of 3 m, doubled
+      {{0, 10, 0}, Vector3::down, 9.5f},   // capsule side: radius 0.5, not scaled
+      {{10, 0, 10}, Vector3::left, 8.5f},  // sphere radius 0.5 × 3
+      {{10, 0, -10}, Vector3::left, 8.f},  // rotated box: 2 m to its end
       {{0, 10, -10}, Vector3::down, 9.f},
   };
   for (const Probe& p : probes) {
@@ -166,12 +167,17 @@ TEST_F(PhysicsTest, RaysHitLargeBoxesFarFromTheirCentres) {
     float expectedDistance;
   };
   const Probe probes[] = {
-      {{100, 0.44f, 0}, 0.65f, true, 0.44f},      {{150, 0.44f, -150}, 0.65f, true, 0.44f},
-      {{-199.5f, 0.44f, 30}, 0.65f, true, 0.44f}, {{0.7f, 0.44f, 199.9f}, 0.65f, true, 0.44f},
-      {{-199.7f, 2, -177.190018f}, 1000, true, 2}, {{-199.7f, 20, -177.190018f}, 1000, true, 20},
-      {{200.5f, 0.44f, 0}, 0.65f, false, 0},      {{10, -0.2f, 0}, 0.65f, false, 0},  // starts inside
-      {{10, 0, 0}, 0.65f, true, 0},               // starts on the top face
-      {{120, 50.9f, 90}, 0.65f, true, 0.4f},      {{-160, 50.9f, 60}, 0.65f, true, 0.4f},
+      {{100, 0.44f, 0}, 0.65f, true, 0.44f},
+      {{150, 0.44f, -150}, 0.65f, true, 0.44f},
+      {{-199.5f, 0.44f, 30}, 0.65f, true, 0.44f},
+      {{0.7f, 0.44f, 199.9f}, 0.65f, true, 0.44f},
+      {{-199.7f, 2, -177.190018f}, 1000, true, 2},
+      {{-199.7f, 20, -177.190018f}, 1000, true, 20},
+      {{200.5f, 0.44f, 0}, 0.65f, false, 0},
+      {{10, -0.2f, 0}, 0.65f, false, 0},  // starts inside
+      {{10, 0, 0}, 0.65f, true, 0},       // starts on the top face
+      {{120, 50.9f, 90}, 0.65f, true, 0.4f},
+      {{-160, 50.9f, 60}, 0.65f, true, 0.4f},
   };
   for (const Probe& p : probes) {
     SCOPED_TRACE(p.from.ToString());

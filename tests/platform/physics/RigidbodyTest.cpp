@@ -198,7 +198,10 @@ TEST_F(RigidbodyTest, SwitchingAColliderKeepsTheBodysMotionAndSleep) {
 TEST_F(RigidbodyTest, AVelocityWrittenBeforeARebuildHolds) {
   const std::pair<const char*, std::function<void(Rigidbody&)>> changes[] = {
       {"kinematic", [](Rigidbody& rb) { rb.SetIsKinematic(true); }},
-      {"centre of mass", [](Rigidbody& rb) { rb.SetCenterOfMass({0, 0.2f, 0}); }},
+      {"centre of mass",
+       [](Rigidbody& rb) {
+         rb.SetCenterOfMass({0, 0.2f, 0});
+       }},
       {"collider", [](Rigidbody& rb) { rb.GetComponent<BoxCollider>()->SetEnabled(false); }},
   };
   for (const auto& [name, change] : changes) {
@@ -230,25 +233,59 @@ TEST_F(RigidbodyTest, TheLatestPoseRequestOfAFrameWins) {
   };
   const Case cases[] = {
       {"MoveRotation, then transform rotation",
-       [&](Rigidbody& rb) { rb.MoveRotation(moved); rb.transform()->SetRotation(set); }, Vector3::zero, set},
-      {"MoveRotation, then SetRotation", [&](Rigidbody& rb) { rb.MoveRotation(moved); rb.SetRotation(set); },
+       [&](Rigidbody& rb) {
+         rb.MoveRotation(moved);
+         rb.transform()->SetRotation(set);
+       },
+       Vector3::zero, set},
+      {"MoveRotation, then SetRotation",
+       [&](Rigidbody& rb) {
+         rb.MoveRotation(moved);
+         rb.SetRotation(set);
+       },
        Vector3::zero, set},
       {"MoveRotation, then SetRotation to the current rotation",
-       [&](Rigidbody& rb) { rb.MoveRotation(moved); rb.SetRotation(Quaternion::identity); }, Vector3::zero,
-       Quaternion::identity},
+       [&](Rigidbody& rb) {
+         rb.MoveRotation(moved);
+         rb.SetRotation(Quaternion::identity);
+       },
+       Vector3::zero, Quaternion::identity},
       {"transform rotation, then MoveRotation",
-       [&](Rigidbody& rb) { rb.transform()->SetRotation(set); rb.MoveRotation(moved); }, Vector3::zero, moved},
+       [&](Rigidbody& rb) {
+         rb.transform()->SetRotation(set);
+         rb.MoveRotation(moved);
+       },
+       Vector3::zero, moved},
       {"MovePosition, then transform position",
-       [&](Rigidbody& rb) { rb.MovePosition(movedTo); rb.transform()->SetPosition(setTo); }, setTo,
-       Quaternion::identity},
-      {"MovePosition, then SetPosition", [&](Rigidbody& rb) { rb.MovePosition(movedTo); rb.SetPosition(setTo); },
+       [&](Rigidbody& rb) {
+         rb.MovePosition(movedTo);
+         rb.transform()->SetPosition(setTo);
+       },
        setTo, Quaternion::identity},
-      {"SetPosition, then MovePosition", [&](Rigidbody& rb) { rb.SetPosition(setTo); rb.MovePosition(movedTo); },
+      {"MovePosition, then SetPosition",
+       [&](Rigidbody& rb) {
+         rb.MovePosition(movedTo);
+         rb.SetPosition(setTo);
+       },
+       setTo, Quaternion::identity},
+      {"SetPosition, then MovePosition",
+       [&](Rigidbody& rb) {
+         rb.SetPosition(setTo);
+         rb.MovePosition(movedTo);
+       },
        movedTo, Quaternion::identity},
       {"MovePosition, then a rotation teleport",
-       [&](Rigidbody& rb) { rb.MovePosition(movedTo); rb.transform()->SetRotation(set); }, movedTo, set},
+       [&](Rigidbody& rb) {
+         rb.MovePosition(movedTo);
+         rb.transform()->SetRotation(set);
+       },
+       movedTo, set},
       {"MoveRotation, then a position teleport",
-       [&](Rigidbody& rb) { rb.MoveRotation(moved); rb.SetPosition(setTo); }, setTo, moved},
+       [&](Rigidbody& rb) {
+         rb.MoveRotation(moved);
+         rb.SetPosition(setTo);
+       },
+       setTo, moved},
   };
   for (const bool kinematic : {false, true}) {
     for (const Case& c : cases) {

@@ -20,20 +20,44 @@ struct Trajectory {
 };
 
 const Trajectory kTrajectories[] = {
-    {"passes through", {-3, 0, 0}, {5, 0, 0}, 0, nullptr, "TriggerEnter:Ball TriggerStay:Ball TriggerExit:Ball",
+    {"passes through",
+     {-3, 0, 0},
+     {5, 0, 0},
+     0,
+     nullptr,
+     "TriggerEnter:Ball TriggerStay:Ball TriggerExit:Ball",
      "TriggerEnter:Zone TriggerStay:Zone TriggerExit:Zone"},
-    {"stops inside", {-3, 0, 0}, {5, 0, 0}, 0,
+    {"stops inside",
+     {-3, 0, 0},
+     {5, 0, 0},
+     0,
      [](GameObject* b) { b->GetComponent<Rigidbody>()->SetVelocity(Vector3::zero); },
-     "TriggerEnter:Ball TriggerStay:Ball", "TriggerEnter:Zone TriggerStay:Zone"},
+     "TriggerEnter:Ball TriggerStay:Ball",
+     "TriggerEnter:Zone TriggerStay:Zone"},
     // The ball's path crosses the sphere trigger's bounding box but never the sphere itself.
     {"grazes only the bounding box", {-3, 0.92f, 0.92f}, {5, 0, 0}, 1, nullptr, "", ""},
-    {"deactivated inside", {-3, 0, 0}, {5, 0, 0}, 0, [](GameObject* b) { b->SetActive(false); },
-     "TriggerEnter:Ball TriggerExit:Ball", "TriggerEnter:Zone"},
+    {"deactivated inside",
+     {-3, 0, 0},
+     {5, 0, 0},
+     0,
+     [](GameObject* b) { b->SetActive(false); },
+     "TriggerEnter:Ball TriggerExit:Ball",
+     "TriggerEnter:Zone"},
     // Destruction waits for the end of the next frame, whose step still sees the ball inside.
-    {"destroyed inside", {-3, 0, 0}, {5, 0, 0}, 0, [](GameObject* b) { Object::Destroy(b); },
-     "TriggerEnter:Ball TriggerStay:Ball TriggerExit:Ball", "TriggerEnter:Zone"},
+    {"destroyed inside",
+     {-3, 0, 0},
+     {5, 0, 0},
+     0,
+     [](GameObject* b) { Object::Destroy(b); },
+     "TriggerEnter:Ball TriggerStay:Ball TriggerExit:Ball",
+     "TriggerEnter:Zone"},
     // 4 m per step against a 2 m trigger: no step ends with the ball inside.
-    {"fast object", {-2, 0, 0}, {200, 0, 0}, 0, nullptr, "TriggerEnter:Ball TriggerExit:Ball",
+    {"fast object",
+     {-2, 0, 0},
+     {200, 0, 0},
+     0,
+     nullptr,
+     "TriggerEnter:Ball TriggerExit:Ball",
      "TriggerEnter:Zone TriggerExit:Zone"},
 };
 
@@ -62,13 +86,12 @@ TEST_P(TriggerTrajectoryTest, EnterStayExit) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Trajectories, TriggerTrajectoryTest, ::testing::ValuesIn(kTrajectories),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n)
-                             if (ch == ' ') ch = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Trajectories, TriggerTrajectoryTest, ::testing::ValuesIn(kTrajectories), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& ch : n)
+    if (ch == ' ') ch = '_';
+  return n;
+});
 
 TEST_F(PhysicsTest, DisablingATriggerColliderEndsItsContactsOnBothSides) {
   Physics::SetGravity(Vector3::zero);

@@ -24,7 +24,8 @@ TEST(WheelFrictionCurveTest, PassesThroughItsPointsWithFlatTangents) {
     const float mid = c.Evaluate(0.5f * (c.extremumSlip + c.asymptoteSlip));
     EXPECT_LT(mid, s * c.extremumValue);
     EXPECT_GT(mid, s * c.asymptoteValue);
-    EXPECT_NEAR(c.Slope(0.2f * c.extremumSlip), (c.Evaluate(0.2f * c.extremumSlip + 1e-3f) - c.Evaluate(0.2f * c.extremumSlip - 1e-3f)) / 2e-3f, 1e-2f);
+    EXPECT_NEAR(c.Slope(0.2f * c.extremumSlip),
+                (c.Evaluate(0.2f * c.extremumSlip + 1e-3f) - c.Evaluate(0.2f * c.extremumSlip - 1e-3f)) / 2e-3f, 1e-2f);
   }
 }
 
@@ -38,7 +39,8 @@ class VehicleTest : public PhysicsTest {
     GameObject* car = Box("Car", at, {1.6f, 0.5f, 4}, Body::Dynamic);
     auto* rb = car->GetComponent<Rigidbody>();
     rb->SetMass(kMass);
-    for (Vector3 p : {Vector3(-0.8f, 0, 1.4f), Vector3(0.8f, 0, 1.4f), Vector3(-0.8f, 0, -1.4f), Vector3(0.8f, 0, -1.4f)})
+    for (Vector3 p :
+         {Vector3(-0.8f, 0, 1.4f), Vector3(0.8f, 0, 1.4f), Vector3(-0.8f, 0, -1.4f), Vector3(0.8f, 0, -1.4f)})
       wheels.push_back(AddWheel(car, p));
     return rb;
   }

@@ -46,7 +46,7 @@ TEST_F(CameraTest, ScreenPointsOfAForwardLookingCamera) {
   const struct {
     Vector3 world, screen;
   } cases[] = {
-      {{0, 0, 10}, {640, 360, 10}}, {{0, 10, 10}, {640, 720, 10}}, {{right, 0, 10}, {1280, 360, 10}},
+      {{0, 0, 10}, {640, 360, 10}},    {{0, 10, 10}, {640, 720, 10}}, {{right, 0, 10}, {1280, 360, 10}},
       {{-right, -10, 10}, {0, 0, 10}}, {{0, 5, 5}, {640, 720, 5}},
   };
   for (const auto& c : cases) ExpectNear(cam->WorldToScreenPoint(c.world), c.screen, 1e-2f, c.world.ToString());
@@ -58,8 +58,10 @@ TEST_F(CameraTest, PointsRoundTripAndMatchTheBackendMatrices) {
     Vector3 position, euler;
     bool ortho;
   };
-  const Setup setups[] = {{{0, 0, 0}, {0, 0, 0}, false}, {{100, 190, -40}, {90, 30, 0}, false},
-                          {{-5, 2, 8}, {20, 200, 10}, false}, {{3, 4, 5}, {45, 45, 0}, true}};
+  const Setup setups[] = {{{0, 0, 0}, {0, 0, 0}, false},
+                          {{100, 190, -40}, {90, 30, 0}, false},
+                          {{-5, 2, 8}, {20, 200, 10}, false},
+                          {{3, 4, 5}, {45, 45, 0}, true}};
   const Vector3 points[] = {{0, 0, 20}, {100, 2, -40}, {7, -3, 30}, {-40, 10, 12}};
   for (const auto& s : setups) {
     Camera* cam = MakeCamera("Cam", s.position, s.euler);
@@ -187,7 +189,8 @@ TEST_F(CameraTest, ScenarioFieldsAreRegisteredUnderTheirNames) {
   for (const char* f : {"color", "enabled", "range", "spotAngle"}) EXPECT_NE(light->FindField(f), nullptr) << f;
   const TypeInfo* camera = Registry::Find("Camera");
   ASSERT_NE(camera, nullptr);
-  for (const char* f : {"fieldOfView", "enabled", "depth", "cullingMask"}) EXPECT_NE(camera->FindField(f), nullptr) << f;
+  for (const char* f : {"fieldOfView", "enabled", "depth", "cullingMask"})
+    EXPECT_NE(camera->FindField(f), nullptr) << f;
   const TypeInfo* settings = Registry::Find("RenderSettings");
   ASSERT_NE(settings, nullptr);
   RenderSettings::ambientIntensity = 0.25f;

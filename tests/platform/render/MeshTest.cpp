@@ -22,8 +22,9 @@ TEST_F(MeshTest, PrimitivesFaceOutwardsWithTheDocumentedSize) {
   const struct {
     PrimitiveType type;
     Vector3 size;
-  } cases[] = {{PrimitiveType::Cube, {1, 1, 1}},    {PrimitiveType::Sphere, {1, 1, 1}}, {PrimitiveType::Cylinder, {1, 2, 1}},
-               {PrimitiveType::Plane, {10, 0, 10}}, {PrimitiveType::Quad, {1, 1, 0}},   {PrimitiveType::Capsule, {1, 2, 1}}};
+  } cases[] = {{PrimitiveType::Cube, {1, 1, 1}},     {PrimitiveType::Sphere, {1, 1, 1}},
+               {PrimitiveType::Cylinder, {1, 2, 1}}, {PrimitiveType::Plane, {10, 0, 10}},
+               {PrimitiveType::Quad, {1, 1, 0}},     {PrimitiveType::Capsule, {1, 2, 1}}};
   for (const auto& c : cases) {
     const auto mesh = MeshPrimitives::Create(c.type);
     const auto& v = mesh->vertices();

@@ -113,7 +113,8 @@ const LifecycleCase kCases[] = {
        a->gameObject()->SetActive(true);
        Frames(1);
      },
-     "A.Awake A.OnEnable #1 A.Start A.Update tick A.OnDisable #2 tick A.OnEnable A.OnDisable #3 A.OnEnable #4 A.Update"},
+     "A.Awake A.OnEnable #1 A.Start A.Update tick A.OnDisable #2 tick A.OnEnable A.OnDisable #3 A.OnEnable #4 "
+     "A.Update"},
     {"SwitchingOthersDuringUpdateIsSafeAndReenabledOnesWaitForTheNextFrame",
      [] {
        Tracer* a = Traced("A");

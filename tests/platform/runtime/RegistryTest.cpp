@@ -65,8 +65,8 @@ class RegistryTest : public RuntimeTest {
 TEST_F(RegistryTest, FieldsReadAsScenarioText) {
   dial->target = dial->gameObject();
   const std::pair<const char*, const char*> cases[] = {
-      {"level", "3"}, {"label", "dial"}, {"offset", "0,0,0"}, {"tint", "1,1,1,1"},
-      {"target", "Knob"}, {"marks", "1,2"}, {"scale", "1"}, {"turns", "0"},
+      {"level", "3"},     {"label", "dial"}, {"offset", "0,0,0"}, {"tint", "1,1,1,1"},
+      {"target", "Knob"}, {"marks", "1,2"},  {"scale", "1"},      {"turns", "0"},
   };
   for (auto [field, text] : cases) EXPECT_EQ(Get(field).ToString(), text) << field;
   const Value held = Get("target");
@@ -77,7 +77,8 @@ TEST_F(RegistryTest, FieldsReadAsScenarioText) {
 
 TEST_F(RegistryTest, FieldsAcceptLiteralTextAndRejectJunk) {
   const std::pair<const char*, const char*> accepted[] = {
-      {"level", "12"}, {"scale", "0.5"}, {"offset", "1,2.5,-3"}, {"tint", "1,0,0"}, {"label", "Go on"}, {"target", "null"},
+      {"level", "12"},   {"scale", "0.5"},   {"offset", "1,2.5,-3"},
+      {"tint", "1,0,0"}, {"label", "Go on"}, {"target", "null"},
   };
   for (auto [field, text] : accepted) EXPECT_TRUE(Set(field, Value::Text(text))) << field;
   EXPECT_EQ(dial->level, 12);
@@ -137,21 +138,30 @@ TEST_F(RegistryTest, EventsRaiseWithTheSenderFilledInAndCount) {
 TEST(ValueText, EachKindHasItsScenarioForm) {
   GameObject* g = SceneManager::GetActiveScene()->CreateGameObject("Cone");
   const std::pair<Value, const char*> cases[] = {
-      {Value::Number(12), "12"},          {Value::Number(0.5), "0.5"},
-      {Value::Number(-3.25), "-3.25"},    {Value::Number(1.0 / 3), "0.333333"},
-      {Value::Number(0.1f), "0.1"},       {Value::Number(-0.0), "0"},
-      {Value::Number(2.5e-7), "2.5e-07"}, {Value::Bool(true), "true"},
-      {Value(), "null"},                  {Value::Obj(nullptr), "null"},
-      {Value::Obj(g), "Cone"},            {Value::Obj(g->transform()), "Cone"},
-      {Value::Text("a b"), "a b"},        {Value::List({Value::Number(1), Value::Text("x")}), "1,x"},
-      {Value::Vec({1, 0, -2.5f}), "1,0,-2.5"}, {Value::Col(Color::clear), "0,0,0,0"},
+      {Value::Number(12), "12"},
+      {Value::Number(0.5), "0.5"},
+      {Value::Number(-3.25), "-3.25"},
+      {Value::Number(1.0 / 3), "0.333333"},
+      {Value::Number(0.1f), "0.1"},
+      {Value::Number(-0.0), "0"},
+      {Value::Number(2.5e-7), "2.5e-07"},
+      {Value::Bool(true), "true"},
+      {Value(), "null"},
+      {Value::Obj(nullptr), "null"},
+      {Value::Obj(g), "Cone"},
+      {Value::Obj(g->transform()), "Cone"},
+      {Value::Text("a b"), "a b"},
+      {Value::List({Value::Number(1), Value::Text("x")}), "1,x"},
+      {Value::Vec({1, 0, -2.5f}), "1,0,-2.5"},
+      {Value::Col(Color::clear), "0,0,0,0"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(value.ToString(), text);
   Engine::Shutdown();
 }
 
 TEST(LiteralParsing, NumbersVectorsColoursAndBooleans) {
-  const std::pair<const char*, double> numbers[] = {{"12", 12}, {"-0.5", -0.5}, {"+3", 3}, {"1e3", 1000}, {".25", 0.25}};
+  const std::pair<const char*, double> numbers[] = {
+      {"12", 12}, {"-0.5", -0.5}, {"+3", 3}, {"1e3", 1000}, {".25", 0.25}};
   for (auto [text, expected] : numbers) {
     double d = 0;
     EXPECT_TRUE(ParseNumber(text, d, nullptr)) << text;

@@ -15,8 +15,8 @@ struct WaitCase {
   float timeScale;
   Wait wait;
   float seconds;
-  int startFrame;   // 0: before the first frame; n: during Update of frame n
-  int resumeFrame;  // 0: never within 12 frames
+  int startFrame;             // 0: before the first frame; n: during Update of frame n
+  int resumeFrame;            // 0: never within 12 frames
   bool atFrameStart = false;  // started at the start of frame n instead, as outside callbacks are
 };
 void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
@@ -244,7 +244,8 @@ TEST_F(RuntimeTest, FixedStepEndOfFrameAndConditionWaits) {
   flag = true;
   Frames(1);
   Engine::RemoveSystem(&stepper);
-  EXPECT_EQ(TraceText(), "#1 physics after physics render end of frame #2 physics render #3 physics condition met render");
+  EXPECT_EQ(TraceText(),
+            "#1 physics after physics render end of frame #2 physics render #3 physics condition met render");
 }
 
 TEST_F(RuntimeTest, InvokeCallsAfterScaledDelay) {

@@ -42,7 +42,8 @@ TEST_F(SceneTest, LoadsByNameAndBuildIndexOutsideAFrameAtOnce) {
   SceneManager::LoadScene(2);
   EXPECT_EQ(Active(), "Ride");
   EXPECT_EQ(SceneManager::NameOfBuildIndex(0), "Menu");
-  EXPECT_EQ(TraceText(), "CityObj.Awake CityObj.OnEnable CityObj.OnDisable CityObj.OnDestroy RideObj.Awake RideObj.OnEnable");
+  EXPECT_EQ(TraceText(),
+            "CityObj.Awake CityObj.OnEnable CityObj.OnDisable CityObj.OnDestroy RideObj.Awake RideObj.OnEnable");
 }
 
 TEST_F(SceneTest, ALoadAskedForUnderAHoldWaitsUntilTheLastHoldEnds) {
@@ -70,9 +71,8 @@ void PrintTo(const ReentryCase& c, std::ostream* os) { *os << c.name; }
 
 // A scene whose only object asks for the menu from its OnDestroy.
 void RegisterLeaving() {
-  SceneManager::Register("Leaving", [](Scene&) {
-    Traced("L")->on["OnDestroy"] = [](Tracer&) { SceneManager::LoadScene("Menu"); };
-  });
+  SceneManager::Register(
+      "Leaving", [](Scene&) { Traced("L")->on["OnDestroy"] = [](Tracer&) { SceneManager::LoadScene("Menu"); }; });
 }
 
 const ReentryCase kReentryCases[] = {
@@ -214,9 +214,10 @@ TEST_F(SceneTest, AnObjectKeptFromItsAwakeStillStartsAndItsNeighboursWake) {
   Frames(1);
   SceneManager::LoadScene("Menu");
   Frames(1);
-  EXPECT_EQ(TraceText(),
-            "Sound.Awake Sound.OnEnable Next.Awake Next.OnEnable #1 Next.Start Sound.Start Next.Update Sound.Update "
-            "Next.OnDisable Next.OnDestroy MenuObj.Awake MenuObj.OnEnable #2 MenuObj.Start MenuObj.Update Sound.Update");
+  EXPECT_EQ(
+      TraceText(),
+      "Sound.Awake Sound.OnEnable Next.Awake Next.OnEnable #1 Next.Start Sound.Start Next.Update Sound.Update "
+      "Next.OnDisable Next.OnDestroy MenuObj.Awake MenuObj.OnEnable #2 MenuObj.Start MenuObj.Update Sound.Update");
 }
 
 TEST_F(SceneTest, KeptObjectsSurviveLoadsAndStayFindable) {
@@ -253,7 +254,8 @@ TEST_F(SceneTest, SystemsHearUnloadingBeforeDestructionAndLoadedAfterActivation)
   Trace().clear();
   SceneManager::LoadScene("City");
   Engine::RemoveSystem(&watcher);
-  EXPECT_EQ(TraceText(), "unloading Menu MenuObj.OnDisable MenuObj.OnDestroy CityObj.Awake CityObj.OnEnable loaded City");
+  EXPECT_EQ(TraceText(),
+            "unloading Menu MenuObj.OnDisable MenuObj.OnDestroy CityObj.Awake CityObj.OnEnable loaded City");
 }
 
 TEST_F(SceneTest, LoadingRestartsTheSceneClock) {
@@ -324,10 +326,17 @@ class QueryTest : public RuntimeTest {
 
 TEST_F(QueryTest, FindByNameAndPath) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Root", "Root"},           {"Point", "Point"},          {"Hidden", "null"},
-      {"Inner", "null"},          {"Root/Route/Point", "Point"}, {"Route/Point", "Point"},
-      {"/Route/Point", "null"},   {"/Root/Route", "Route"},      {"Hidden/Inner", "null"},
-      {"Root/Nope", "null"},      {"Nope", "null"},
+      {"Root", "Root"},
+      {"Point", "Point"},
+      {"Hidden", "null"},
+      {"Inner", "null"},
+      {"Root/Route/Point", "Point"},
+      {"Route/Point", "Point"},
+      {"/Route/Point", "null"},
+      {"/Root/Route", "Route"},
+      {"Hidden/Inner", "null"},
+      {"Root/Nope", "null"},
+      {"Nope", "null"},
   };
   for (auto [query, expected] : cases) EXPECT_EQ(NameOf(GameObject::Find(query)), expected) << query;
   GameObject* root = GameObject::Find("Root");

@@ -25,8 +25,7 @@ class RawDatabase {
   explicit RawDatabase(const std::string& path) { sqlite3_open(path.c_str(), &db_); }
   ~RawDatabase() { sqlite3_close(db_); }
   void Exec(const std::string& sql) {
-    ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(db_);
+    ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
   }
 
  private:
@@ -61,8 +60,7 @@ struct UnusableCase {
 
 TEST_F(PreferenceStoreRecoveryTest, UnusableFileIsMovedAsideAndAFreshStoreWorks) {
   const std::vector<UnusableCase> cases = {
-      {"random bytes", [](const std::string& p) { WriteBytes(p, RandomBytes(4096)); },
-       "not a database"},
+      {"random bytes", [](const std::string& p) { WriteBytes(p, RandomBytes(4096)); }, "not a database"},
       {"short text", [](const std::string& p) { WriteBytes(p, "levelNum=3\n"); }, "not a database"},
       {"damaged page", WriteDamagedStore, "could not be read"},
       {"foreign schema",
@@ -88,8 +86,7 @@ TEST_F(PreferenceStoreRecoveryTest, UnusableFileIsMovedAsideAndAFreshStoreWorks)
          RawDatabase(p).Exec("INSERT INTO prefs VALUES ('levelNum', 0, 'three')");
        },
        "levelNum"},
-      {"directory in its place", [](const std::string& p) { std::filesystem::create_directory(p); },
-       "cannot open"},
+      {"directory in its place", [](const std::string& p) { std::filesystem::create_directory(p); }, "cannot open"},
   };
   for (const UnusableCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,8 +136,7 @@ TEST_F(PreferenceStoreRecoveryTest, RepeatedRecoveriesKeepEveryMovedAsideFile) {
   std::vector<std::string> kept;
   for (const std::string& path : FilesStartingWith("prefs.db.corrupt-")) kept.push_back(ReadBytes(path));
   std::sort(kept.begin(), kept.end());
-  EXPECT_EQ(kept, (std::vector<std::string>{"first broken file", "second broken file",
-                                            "third broken file"}));
+  EXPECT_EQ(kept, (std::vector<std::string>{"first broken file", "second broken file", "third broken file"}));
 }
 
 TEST_F(PreferenceStoreRecoveryTest, UncreatableFileRunsInMemoryAndSaysSo) {

@@ -48,9 +48,7 @@ TEST(SqliteDatabaseTest, EveryKindOfValueComesBackAsBound) {
   for (std::size_t i = 0; i < values.size(); ++i) {
     SCOPED_TRACE("value " + std::to_string(i));
     std::vector<SqlRow> rows;
-    ASSERT_TRUE(database->Run("SELECT v FROM t WHERE n = ?1", {static_cast<std::int64_t>(i)}, &rows,
-                              &error))
-        << error;
+    ASSERT_TRUE(database->Run("SELECT v FROM t WHERE n = ?1", {static_cast<std::int64_t>(i)}, &rows, &error)) << error;
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0], SqlRow{values[i]});
   }

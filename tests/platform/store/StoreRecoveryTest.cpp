@@ -27,9 +27,7 @@ StoreRecovery::Ready RefusingFirst(int refusals, const std::string& report) {
   };
 }
 
-bool StartsWith(const std::string& text, const std::string& start) {
-  return text.rfind(start, 0) == 0;
-}
+bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
 
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -52,10 +50,8 @@ TEST_F(StoreRecoveryTest, SideFilesMoveAsideWithTheUnusableFile) {
     EXPECT_EQ(ReadBytes(moved + suffix), "old" + suffix);
     EXPECT_FALSE(std::filesystem::exists(File() + suffix)) << suffix;
   }
-  EXPECT_TRUE(StartsWith(notice, "test store \"" + File() + "\" could not be read (cannot open"))
-      << notice;
-  EXPECT_TRUE(EndsWith(notice, "); moved it to \"" + moved + "\" and started a fresh one"))
-      << notice;
+  EXPECT_TRUE(StartsWith(notice, "test store \"" + File() + "\" could not be read (cannot open")) << notice;
+  EXPECT_TRUE(EndsWith(notice, "); moved it to \"" + moved + "\" and started a fresh one")) << notice;
 }
 
 struct NoticeCase {
@@ -76,8 +72,7 @@ TEST_F(StoreRecoveryTest, TheNoticeSaysWhatBecameOfTheStore) {
       {"nothing can be created", true, 0, "", false, "unusable (cannot open", lost},
       {"fresh one refused too", false, 2, "refused", false, "unusable (refused; moved to \"",
        "\"; cannot create a fresh one: refused" + lost},
-      {"report over lines", false, 1, "first\nsecond", true,
-       "could not be read (first; second); moved it to \"", kept},
+      {"report over lines", false, 1, "first\nsecond", true, "could not be read (first; second); moved it to \"", kept},
       {"long report", false, 1, std::string(300, 'x'), true,
        "could not be read (" + std::string(200, 'x') + "...); moved it to \"", kept},
   };

@@ -30,8 +30,8 @@ TEST_F(UiTest, RectanglesFollowAnchorsPivotPositionAndSize) {
     r->SetAnchors(c.anchorMin, c.anchorMax);
     r->SetPivot(c.pivot);
     EXPECT_EQ(r->canvasRect(), c.expected) << c.name;
-    EXPECT_EQ(r->rect(), Rect(-c.pivot.x * c.expected.width, -c.pivot.y * c.expected.height, c.expected.width,
-                              c.expected.height))
+    EXPECT_EQ(r->rect(),
+              Rect(-c.pivot.x * c.expected.width, -c.pivot.y * c.expected.height, c.expected.width, c.expected.height))
         << c.name;
   }
 }

@@ -128,18 +128,16 @@ TEST_P(AdsLoadTest, ALoadEndsAsSetTwoFramesLaterAndIsCounted) {
   EXPECT_EQ(AdsSimulator::Shown(row.network, row.kind), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outcomes, AdsLoadTest,
-    ::testing::Values(
-        LoadCase{"FirstInterstitialReady", AdNetwork::First, AdKind::Interstitial,
-                 LoadOutcome::Ready, "2 loaded"},
-        LoadCase{"FirstRewardedEmpty", AdNetwork::First, AdKind::Rewarded, LoadOutcome::Empty,
-                 "2 failed: No fill"},
-        LoadCase{"SecondInterstitialFail", AdNetwork::Second, AdKind::Interstitial,
-                 LoadOutcome::Fail, "2 failed: Network error"},
-        LoadCase{"SecondRewardedReady", AdNetwork::Second, AdKind::Rewarded, LoadOutcome::Ready,
-                 "2 loaded"}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Outcomes, AdsLoadTest,
+                         ::testing::Values(LoadCase{"FirstInterstitialReady", AdNetwork::First, AdKind::Interstitial,
+                                                    LoadOutcome::Ready, "2 loaded"},
+                                           LoadCase{"FirstRewardedEmpty", AdNetwork::First, AdKind::Rewarded,
+                                                    LoadOutcome::Empty, "2 failed: No fill"},
+                                           LoadCase{"SecondInterstitialFail", AdNetwork::Second, AdKind::Interstitial,
+                                                    LoadOutcome::Fail, "2 failed: Network error"},
+                                           LoadCase{"SecondRewardedReady", AdNetwork::Second, AdKind::Rewarded,
+                                                    LoadOutcome::Ready, "2 loaded"}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(AdsTest, AFailedLoadClearsTheLoadedState) {
   TracedAd traced = Loaded(AdNetwork::First, AdKind::Interstitial);
@@ -183,19 +181,21 @@ TEST_P(AdsPlaybackTest, AShownAdOpensNextFrameAndClosesByItself) {
 INSTANTIATE_TEST_SUITE_P(
     Ads, AdsPlaybackTest,
     ::testing::Values(
-        PlayCase{"FirstInterstitial", AdNetwork::First, AdKind::Interstitial, true,
-                 {"1 opened", "4 closed"}},
-        PlayCase{"FirstInterstitialIgnoresSkip", AdNetwork::First, AdKind::Interstitial, false,
-                 {"1 opened", "4 closed"}},
-        PlayCase{"FirstRewardedWatched", AdNetwork::First, AdKind::Rewarded, true,
+        PlayCase{"FirstInterstitial", AdNetwork::First, AdKind::Interstitial, true, {"1 opened", "4 closed"}},
+        PlayCase{
+            "FirstInterstitialIgnoresSkip", AdNetwork::First, AdKind::Interstitial, false, {"1 opened", "4 closed"}},
+        PlayCase{"FirstRewardedWatched",
+                 AdNetwork::First,
+                 AdKind::Rewarded,
+                 true,
                  {"1 opened", "4 reward Revive", "4 closed"}},
-        PlayCase{"FirstRewardedSkipped", AdNetwork::First, AdKind::Rewarded, false,
-                 {"1 opened", "2 closed"}},
-        PlayCase{"SecondInterstitial", AdNetwork::Second, AdKind::Interstitial, true,
-                 {"1 opened", "4 closed"}},
-        PlayCase{"SecondRewardedWatched", AdNetwork::Second, AdKind::Rewarded, true,
-                 {"1 opened", "4 closed"}},
-        PlayCase{"SecondRewardedSkipped", AdNetwork::Second, AdKind::Rewarded, false,
+        PlayCase{"FirstRewardedSkipped", AdNetwork::First, AdKind::Rewarded, false, {"1 opened", "2 closed"}},
+        PlayCase{"SecondInterstitial", AdNetwork::Second, AdKind::Interstitial, true, {"1 opened", "4 closed"}},
+        PlayCase{"SecondRewardedWatched", AdNetwork::Second, AdKind::Rewarded, true, {"1 opened", "4 closed"}},
+        PlayCase{"SecondRewardedSkipped",
+                 AdNetwork::Second,
+                 AdKind::Rewarded,
+                 false,
                  {"1 opened", "2 destroyed without close"}}),
     [](const auto& info) { return std::string(info.param.label); });
 

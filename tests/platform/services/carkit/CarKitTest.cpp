@@ -79,7 +79,8 @@ TEST_F(CarKitTest, ItFollowsTheRouteRoundTheCorners) {
   // Wherever it is, it is close to the route.
   float nearest = 1e9f;
   for (float d = 0; d < circuit->length(); d += 1)
-    nearest = std::min(nearest, Vector3::Distance(circuit->GetRoutePoint(d).position, car->transform()->position() - Vector3(0, 0.6f, 0)));
+    nearest = std::min(nearest, Vector3::Distance(circuit->GetRoutePoint(d).position,
+                                                  car->transform()->position() - Vector3(0, 0.6f, 0)));
   EXPECT_LT(nearest, 4.f);
   EXPECT_GT(car->transform()->up().y, 0.95f);
 }

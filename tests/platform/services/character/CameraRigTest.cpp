@@ -94,7 +94,8 @@ TEST_F(CameraRigTest, StepsOncePerFrameOrOncePerPhysicsStep) {
     float delta;
   };
   // Five frames of 0.04 s: five late-frame steps, or ten fixed steps of 0.02 s.
-  const Case cases[] = {{CameraRig::UpdateType::LateUpdate, 0.04f, 5, 0.04f}, {CameraRig::UpdateType::FixedUpdate, 0.04f, 10, 0.02f}};
+  const Case cases[] = {{CameraRig::UpdateType::LateUpdate, 0.04f, 5, 0.04f},
+                        {CameraRig::UpdateType::FixedUpdate, 0.04f, 10, 0.02f}};
   for (const Case& c : cases) {
     CountingRig* rig = nullptr;
     Load([&](Scene& scene) {

@@ -27,9 +27,7 @@ class ProgressBarTest : public CharacterTest {
 };
 
 TEST_F(ProgressBarTest, ClampsItsValueAndFillsToIt) {
-  const struct {
-    float given, value;
-  } cases[] = {{-5, 0}, {0, 0}, {33.3f, 33.3f}, {100, 100}, {150, 100}};
+  const struct { float given, value; } cases[] = {{-5, 0}, {0, 0}, {33.3f, 33.3f}, {100, 100}, {150, 100}};
   for (const auto& c : cases) {
     bar_->SetValue(c.given);
     EXPECT_FLOAT_EQ(bar_->value(), c.value) << c.given;

@@ -19,8 +19,7 @@ using CloudAccountStoreTest = CloudTestDir;
 void RawExec(const std::string& path, const std::string& sql) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-      << sqlite3_errmsg(db);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
   sqlite3_close(db);
 }
 
@@ -30,8 +29,7 @@ struct UnusableCase {
   const char* reason;  // part of the notice
 };
 
-class CloudAccountStoreRecoveryTest : public CloudTestDir,
-                                      public ::testing::WithParamInterface<UnusableCase> {
+class CloudAccountStoreRecoveryTest : public CloudTestDir, public ::testing::WithParamInterface<UnusableCase> {
  protected:
   std::vector<std::string> AsideFiles() const {
     std::vector<std::string> found;
@@ -64,8 +62,7 @@ TEST_P(CloudAccountStoreRecoveryTest, AnUnusableStoreIsMovedAsideAndReplaced) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), original);
 
   std::string error;
-  ASSERT_TRUE(store->WriteSavedGame("Tutorial3", AsBytes("fresh"), "", 0.0, 0, nullptr, &error))
-      << error;
+  ASSERT_TRUE(store->WriteSavedGame("Tutorial3", AsBytes("fresh"), "", 0.0, 0, nullptr, &error)) << error;
   store.reset();
   auto reopened = CloudAccountStore::Open(StorePath(), &notice);
   EXPECT_EQ(notice, "");
@@ -79,19 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
     Files, CloudAccountStoreRecoveryTest,
     ::testing::Values(
         UnusableCase{"NotADatabase",
-                     [](const std::string& path) {
-                       std::ofstream(path, std::ios::binary) << std::string(4096, 'x');
-                     },
+                     [](const std::string& path) { std::ofstream(path, std::ios::binary) << std::string(4096, 'x'); },
                      "not a database"},
-        UnusableCase{"ForeignTables",
-                     [](const std::string& path) {
-                       RawExec(path, "CREATE TABLE prefs (key TEXT); PRAGMA user_version = 1;");
-                     },
-                     "missing or with unexpected columns"},
+        UnusableCase{
+            "ForeignTables",
+            [](const std::string& path) { RawExec(path, "CREATE TABLE prefs (key TEXT); PRAGMA user_version = 1;"); },
+            "missing or with unexpected columns"},
         UnusableCase{"NewerSchema",
-                     [](const std::string& path) {
-                       RawExec(path, "CREATE TABLE t (x); PRAGMA user_version = 7;");
-                     },
+                     [](const std::string& path) { RawExec(path, "CREATE TABLE t (x); PRAGMA user_version = 7;"); },
                      "schema version 7"}),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -128,11 +120,8 @@ TEST_F(CloudAccountStoreTest, NamesAndBytesAreDataNotSql) {
 }
 
 TEST_F(CloudAccountStoreTest, AValueOfTheWrongTypeIsAnErrorNotACrash) {
-  {
-    auto store = CloudAccountStore::Open(StorePath(), nullptr);
-  }
-  RawExec(StorePath(),
-          "INSERT INTO saved_games VALUES ('Tutorial3', 'text, not a blob', '', 0.0, 0, 1)");
+  { auto store = CloudAccountStore::Open(StorePath(), nullptr); }
+  RawExec(StorePath(), "INSERT INTO saved_games VALUES ('Tutorial3', 'text, not a blob', '', 0.0, 0, 1)");
   auto store = CloudAccountStore::Open(StorePath(), nullptr);
   std::optional<StoredSavedGame> found;
   std::string error;

@@ -20,29 +20,24 @@ struct Opened {
 // Opens name (no conflict expected) and runs frames until the completion has come.
 Opened OpenSaved(GameServices& services, const std::string& name) {
   Opened opened;
-  services.OpenWithManualConflictResolution(
-      name, nullptr, [&opened](RequestStatus status, const SavedGame& game) {
-        opened.status = status;
-        opened.game = game;
-      });
+  services.OpenWithManualConflictResolution(name, nullptr, [&opened](RequestStatus status, const SavedGame& game) {
+    opened.status = status;
+    opened.game = game;
+  });
   for (int frame = 0; frame < 20 && !opened.status; ++frame) services.DeliverDue();
   return opened;
 }
 
-std::optional<RequestStatus> Commit(GameServices& services, const SavedGame& game,
-                                    const std::string& text,
+std::optional<RequestStatus> Commit(GameServices& services, const SavedGame& game, const std::string& text,
                                     const SavedGameMetadataUpdate& update = {}) {
   std::optional<RequestStatus> result;
   services.CommitUpdate(game, update, AsBytes(text),
-                        [&result](RequestStatus status, const SavedGameMetadata&) {
-                          result = status;
-                        });
+                        [&result](RequestStatus status, const SavedGameMetadata&) { result = status; });
   RunFrames(services, GameServices::kDefaultLatency);
   return result;
 }
 
-std::pair<std::optional<RequestStatus>, std::string> Read(GameServices& services,
-                                                          const SavedGame& game) {
+std::pair<std::optional<RequestStatus>, std::string> Read(GameServices& services, const SavedGame& game) {
   std::pair<std::optional<RequestStatus>, std::string> result;
   services.ReadBinaryData(game, [&result](RequestStatus status, const Bytes& data) {
     result = {status, AsText(data)};
@@ -119,8 +114,7 @@ TEST_F(GameServicesTest, OpenReadAndCommitKeepBytesAndMetadata) {
   Opened fresh = OpenSaved(*services, "Tutorial3");
   ASSERT_EQ(fresh.status, RequestStatus::Success);
   EXPECT_EQ(fresh.game.metadata.version, 0u);
-  EXPECT_EQ(Read(*services, fresh.game), std::make_pair(std::optional(RequestStatus::Success),
-                                                        std::string()));
+  EXPECT_EQ(Read(*services, fresh.game), std::make_pair(std::optional(RequestStatus::Success), std::string()));
 
   Device::SetClock(1'700'000'000);
   SavedGameMetadataUpdate described;
@@ -163,8 +157,7 @@ TEST_F(GameServicesTest, AConflictOffersBothVersionsInOrderBeforeTheCompletion) 
   SavedGame opened;
   services->OpenWithManualConflictResolution(
       "Tutorial3",
-      [&](const ConflictResolver& offered, const SavedGameVersion& first,
-          const SavedGameVersion& second) {
+      [&](const ConflictResolver& offered, const SavedGameVersion& first, const SavedGameVersion& second) {
         trace.push_back("conflict " + AsText(first.data) + " " + AsText(second.data));
         EXPECT_NE(first.metadata.version, second.metadata.version);
         resolver = offered;
@@ -256,8 +249,7 @@ TEST_F(GameServicesTest, ACommitIsOnDiskBeforeItsCompletionAndSurvivesReopening)
 TEST_F(GameServicesTest, TwoDevicesOnOneAccountSeeEachOthersWrites) {
   auto phone = SignedInDevice();
   auto tablet = SignedInDevice();
-  EXPECT_EQ(Commit(*phone, OpenSaved(*phone, "Tutorial3").game, "from phone"),
-            RequestStatus::Success);
+  EXPECT_EQ(Commit(*phone, OpenSaved(*phone, "Tutorial3").game, "from phone"), RequestStatus::Success);
   const Opened onTablet = OpenSaved(*tablet, "Tutorial3");
   EXPECT_EQ(Read(*tablet, onTablet.game).second, "from phone");
   EXPECT_EQ(onTablet.game.metadata.version, 1u);
@@ -288,8 +280,7 @@ TEST_F(GameServicesTest, AchievementsKeepReportOrderAndTheLeaderboardItsLastScor
   services->ReportScore(7, "other", record);
   RunFrames(*services, GameServices::kDefaultLatency);
 
-  EXPECT_EQ(reports, (std::vector<bool>{true, true, true, true, true, true, false, true, true,
-                                        true}));
+  EXPECT_EQ(reports, (std::vector<bool>{true, true, true, true, true, true, false, true, true, true}));
   EXPECT_EQ(services->UnlockedAchievements(), "band3,band1");
   EXPECT_TRUE(services->AchievementUnlocked("band1"));
   EXPECT_FALSE(services->AchievementUnlocked("band2"));
@@ -332,8 +323,7 @@ TEST_F(GameServicesTest, DroppedCallbacksNeverRunButWhatTheyWroteStays) {
   services->CommitUpdate(opened.game, {}, AsBytes("kept"),
                          [&calls](RequestStatus, const SavedGameMetadata&) { ++calls; });
   services->OpenWithManualConflictResolution(
-      "Other", [&calls](const ConflictResolver&, const SavedGameVersion&,
-                        const SavedGameVersion&) { ++calls; },
+      "Other", [&calls](const ConflictResolver&, const SavedGameVersion&, const SavedGameVersion&) { ++calls; },
       [&calls](RequestStatus, const SavedGame&) { ++calls; });
   services->ReportScore(3, "skill", [&calls](bool) { ++calls; });
   RunFrames(*services, 10);

@@ -47,8 +47,7 @@ TEST_P(ReachabilityTest, CountsOnlyExternalInterfacesThatAreUpWithAnAddress) {
     entries[i].ifa_name = names[i].data();
     entries[i].ifa_flags = row.interfaces[i].flags;
     addresses[i].ss_family = static_cast<sa_family_t>(row.interfaces[i].family);
-    entries[i].ifa_addr =
-        row.interfaces[i].family ? reinterpret_cast<sockaddr*>(&addresses[i]) : nullptr;
+    entries[i].ifa_addr = row.interfaces[i].family ? reinterpret_cast<sockaddr*>(&addresses[i]) : nullptr;
     entries[i].ifa_next = i + 1 < entries.size() ? &entries[i + 1] : nullptr;
   }
   const ifaddrs* list = entries.empty() ? nullptr : entries.data();
@@ -60,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReachabilityCase{"NoInterfaces", {}, false},
         ReachabilityCase{"LoopbackOnly", {{"lo", IFF_UP | IFF_LOOPBACK, AF_INET}}, false},
-        ReachabilityCase{"EthernetUp", {{"lo", IFF_UP | IFF_LOOPBACK, AF_INET},
-                                        {"eth0", IFF_UP | IFF_RUNNING, AF_INET}}, true},
+        ReachabilityCase{
+            "EthernetUp", {{"lo", IFF_UP | IFF_LOOPBACK, AF_INET}, {"eth0", IFF_UP | IFF_RUNNING, AF_INET}}, true},
         ReachabilityCase{"EthernetUpWithIpv6Only", {{"eth0", IFF_UP, AF_INET6}}, true},
         ReachabilityCase{"EthernetDown", {{"eth0", 0, AF_INET}}, false},
         ReachabilityCase{"UpWithoutAddress", {{"eth0", IFF_UP, 0}}, false},

@@ -18,9 +18,7 @@ class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Settings::Clear();
-    path_ = (std::filesystem::temp_directory_path() /
-             ("hs_settings_" + std::to_string(getpid()) + ".json"))
-                .string();
+    path_ = (std::filesystem::temp_directory_path() / ("hs_settings_" + std::to_string(getpid()) + ".json")).string();
   }
   void TearDown() override {
     Settings::Clear();
@@ -64,8 +62,7 @@ struct BadFileCase {
   const char* notice;  // part of the notice
 };
 
-class SettingsBadFileTest : public SettingsTest,
-                            public ::testing::WithParamInterface<BadFileCase> {};
+class SettingsBadFileTest : public SettingsTest, public ::testing::WithParamInterface<BadFileCase> {};
 
 TEST_P(SettingsBadFileTest, UnusableContentIsReportedAndNeverHalfApplied) {
   const BadFileCase& row = GetParam();
@@ -78,14 +75,13 @@ TEST_P(SettingsBadFileTest, UnusableContentIsReportedAndNeverHalfApplied) {
   EXPECT_EQ(Settings::Get(kPlacement), "built-in-placement");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, SettingsBadFileTest,
-    ::testing::Values(
-        BadFileCase{"NotJson", R"({"ads.unit": "kept",)", false, "line 1"},
-        BadFileCase{"NotAnObject", R"(["ads.unit", "kept"])", false, "not a JSON object"},
-        BadFileCase{"NonTextValues", R"({"ads.unit": "kept", "ads.placement": 7})", true,
-                    "\"ads.placement\""}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Files, SettingsBadFileTest,
+                         ::testing::Values(BadFileCase{"NotJson", R"({"ads.unit": "kept",)", false, "line 1"},
+                                           BadFileCase{"NotAnObject", R"(["ads.unit", "kept"])", false,
+                                                       "not a JSON object"},
+                                           BadFileCase{"NonTextValues", R"({"ads.unit": "kept", "ads.placement": 7})",
+                                                       true, "\"ads.placement\""}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(SettingsTest, ADirectoryIsAnUnreadableFile) {
   std::filesystem::create_directories(path_);
