@@ -37,10 +37,14 @@ CitySceneBuilder::City CitySceneBuilder::Build(hs::Scene& scene, const CityLayou
   city.actors = CityActorBuilder::Build(scene, layout);
   city.ui = CityInterfaceBuilder::Build(scene, city.actors.minimapTexture, missions);
   BuildRiddenBike(city);
+  city.traffic = CityTrafficBuilder::Build(scene, city);
+  city.law = CityLawBuilder::Build(scene, city);
+  city.sky = CitySkyBuilder::Build(scene, city);
   AddBehaviours(scene, city);
   // After the cloud client, so that its start-up runs before the mission keeper's; before the
   // wiring, which hands the deliveries' panels and clock to the game controller and pause menu.
   if (missions) AddDeliveries(scene, city);
+  city.shops = CityShopsBuilder::Build(scene, city);
   WireGameController(city);
   WireCrashHandling(city);
   WirePauseMenu(city);

@@ -1,23 +1,5 @@
 #pragma once
-#include "missions/DeliveryBuilder.h"
-#include "scenes/city/CityActorBuilder.h"
-#include "scenes/city/CityAnchorBuilder.h"
-#include "scenes/city/CityGroundBuilder.h"
-#include "scenes/city/CityInterfaceBuilder.h"
-#include "scenes/city/CityLayout.h"
-
-namespace hs {
-class GameObject;
-class Scene;
-}  // namespace hs
-
-namespace game {
-class AudioManager;
-class ComponentsController;
-class CrashAndReward;
-class GamePlayController;
-class TutorialPanelController;
-}  // namespace game
+#include "scenes/city/CityBuild.h"
 
 namespace scenes {
 
@@ -30,22 +12,7 @@ class CitySceneBuilder {
   static constexpr const char* kMissionScene = "Main_Scene";
   static constexpr const char* kFreeRideScene = "Free_Ride_Scene";
 
-  // What a city scene was built from and of, for the builders that add to it.
-  struct City {
-    const CityLayout* layout = nullptr;
-    bool missions = false;
-    CityGroundBuilder::Result ground;
-    CityAnchorBuilder::Result anchors;
-    CityActorBuilder::Result actors;
-    CityInterfaceBuilder::Result ui;
-    game::DeliveryObjects deliveries;  // mission city only
-    hs::GameObject* gameController = nullptr;
-    game::ComponentsController* components = nullptr;
-    game::GamePlayController* gamePlay = nullptr;
-    game::CrashAndReward* crash = nullptr;
-    game::TutorialPanelController* tutorial = nullptr;
-    game::AudioManager* audio = nullptr;
-  };
+  using City = CityBuild;
 
   static void BuildMissionCity(hs::Scene& scene);
   static void BuildFreeRideCity(hs::Scene& scene);
