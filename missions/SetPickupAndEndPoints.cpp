@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/BikeShopManagerEvents.h"
 #include "base/ComponentsControllerEvents.h"
 #include "base/Constants.h"
 #include "missions/MissionStatusController.h"
@@ -16,7 +17,6 @@
 #include "profile/ItemList.h"
 #include "profile/JsonUtil.h"
 #include "profile/PlayGames.h"
-#include "shops/BikeShopManager.h"
 
 namespace game {
 
@@ -65,7 +65,7 @@ void SetPickupAndEndPoints::Start() {
 
 void SetPickupAndEndPoints::SubscribeToProfileChanges() {
   PlayGames::OnDataLoad.Subscribe(this, &SetPickupAndEndPoints::OnDataLoaded);
-  BikeShopManager::OnBikeShopDataUpdate.Subscribe(this, &SetPickupAndEndPoints::CheckStoredAndCloudData);
+  BikeShopManagerEvents::OnBikeShopDataUpdate.Subscribe(this, &SetPickupAndEndPoints::CheckStoredAndCloudData);
   ComponentsControllerEvents::AddOnNitroValueChanged(this, [this] { CheckStoredAndCloudData(); });
   ComponentsControllerEvents::OnMissionFailedEvent.Subscribe(this, &SetPickupAndEndPoints::OnMissionFailed);
 }

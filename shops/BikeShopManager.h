@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/BikeShopManagerEvents.h"
 #include "base/GameNamespace.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Event.h"
@@ -7,15 +8,11 @@
 
 namespace game {
 
-// The bike shop. Declared here with its event; the shop comes with the shops subsystem.
-class BikeShopManager : public Behaviour {
+// The bike shop.
+class BikeShopManager : public Behaviour, public BikeShopManagerEvents {
   HS_COMPONENT(BikeShopManager)
 
  public:
-  using LoadDataEventHandler = void();
-  // Raised after each successful purchase.
-  static inline Event<LoadDataEventHandler> OnBikeShopDataUpdate;
-
   static void Describe(TypeBuilder<BikeShopManager>& b);
 };
 
