@@ -37,7 +37,7 @@ bool HasSystem() {
   return false;
 }
 
-// The wall clock between frames; the engine caps it at its maximum delta (A5).
+// The wall clock between frames; the engine caps it at its maximum delta (docs/engine.md: Time).
 class FrameClock {
  public:
   float Tick() {

@@ -22,7 +22,7 @@ class SdlWindow;
 class SkyPass;
 class UiPass;
 
-// The GPU backend of the render model, at the engine's drawing point (A4 step 8): every
+// The GPU backend of the render model, at the engine's drawing point (docs/engine.md: Frame order): every
 // active camera by depth (those drawing into textures first, so the minimap picture is fresh),
 // their image effects, then the interface and the console over them. Everything is drawn into
 // an offscreen screen target, which is then copied to the window (unless offscreen) and is

@@ -7,7 +7,7 @@
 
 namespace hs {
 
-// Sound through OpenAL. The engine works out each voice's gain (H2), so OpenAL's own distance
+// Sound through OpenAL. The engine works out each voice's gain (docs/engine.md: Sound), so OpenAL's own distance
 // model is off and positions only pan. Each clip is one mono 16-bit buffer.
 class OpenAlBackend final : public AudioBackend {
  public:

@@ -10,7 +10,7 @@ namespace hs {
 class AudioClip;
 
 // What plays the sound: the null backend by default (headless always), OpenAL on the desktop.
-// The engine works out every voice's gain itself (H2: linear rolloff times the listener
+// The engine works out every voice's gain itself (docs/engine.md, Sound: linear rolloff times the listener
 // volume), so a backend must not attenuate by distance on its own; it may use the positions
 // for panning. One voice plays one clip at a time. All calls come from the main thread.
 class AudioBackend {

@@ -2,7 +2,7 @@
 
 namespace hs {
 
-// The mix rule (H2) as pure functions.
+// The mix rule (docs/engine.md: Sound) as pure functions.
 class AudioGain {
  public:
   // Linear rolloff: 1 at or inside minDistance, 0 at or beyond maxDistance, linear between.

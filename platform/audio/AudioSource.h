@@ -9,7 +9,7 @@
 
 namespace hs {
 
-// Plays a clip (H1). Play starts from the beginning, also when already playing; the clip plays
+// Plays a clip (docs/engine.md: Sound). Play starts from the beginning, also when already playing; the clip plays
 // until its end (or for ever when looping) or Stop; Pause holds the position. Mute silences it
 // while it keeps playing. Assigning another clip stops the old one and starts nothing.
 // Playback advances with real (unscaled) frame time through the AudioSystem, which also sets

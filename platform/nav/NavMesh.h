@@ -33,7 +33,7 @@ class NavMesh {
   static void Clear();
   static bool isBuilt();
 
-  // E5: the nearest mesh point within maxDistance (vertical projection first).
+  // The nearest mesh point within maxDistance (vertical projection first).
   static bool SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask);
   // A path between the mesh points nearest the two positions.
   static bool CalculatePath(const Vector3& from, const Vector3& to, int areaMask, NavMeshPath& path);

@@ -106,7 +106,7 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
   return Plan();
 }
 
-// E1: the whole path at once. The crowd would plan asynchronously over several frames, so the
+// The whole path at once. The crowd would plan asynchronously over several frames, so the
 // corridor and target are set on the crowd agent directly, as its own planner would on success.
 bool NavMeshAgent::Plan() {
   NavWorld& world = NavWorld::Get();
@@ -219,7 +219,7 @@ float NavMeshAgent::EstimateRemaining(bool& exact) const {
   return total;
 }
 
-// E3/E4: zero while stopped or arrived; with auto-braking, no faster than still allows
+// Zero while stopped or arrived; with auto-braking, no faster than still allows
 // stopping at the end: v = sqrt(2·a·(remaining − stoppingDistance)).
 float NavMeshAgent::DesiredSpeed() const {
   if (stopped_ || !hasPath_ || arrived_) return 0;

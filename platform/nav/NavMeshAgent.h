@@ -11,18 +11,17 @@ namespace hs {
 
 class Rigidbody;
 
-// Moves its object over the navigation mesh towards a destination, avoiding other agents (E).
-// Paths are computed at once, so pathPending is always false. An object with a dynamic
-// Rigidbody is moved through the body's velocity (collisions still act on it, and the agent
-// follows where the body ends up); a kinematic body through MovePosition; otherwise the
-// transform. Writing the transform from outside teleports the agent.
+// Moves its object over the navigation mesh towards a destination, avoiding other agents (docs/engine.md: Navigation
+// agent). Paths are computed at once, so pathPending is always false. An object with a dynamic Rigidbody is moved
+// through the body's velocity (collisions still act on it, and the agent follows where the body ends up); a kinematic
+// body through MovePosition; otherwise the transform. Writing the transform from outside teleports the agent.
 class NavMeshAgent final : public Component {
   HS_COMPONENT(NavMeshAgent)
 
  public:
   ~NavMeshAgent() override;
 
-  // E1: true when a path towards the mesh point nearest `target` was found (perhaps partial).
+  // True when a path towards the mesh point nearest `target` was found (perhaps partial).
   bool SetDestination(const Vector3& target);
   Vector3 destination() const { return destination_; }
   void ResetPath();
@@ -32,11 +31,11 @@ class NavMeshAgent final : public Component {
   bool pathPending() const { return false; }
   bool hasPath() const { return hasPath_; }
   NavMeshPathStatus pathStatus() const { return pathStatus_; }
-  // E2: along the path to its end; +infinity without a path.
+  // Along the path to its end; +infinity without a path.
   float remainingDistance() const;
   bool isOnNavMesh() const;
 
-  // E3: halts (decelerating) but keeps the path.
+  // Halts (decelerating) but keeps the path.
   bool isStopped() const { return stopped_; }
   void SetIsStopped(bool stopped) { stopped_ = stopped; }
   // World velocity; writing it replaces the current velocity, steering goes on from there.
@@ -50,10 +49,10 @@ class NavMeshAgent final : public Component {
   // Degrees per second when turning to face the direction of travel.
   float angularSpeed() const { return angularSpeed_; }
   void SetAngularSpeed(float degrees) { angularSpeed_ = degrees; }
-  // E4: the agent stops once the remaining distance is this short.
+  // The agent stops once the remaining distance is this short.
   float stoppingDistance() const { return stoppingDistance_; }
   void SetStoppingDistance(float d) { stoppingDistance_ = d; }
-  // E4: brakes so as to stop at the destination; off keeps full speed through it.
+  // Brakes so as to stop at the destination; off keeps full speed through it.
   bool autoBraking() const { return autoBraking_; }
   void SetAutoBraking(bool on) { autoBraking_ = on; }
   float radius() const { return radius_; }

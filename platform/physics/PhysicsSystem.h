@@ -4,7 +4,7 @@
 namespace hs {
 
 // Runs the physics world inside the frame: one world step per fixed step, then the trigger and
-// collision callbacks (A4). The program registers one instance with the Engine.
+// collision callbacks (docs/engine.md: Frame order). The program registers one instance with the Engine.
 class PhysicsSystem final : public EngineSystem {
  public:
   void FixedStep(float fixedDelta) override;

@@ -25,7 +25,7 @@ constexpr RigidbodyConstraints operator&(RigidbodyConstraints a, RigidbodyConstr
 }
 constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) { return (set & flag) == flag; }
 
-// How AddForce and AddTorque interpret their argument (G2).
+// How AddForce and AddTorque interpret their argument (docs/engine.md: Rigid bodies and contacts).
 enum class ForceMode {
   Force,           // Δv = f/m·dt
   Acceleration,    // Δv = f·dt

@@ -17,7 +17,7 @@ HS_REGISTER(WheelCollider);
 
 namespace {
 
-// Below this contact speed slips are measured against it instead (D2 step 4).
+// Below this contact speed slips are measured against it instead (docs/engine.md: Wheel model).
 constexpr float kSlipSpeedFloor = 1.f;
 
 float SignOf(float x) { return x > 0 ? 1.f : (x < 0 ? -1.f : 0.f); }
@@ -86,7 +86,7 @@ void WheelCollider::Simulate(float dt) {
   spinAngle_ = Mathf::Repeat(spinAngle_ + omega_ * dt * Mathf::Rad2Deg, 360.f);
 }
 
-// D2 step 2: the load from the compression the ray found. On the first step of a contact there
+// The load from the compression the ray found. On the first step of a contact there
 // is no previous compression, and the damper does not act.
 float WheelCollider::Suspension(float compression, float dt) {
   const float c = std::clamp(compression, 0.f, suspensionDistance_);
@@ -97,7 +97,7 @@ float WheelCollider::Suspension(float compression, float dt) {
   return std::max(0.f, spring_.spring * (c - spring_.targetPosition * suspensionDistance_) + spring_.damper * speed);
 }
 
-// D2 steps 3-7: ground axes, slips, the friction force at `at` and the spin; records the hit.
+// Ground axes, slips, the friction force at `at` and the spin; records the hit.
 Vector3 WheelCollider::Friction(const Frame& f, const RaycastHit& ray, const Vector3& at, float load, Rigidbody& body,
                                 float dt) {
   const Vector3 n = ray.normal;

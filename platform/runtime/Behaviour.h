@@ -13,8 +13,8 @@ class Behaviour : public Component {
  public:
   ~Behaviour() override;
 
-  // Runs the routine's first segment at once, then schedules it (A6). On an inactive object it
-  // logs an error and does nothing (A7), returning an empty handle.
+  // Runs the routine's first segment at once, then schedules it (docs/engine.md: Routines). On an inactive object it
+  // logs an error and does nothing (docs/engine.md: Routines), returning an empty handle.
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle handle);
   void StopAllRoutines();

@@ -27,7 +27,7 @@ void ForEachSystem(F f) {
 }
 
 // One script phase: the Starts still owed run first, so that every Start precedes the
-// component's first phase callback (A2).
+// component's first phase callback (docs/engine.md: Lifecycle).
 void RunScriptPhase(void (Scene::*phase)()) {
   ForEachScene([](Scene& s) { s.FlushPendingStarts(); });
   ForEachScene([phase](Scene& s) { (s.*phase)(); });
@@ -44,13 +44,12 @@ void RunFixedSteps(RoutineScheduler& routines) {
 
 }  // namespace
 
-// The frame order (A4), in one place. Outside callbacks come first so that the whole frame sees
-// them; a finished async load replaces the scene before time advances, so its first frame is a
-// whole one. Fixed steps run before Update because scripts read the positions physics just
-// produced. Routines resume after Update (a wait of one frame means "after the next Updates"),
-// navigation moves agents towards what scripts decided, LateUpdate sees everything that moved
-// (cameras follow), destruction and scene switches happen before anything is drawn, and routines
-// waiting for the end of the frame see the finished picture.
+// The frame order (docs/engine.md: Frame order), in one place. Outside callbacks come first so that the whole frame
+// sees them; a finished async load replaces the scene before time advances, so its first frame is a whole one. Fixed
+// steps run before Update because scripts read the positions physics just produced. Routines resume after Update (a
+// wait of one frame means "after the next Updates"), navigation moves agents towards what scripts decided, LateUpdate
+// sees everything that moved (cameras follow), destruction and scene switches happen before anything is drawn, and
+// routines waiting for the end of the frame see the finished picture.
 void Engine::Frame(float realDelta) {
   g_inFrame = true;
   RoutineScheduler& routines = RoutineScheduler::Main();

@@ -23,7 +23,7 @@ class EngineSystem {
   virtual void SceneLoaded(Scene&) {}
 };
 
-// The frame loop (A4), written once.
+// The frame loop (docs/engine.md: Frame order), written once.
 class Engine {
  public:
   // One whole frame of `realDelta` unscaled seconds.

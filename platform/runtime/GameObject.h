@@ -27,13 +27,13 @@ class GameObject final : public Object {
   Transform* transform() const { return transform_; }
   Scene* scene() const { return scene_; }
 
-  // A8: changes activeSelf; enabling/disabling callbacks run for the subtree whose
+  // Changes activeSelf; enabling/disabling callbacks run for the subtree whose
   // activeInHierarchy changes.
   void SetActive(bool active);
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;
 
-  // Creates the component; Awake and OnEnable run at once when the object is active (A2).
+  // Creates the component; Awake and OnEnable run at once when the object is active (docs/engine.md: Lifecycle).
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
@@ -77,7 +77,7 @@ class GameObject final : public Object {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  // A10 queries over the active scene (and the objects kept across loads), in creation order.
+  // Queries over the active scene (and the objects kept across loads), in creation order.
   static GameObject* Find(const std::string& nameOrPath);
   static GameObject* FindWithTag(const std::string& tag);
   static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);

@@ -21,7 +21,7 @@ class Object {
   uint64_t instanceId() const { return instanceId_; }
   const std::shared_ptr<Lifeline>& lifeline() const { return lifeline_; }
   bool isAlive() const { return lifeline_->alive; }
-  // True once Destroy was called, even while the destruction is still pending (A9).
+  // True once Destroy was called, even while the destruction is still pending (docs/engine.md: Lifecycle).
   bool isDestroyPending() const { return destroyPending_; }
 
   // Deferred destruction: takes effect at the end of the frame (or after `delay` scaled seconds).

@@ -7,7 +7,7 @@
 
 namespace hs {
 
-// The engine's seedable random source (B8, K).
+// The engine's seedable random source (docs/engine.md: Math conventions, Further choices).
 class Random {
  public:
   static void InitState(uint32_t seed);

@@ -9,7 +9,7 @@ namespace hs {
 class Behaviour;
 struct RoutineState;
 
-// What a routine can wait on (A6). Every wait, even of 0 seconds, resumes on a later frame.
+// What a routine can wait on (docs/engine.md: Routines). Every wait, even of 0 seconds, resumes on a later frame.
 struct NextFrame {};  // the next frame, after all Updates
 struct WaitSeconds {
   float seconds;

@@ -7,7 +7,7 @@
 
 namespace hs {
 
-// Runs the routines of every behaviour (A6, A7). Each kind of wait has its own queue; the engine
+// Runs the routines of every behaviour (docs/engine.md: Routines). Each kind of wait has its own queue; the engine
 // drains them at fixed points of the frame. A queue is swapped out before it is drained, so a
 // routine that waits again while being resumed lands in the fresh queue and cannot run twice in
 // one pass. Queues and states are recycled: resuming allocates nothing.

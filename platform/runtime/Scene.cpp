@@ -114,7 +114,7 @@ void Scene::ApplyDestroys() {
 }
 
 void Scene::Activate() {
-  // Awake and OnEnable for every live object first; Starts wait for the first phase (A1).
+  // Awake and OnEnable for every live object first; Starts wait for the first phase (docs/engine.md: Lifecycle).
   // Objects created meanwhile get theirs at once; the snapshot keeps objects that an Awake moves
   // to the kept scene (DontDestroyOnLoad) from shifting the walk.
   impl_->activated = true;

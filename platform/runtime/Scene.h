@@ -24,7 +24,7 @@ class Scene {
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
   std::vector<GameObject*> rootObjects() const;
 
-  // A10 queries over this scene, in creation order.
+  // Queries over this scene, in creation order.
   GameObject* Find(const std::string& nameOrPath) const;
   GameObject* FindWithTag(const std::string& tag) const;
   std::vector<GameObject*> FindObjectsWithTag(const std::string& tag) const;
@@ -46,13 +46,13 @@ class Scene {
     return nullptr;
   }
 
-  // Engine side: the frame phases and the end-of-frame destruction (A4, A9).
+  // Engine side: the frame phases and the end-of-frame destruction (docs/engine.md: Frame order, Lifecycle).
   void RunUpdate();
   void RunFixedUpdate();
   void RunLateUpdate();
   void FlushPendingStarts();
   void ApplyDestroys();
-  // Awake/OnEnable for the objects built so far (A1), used once after a scene builder ran.
+  // Awake/OnEnable for the objects built so far (docs/engine.md: Lifecycle), used once after a scene builder ran.
   void Activate();
   // Destroys everything (OnDisable, OnDestroy), as unloading does.
   void DestroyAll();

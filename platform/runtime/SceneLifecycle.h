@@ -3,7 +3,7 @@
 
 namespace hs {
 
-// The callback rules for components and object subtrees (A1–A3, A7–A9). Every transition is
+// The callback rules for components and object subtrees (docs/engine.md: Lifecycle, Routines). Every transition is
 // guarded by the component's own flags, so a callback that changes state again (disables itself
 // in OnEnable, deactivates its object in Awake, ...) leaves everything consistent.
 struct Scene::Lifecycle {
@@ -13,14 +13,14 @@ struct Scene::Lifecycle {
   static void Disable(Component* c);
   static void Start(Component* c);
 
-  // A component was added to an object: Awake and OnEnable at once if the object is live (A2).
+  // A component was added to an object: Awake and OnEnable at once if the object is live (docs/engine.md: Lifecycle).
   static void Attached(Component* c);
   static void EnabledChanged(Component* c);
-  // The subtree of `g` became active / inactive in the hierarchy (A8).
+  // The subtree of `g` became active / inactive in the hierarchy (docs/engine.md: Lifecycle).
   static void Activated(GameObject* g);
   static void Deactivated(GameObject* g);
 
-  // The end-of-frame destruction (A9): children first, OnDisable, OnDestroy, then the memory.
+  // The end-of-frame destruction (docs/engine.md: Lifecycle): children first, OnDisable, OnDestroy, then the memory.
   static void DestroyObject(GameObject* g);
   static void DestroyComponent(Component* c);
 

@@ -3,7 +3,7 @@
 
 namespace hs {
 
-// Game time (A5, K). The engine advances it once per frame; behaviours read it.
+// Game time (docs/engine.md: Time, Further choices). The engine advances it once per frame; behaviours read it.
 class Time {
  public:
   static constexpr float kMaximumDeltaTime = 1.f / 3.f;

@@ -8,7 +8,7 @@ namespace hs {
 
 // A push button. Its click listeners run synchronously, in the order they were added, when a
 // press and release land on it or Click() is called, and only while it is active, enabled and
-// interactable (I2).
+// interactable (docs/engine.md: Interface).
 class Button final : public Selectable {
   HS_COMPONENT(Button)
 

@@ -11,7 +11,7 @@ class RectTransform;
 
 // Something drawn on a canvas: a text or an image. It takes its rectangle from the
 // RectTransform on its object. Disabling the component hides this graphic only; its object,
-// children and scripts go on (I1). A graphic that is a raycast target catches pointer events.
+// children and scripts go on (docs/engine.md: Interface). A graphic that is a raycast target catches pointer events.
 class Graphic : public Component {
   HS_COMPONENT(Graphic)
 

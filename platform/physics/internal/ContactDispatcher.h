@@ -12,9 +12,9 @@ class Component;
 class GameObject;
 
 // Delivers contact events to every component on both sides (the collider's object and, when it
-// differs, its body's object), disabled components included (G5). Before each call it checks
-// again that the pair is still tracked and the receiving object still active, because any
-// callback may deactivate or destroy either side.
+// differs, its body's object), disabled components included (docs/engine.md: Rigid bodies and contacts). Before each
+// call it checks again that the pair is still tracked and the receiving object still active, because any callback may
+// deactivate or destroy either side.
 class ContactDispatcher {
  public:
   void Deliver(const std::vector<ContactEvent>& events, ContactTracker& tracker);

@@ -1,4 +1,4 @@
-// The mix rule (H2): linear rolloff between min and max distance, times volume, mute and the
+// The mix rule (docs/engine.md: Sound): linear rolloff between min and max distance, times volume, mute and the
 // listener volume; a paused listener silences everything.
 #include "platform/audio/AudioGain.h"
 

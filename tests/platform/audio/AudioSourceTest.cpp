@@ -1,5 +1,5 @@
-// Sources (H1): play, restart, end, loop, pause, mute, clip changes, pitch, one-shots, enabling;
-// what the listener hears (H2); what the backend is told; real time under a stopped game clock.
+// Sources (docs/engine.md: Sound): play, restart, end, loop, pause, mute, clip changes, pitch, one-shots, enabling;
+// what the listener hears (docs/engine.md: Sound); what the backend is told; real time under a stopped game clock.
 #include "platform/audio/AudioSource.h"
 
 #include <gtest/gtest.h>

@@ -55,7 +55,8 @@ class NavTest : public ::testing::Test {
   static void Seconds(float s, float dt = 0.02f) {
     for (int i = 0; i < static_cast<int>(s / dt + 0.5f); ++i) Engine::Frame(dt);
   }
-  // Runs until the agent has arrived (E2's test), at most `limit` seconds; returns the time taken.
+  // Runs until the agent has arrived (docs/engine.md: Navigation agent), at most `limit` seconds; returns the time
+  // taken.
   static float UntilArrived(NavMeshAgent* a, float limit) {
     float t = 0;
     for (; t < limit; t += 0.02f) {

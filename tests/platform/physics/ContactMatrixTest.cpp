@@ -23,7 +23,7 @@ class ContactMatrixTest : public PhysicsTest, public ::testing::WithParamInterfa
 constexpr Side S{Body::Static, false}, ST{Body::Static, true}, K{Body::Kinematic, false}, KT{Body::Kinematic, true},
     D{Body::Dynamic, false}, DT{Body::Dynamic, true};
 
-// G5: collisions need two solids and a dynamic side; triggers need a trigger and a body.
+// collisions need two solids and a dynamic side; triggers need a trigger and a body.
 const MatrixCase kMatrix[] = {
     {S, S, ""},          {S, ST, ""},        {S, K, ""},          {S, KT, "Trigger"},  {S, D, "Collision"},
     {S, DT, "Trigger"},  {ST, ST, ""},       {ST, K, "Trigger"},  {ST, KT, "Trigger"}, {ST, D, "Trigger"},
@@ -46,7 +46,7 @@ TEST_P(ContactMatrixTest, BothSidesHearWhatTheRulesAllow) {
   EXPECT_EQ(logB->Folded(), *c.expected ? expected + "A" : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(G5, ContactMatrixTest, ::testing::ValuesIn(kMatrix));
+INSTANTIATE_TEST_SUITE_P(CallbackMatrix, ContactMatrixTest, ::testing::ValuesIn(kMatrix));
 
 // Callbacks reach disabled behaviours and, for a collider on a child, the body's own object.
 TEST_F(PhysicsTest, CallbacksReachDisabledBehavioursAndTheBodyObject) {

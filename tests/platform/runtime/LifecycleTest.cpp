@@ -1,4 +1,4 @@
-// Callback order (A1–A3, A7–A9): each case scripts a scene and compares the recorded trace.
+// Callback order (docs/engine.md: Lifecycle, Routines): each case scripts a scene and compares the recorded trace.
 #include "platform/runtime/Event.h"
 #include "tests/platform/runtime/RuntimeTestSupport.h"
 

@@ -1,4 +1,5 @@
-// Routines (A6, A7) and time (A5, K): when waits resume against frame deltas and time scale.
+// Routines (docs/engine.md: Routines) and time (docs/engine.md: Time, Further choices): when waits resume against frame
+// deltas and time scale.
 #include <optional>
 
 #include "platform/runtime/RoutineScheduler.h"

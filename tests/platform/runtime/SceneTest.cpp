@@ -1,5 +1,5 @@
-// Scenes: loading by name, index and asynchronously, objects kept across loads, queries (A10, K),
-// handles that read as null, and event subscriptions across a reload.
+// Scenes: loading by name, index and asynchronously, objects kept across loads, queries (docs/engine.md: Lifecycle,
+// Further choices), handles that read as null, and event subscriptions across a reload.
 #include "platform/runtime/Event.h"
 #include "platform/runtime/RoutineScheduler.h"
 #include "tests/platform/runtime/RuntimeTestSupport.h"

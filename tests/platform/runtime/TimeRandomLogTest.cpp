@@ -1,4 +1,4 @@
-// Time's clamp, the random source's ranges (B8, K) and the log.
+// Time's clamp, the random source's ranges (docs/engine.md: Math conventions, Further choices) and the log.
 #include "platform/runtime/Random.h"
 #include "tests/platform/runtime/RuntimeTestSupport.h"
 

@@ -1,4 +1,5 @@
-// Transform: the Euler and axis conventions (B1, B2, K), the hierarchy and pose versions.
+// Transform: the Euler and axis conventions (docs/engine.md: Math conventions, Further choices), the hierarchy and pose
+// versions.
 #include "platform/runtime/Transform.h"
 #include "tests/platform/runtime/RuntimeTestSupport.h"
 

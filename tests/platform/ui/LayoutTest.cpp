@@ -73,7 +73,7 @@ TEST_F(UiTest, GraphicsDrawParentsFirstAndSkipOnlyWhatIsHidden) {
   Image* gone = With<Image>(Element("Gone", {0, 0}, {50, 50}));
   gone->gameObject()->SetActive(false);
   EXPECT_EQ(canvas->graphics(), (std::vector<Graphic*>{frame, label, badge}));
-  frame->SetEnabled(false);  // hides the frame only: its object and children stay (I1)
+  frame->SetEnabled(false);  // hides the frame only: its object and children stay (docs/engine.md: Interface)
   EXPECT_EQ(canvas->graphics(), (std::vector<Graphic*>{label, badge}));
   EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
 }

@@ -1,4 +1,4 @@
-// Widgets: button listeners and when a click fires (I2), sprites by name, scroll positions,
+// Widgets: button listeners and when a click fires (docs/engine.md: Interface), sprites by name, scroll positions,
 // fill amounts, and the names scenarios read through the registry.
 #include <string>
 #include <vector>
