@@ -22,3 +22,12 @@ function(hs_test name)
   hs_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null")
 endfunction()
+
+# AddressSanitizer and UndefinedBehaviorSanitizer over the whole build (tools/test.sh --sanitize
+# builds it with clang). Any report ends the test that caused it.
+option(HS_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(HS_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+  add_compile_definitions(HS_SANITIZED=1)
+endif()

@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds everything into build/.
+# Installs what is missing and builds everything.
+#   tools/build.sh              into build/ with the default compiler (RelWithDebInfo)
+#   tools/build.sh --sanitize   into build-sanitize/ with clang, AddressSanitizer and
+#                               UndefinedBehaviorSanitizer
+# BUILD_TYPE overrides the build type; warnings are errors under CI (or with HS_WERROR=ON).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh"
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DHS_WERROR="${HS_WERROR:-$werror}" >/dev/null
-cmake --build "$root/build" -j "$(nproc)"
+args=(-DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DHS_WERROR="${HS_WERROR:-$werror}")
+dir="$root/build"
+if [ "${1:-}" = --sanitize ]; then
+  dir="$root/build-sanitize"
+  args+=(-DHS_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+fi
+cmake -S "$root" -B "$dir" "${args[@]}" >/dev/null
+cmake --build "$dir" -j "$(nproc)"
