@@ -1,11 +1,13 @@
 #pragma once
 #include "missions/DeliveryBuilder.h"
 #include "scenes/city/CityActorBuilder.h"
+#include "scenes/city/CityAdsBuilder.h"
 #include "scenes/city/CityAnchorBuilder.h"
 #include "scenes/city/CityGroundBuilder.h"
 #include "scenes/city/CityInterfaceBuilder.h"
 #include "scenes/city/CityLawBuilder.h"
 #include "scenes/city/CityLayout.h"
+#include "scenes/city/CityMapBuilder.h"
 #include "scenes/city/CityShopsBuilder.h"
 #include "scenes/city/CitySkyBuilder.h"
 #include "scenes/city/CityTrafficBuilder.h"
@@ -36,6 +38,8 @@ struct CityBuild {
   CityLawBuilder::Result law;
   CitySkyBuilder::Result sky;
   CityShopsBuilder::Result shops;
+  CityAdsBuilder::Result ads;
+  CityMapBuilder::Result map;
   game::DeliveryObjects deliveries;  // mission city only
   hs::GameObject* gameController = nullptr;
   game::ComponentsController* components = nullptr;

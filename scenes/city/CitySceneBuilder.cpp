@@ -45,6 +45,8 @@ CitySceneBuilder::City CitySceneBuilder::Build(hs::Scene& scene, const CityLayou
   // wiring, which hands the deliveries' panels and clock to the game controller and pause menu.
   if (missions) AddDeliveries(scene, city);
   city.shops = CityShopsBuilder::Build(scene, city);
+  city.ads = CityAdsBuilder::Build(scene, city);
+  city.map = CityMapBuilder::Build(scene, city);
   WireGameController(city);
   WireCrashHandling(city);
   WirePauseMenu(city);
