@@ -1,7 +1,9 @@
 // One fixed physics step of a busy city: 200 dynamic bodies (15 of them cars on 60 wheels),
-// the city's static boxes and 300 triggers, with contacts dispatched.
+// the city's static boxes and 300 triggers, with contacts dispatched; and the step's cost
+// against the number of static colliders.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 #include "bench/common/AllocationCounter.h"
@@ -94,6 +96,76 @@ void BM_PhysicsStep(benchmark::State& state) {
   Engine::Shutdown();
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
+
+// The same moving scene (40 crates kept sliding, 4 driving cars, a walker-like kinematic body)
+// in a clear square, among a growing number of static props around it, a quarter of them
+// triggers (stop lines, zones). The step's cost should not follow the props.
+struct PropField {
+  static constexpr float kClear = 30.f;  // half-size of the square the moving bodies keep to
+  static constexpr float kSpacing = 4.f;
+
+  explicit PropField(int props) {
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform()->SetPosition({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->SetSize({2000, 1, 2000});
+    for (int i = 0, placed = 0; placed < props; ++i) {
+      const int ring = static_cast<int>(std::sqrt(static_cast<float>(props))) + 20;
+      const Vector3 at((static_cast<float>(i % ring) - ring / 2.f) * kSpacing, 1,
+                       (static_cast<float>(i / ring) - ring / 2.f) * kSpacing);
+      if (std::fabs(at.x) < kClear && std::fabs(at.z) < kClear) continue;
+      GameObject* g = GameObject::Create("Prop");
+      g->transform()->SetPosition(at);
+      auto* box = g->AddComponent<BoxCollider>();
+      box->SetSize({1.5f, 2, 1.5f});
+      box->SetIsTrigger(placed % 4 == 0);
+      ++placed;
+    }
+    for (int i = 0; i < 4; ++i) {
+      GameObject* g = GameObject::Create("Car");
+      g->transform()->SetPosition({-20.f + 12.f * static_cast<float>(i), 0.6f, -20});
+      CarController* car = CarController::Assemble(g, {});
+      car->SetMaxSpeed(30);
+      car->Move(0.3f, 0.5f, 0, 0);
+    }
+    for (int i = 0; i < 40; ++i) {
+      GameObject* g = GameObject::Create("Crate");
+      g->transform()->SetPosition({static_cast<float>(i % 8) * 5 - 18, 0.45f, static_cast<float>(i / 8) * 5});
+      g->AddComponent<BoxCollider>()->SetSize({0.8f, 0.8f, 0.8f});
+      crates.push_back(g->AddComponent<Rigidbody>());
+    }
+    GameObject* walker = GameObject::Create("Walker");
+    walker->AddComponent<BoxCollider>()->SetSize({0.7f, 1.8f, 0.7f});
+    walkerBody = walker->AddComponent<Rigidbody>();
+    walkerBody->SetIsKinematic(true);
+    for (int step = 0; step < 50; ++step) Advance(step);
+  }
+  void Advance(int step) {
+    if (step % 25 == 0) {
+      for (size_t i = 0; i < crates.size(); ++i) {
+        const float s = (i + static_cast<size_t>(step / 25)) % 2 ? 3.f : -3.f;
+        crates[i]->SetVelocity(i % 2 ? Vector3(s, 0, 0) : Vector3(0, 0, s));
+      }
+    }
+    const float t = static_cast<float>(step) * kStep;
+    walkerBody->MovePosition({10 * std::sin(t * 0.2f), 0.9f, 10 * std::cos(t * 0.2f)});
+    physics.FixedStep(kStep);
+  }
+
+  std::vector<Rigidbody*> crates;
+  Rigidbody* walkerBody = nullptr;
+  PhysicsSystem physics;
+};
+
+void BM_StepAmongStaticProps(benchmark::State& state) {
+  Engine::Shutdown();
+  Physics::ResetSettings();
+  PropField field(static_cast<int>(state.range(0)));
+  int step = 50;
+  for (auto _ : state) field.Advance(++step);
+  state.counters["static"] = static_cast<double>(state.range(0));
+  Engine::Shutdown();
+}
+BENCHMARK(BM_StepAmongStaticProps)->Arg(0)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace hs::bench

@@ -5,11 +5,13 @@ namespace hs {
 HS_REGISTER(BoxCollider);
 
 void BoxCollider::SetCenter(const Vector3& center) {
+  if (center_ == center) return;
   center_ = center;
   ShapeChanged();
 }
 
 void BoxCollider::SetSize(const Vector3& size) {
+  if (size_ == size) return;
   size_ = size;
   ShapeChanged();
 }

@@ -7,22 +7,27 @@ namespace hs {
 HS_REGISTER(CapsuleCollider);
 
 void CapsuleCollider::SetCenter(const Vector3& center) {
+  if (center_ == center) return;
   center_ = center;
   ShapeChanged();
 }
 
 void CapsuleCollider::SetRadius(float radius) {
+  if (radius_ == radius) return;
   radius_ = radius;
   ShapeChanged();
 }
 
 void CapsuleCollider::SetHeight(float height) {
+  if (height_ == height) return;
   height_ = height;
   ShapeChanged();
 }
 
 void CapsuleCollider::SetDirection(int axis) {
-  direction_ = std::clamp(axis, 0, 2);
+  const int direction = std::clamp(axis, 0, 2);
+  if (direction_ == direction) return;
+  direction_ = direction;
   ShapeChanged();
 }
 

@@ -22,6 +22,7 @@ void MeshCollider::SetTriangles(std::vector<Vector3> vertices, std::vector<int> 
 }
 
 void MeshCollider::SetConvex(bool convex) {
+  if (convex_ == convex) return;
   convex_ = convex;
   ShapeChanged();
 }

@@ -32,7 +32,9 @@ void Rigidbody::OnEnable() { PhysicsWorld::Get().AddBody(this); }
 void Rigidbody::OnDisable() { PhysicsWorld::Get().RemoveBody(this); }
 
 void Rigidbody::SetMass(float mass) {
-  mass_ = std::max(mass, 1e-4f);
+  mass = std::max(mass, 1e-4f);
+  if (mass_ == mass) return;
+  mass_ = mass;
   if (record_ && !record_->dirty && !isKinematic_) record_->ApplyMass();
 }
 
@@ -45,6 +47,7 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
 }
 
 void Rigidbody::SetUseGravity(bool use) {
+  if (useGravity_ == use) return;
   useGravity_ = use;
   if (record_) record_->ApplyGravity(PhysicsWorld::Get().gravity());
 }
@@ -102,9 +105,12 @@ Vector3 Rigidbody::centerOfMass() const {
   return customCenterOfMass_.value_or(Vector3::zero);
 }
 
+// Moving the centre of a built body shifts it in place (the object keeps its pose and motion),
+// so that a game switching between two centres every step pays no rebuild.
 void Rigidbody::SetCenterOfMass(const Vector3& local) {
   if (customCenterOfMass_ && *customCenterOfMass_ == local) return;
   customCenterOfMass_ = local;
+  if (record_ && !record_->dirty && record_->inWorld) return record_->ShiftCenterOfMass(local);
   PhysicsWorld::Get().BodyChanged(this);
 }
 
@@ -237,9 +243,10 @@ void Rigidbody::WakeUp() {
   if (btRigidBody* b = BuiltBody(record_); b && !isKinematic_) b->activate(true);
 }
 
+// A kinematic body that stands still rests in the world, which is not the sleep this reports.
 bool Rigidbody::IsSleeping() const {
   btRigidBody* b = BuiltBody(record_);
-  return b && b->getActivationState() == ISLAND_SLEEPING;
+  return b && !isKinematic_ && b->getActivationState() == ISLAND_SLEEPING;
 }
 
 void Rigidbody::Describe(TypeBuilder<Rigidbody>& b) {

@@ -5,11 +5,13 @@ namespace hs {
 HS_REGISTER(SphereCollider);
 
 void SphereCollider::SetCenter(const Vector3& center) {
+  if (center_ == center) return;
   center_ = center;
   ShapeChanged();
 }
 
 void SphereCollider::SetRadius(float radius) {
+  if (radius_ == radius) return;
   radius_ = radius;
   ShapeChanged();
 }

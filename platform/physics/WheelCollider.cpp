@@ -109,16 +109,21 @@ Vector3 WheelCollider::Friction(const Frame& f, const RaycastHit& ray, const Vec
   const float vLat = Vector3::Dot(v, sideways);
   const float denom = std::max(std::fabs(vLong), kSlipSpeedFloor);
   const float sidewaysSlip = std::atan(vLat / denom);
-  float lateral = -SignOf(sidewaysSlip) * sidewaysFriction_.Evaluate(std::fabs(sidewaysSlip)) * load;
-  const float lateralSlope = std::max(0.f, sidewaysFriction_.Slope(std::fabs(sidewaysSlip))) * load /
-                             (denom * (1 + (vLat / denom) * (vLat / denom)));
-  lateral /= 1 + dt * lateralSlope / MassShare(at, sideways);
+  const float lateral = -SignOf(sidewaysSlip) * sidewaysFriction_.Evaluate(std::fabs(sidewaysSlip)) * load;
   float forwardSlip = 0;
-  float longitudinal = SpinAndFriction(dt, vLong, load, forwardSlip);
-  const float longitudinalSlope = std::max(0.f, forwardFriction_.Slope(std::fabs(forwardSlip))) * load / denom;
-  longitudinal /= 1 + dt * longitudinalSlope / MassShare(at, forward);
+  const float longitudinal = SpinAndFriction(dt, vLong, load, forwardSlip);
+  const float slipSpeed = forwardSlip * denom;
   hit_ = {ray.point, n, forward, sideways, ray.collider, load, forwardSlip, sidewaysSlip};
-  return forward * longitudinal + sideways * lateral;
+  return forward * WithinStop(longitudinal, slipSpeed, MassShare(at, forward), dt) +
+         sideways * WithinStop(lateral, vLat, MassShare(at, sideways), dt);
+}
+
+// Friction only brakes the sliding: a force that would stop the contact's sliding speed within
+// one step and push it back the other way is cut to the force that just stops it. This bites
+// near a standstill, where the curves are steep; at speed the forces are the curves' values.
+float WheelCollider::WithinStop(float force, float slidingSpeed, float massShare, float dt) {
+  const float stop = std::fabs(slidingSpeed) * massShare / dt;
+  return std::clamp(force, -stop, stop);
 }
 
 void WheelCollider::Airborne(float dt) {
@@ -134,9 +139,7 @@ void WheelCollider::Airborne(float dt) {
   spinAngle_ = Mathf::Repeat(spinAngle_ + omega_ * dt * Mathf::Rad2Deg, 360.f);
 }
 
-// Friction is steep at low speed: the body's response to it is taken implicitly, using the
-// body's effective mass along `axis` at `at` shared among its grounded wheels. At speed the
-// slopes are small and the forces are those of the curves.
+// The body's effective mass along `axis` at `at`, shared among its grounded wheels.
 float WheelCollider::MassShare(const Vector3& at, const Vector3& axis) const {
   const BodyRecord* body = PhysicsWorld::RecordOf(*this)->body;
   const float denominator = body->body->computeImpulseDenominator(ToBt(at), ToBt(axis));

@@ -76,6 +76,7 @@ class WheelCollider final : public Collider {
   Vector3 Friction(const Frame& f, const RaycastHit& ray, const Vector3& at, float load, Rigidbody& body, float dt);
   float SpinAndFriction(float dt, float vLong, float load, float& forwardSlip);
   float MassShare(const Vector3& at, const Vector3& axis) const;
+  static float WithinStop(float force, float slidingSpeed, float massShare, float dt);
 
   Vector3 center_;
   float radius_ = 0.5f;

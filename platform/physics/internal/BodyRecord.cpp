@@ -160,9 +160,9 @@ void BodyRecord::ApplyGravity(const btVector3& gravity) {
   body->setGravity(use ? gravity : btVector3(0, 0, 0));
 }
 
-void BodyRecord::SyncFromTransform() {
+bool BodyRecord::SyncFromTransform() {
   Transform* t = owner->transform();
-  if (t->poseVersion() == seenPose) return;
+  if (t->poseVersion() == seenPose) return false;
   // A write from outside: a kinematic body moves there (Bullet derives its velocity from the
   // motion state); a dynamic one is teleported and keeps its velocity.
   const btTransform center = CenterPose(ObjectPose());
@@ -174,6 +174,7 @@ void BodyRecord::SyncFromTransform() {
     body->activate(true);
   }
   seenPose = t->poseVersion();
+  return true;
 }
 
 void BodyRecord::Teleport() {
@@ -184,15 +185,56 @@ void BodyRecord::Teleport() {
   kinematicTarget.reset();
   seenPose = owner->transform()->poseVersion();
   if (kind() == BodyKind::Dynamic) body->activate(true);
+  if (kind() == BodyKind::Kinematic) RestKinematic(true);
+}
+
+void BodyRecord::RestKinematic(bool moved) {
+  if (moved) {
+    stillSteps = 0;
+    if (body->getActivationState() != DISABLE_DEACTIVATION) body->forceActivationState(DISABLE_DEACTIVATION);
+    return;
+  }
+  if (++stillSteps < 2 || body->getActivationState() == ISLAND_SLEEPING) return;
+  body->setLinearVelocity(btVector3(0, 0, 0));
+  body->setAngularVelocity(btVector3(0, 0, 0));
+  body->forceActivationState(ISLAND_SLEEPING);
+}
+
+void BodyRecord::ShiftCenterOfMass(const Vector3& local) {
+  const btVector3 shift = ToBt(local - com);
+  const btTransform center = body->getWorldTransform();
+  const btVector3 moved = center.getBasis() * shift;
+  for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+    btTransform child = compound->getChildTransform(i);
+    child.setOrigin(child.getOrigin() - shift);
+    compound->updateChildTransform(i, child, false);
+  }
+  compound->recalculateLocalAabb();
+  com = local;
+  const btVector3 velocity = body->getVelocityInLocalPoint(moved);
+  btTransform next = center;
+  next.setOrigin(center.getOrigin() + moved);
+  body->setWorldTransform(next);
+  body->setInterpolationWorldTransform(next);
+  btTransform target;
+  motion.getWorldTransform(target);
+  target.setOrigin(target.getOrigin() + target.getBasis() * shift);
+  motion.setWorldTransform(target);
+  if (kinematicTarget) kinematicTarget->setOrigin(kinematicTarget->getOrigin() + kinematicTarget->getBasis() * shift);
+  if (kind() == BodyKind::Dynamic) {
+    body->setLinearVelocity(velocity);
+    ApplyMass();
+  }
 }
 
 void BodyRecord::PreStep(float dt) {
   const bool kinematic = kind() == BodyKind::Kinematic;
-  SyncFromTransform();
-  ApplyPendingMoves();
+  const bool teleported = SyncFromTransform();
+  const bool moved = ApplyPendingMoves() || teleported;
   preVelocity = body->getLinearVelocity();
   prePosition = body->getWorldTransform().getOrigin();
-  if (kinematic || !body->isActive()) return;
+  if (kinematic) return RestKinematic(moved);
+  if (!body->isActive()) return;
   const float linear = std::clamp(1.f - owner->drag_ * dt, 0.f, 1.f);
   const float angular = std::clamp(1.f - owner->angularDrag_ * dt, 0.f, 1.f);
   body->setLinearVelocity(body->getLinearVelocity() * linear);
@@ -201,12 +243,12 @@ void BodyRecord::PreStep(float dt) {
   preVelocity = body->getLinearVelocity();
 }
 
-void BodyRecord::ApplyPendingMoves() {
-  if (!movePosition.pending() && !moveRotation.pending()) return;
+bool BodyRecord::ApplyPendingMoves() {
+  if (!movePosition.pending() && !moveRotation.pending()) return false;
   Transform* t = owner->transform();
   const std::optional<Vector3> position = movePosition.Take(t->position(), t->poseVersion());
   const std::optional<Quaternion> rotation = moveRotation.Take(t->rotation(), t->poseVersion());
-  if (!position && !rotation) return;
+  if (!position && !rotation) return false;
   btTransform target = CurrentObjectPose();
   if (position) target.setOrigin(ToBt(*position));
   if (rotation) target.setRotation(ToBt(rotation->normalized()));
@@ -214,10 +256,11 @@ void BodyRecord::ApplyPendingMoves() {
   if (kind() == BodyKind::Kinematic) {
     motion.setWorldTransform(center);
     kinematicTarget = center;
-    return;
+    return true;
   }
   body->setWorldTransform(center);
   body->activate(true);
+  return true;
 }
 
 void BodyRecord::RemoveFrozenMotion() {

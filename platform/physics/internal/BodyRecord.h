@@ -43,6 +43,7 @@ struct BodyRecord {
   btVector3 preVelocity{0, 0, 0};
   btVector3 prePosition{0, 0, 0};
   float sweepRadius = 0.1f;
+  int stillSteps = 0;  // steps a kinematic body has not moved
 
   BodyKind kind() const;
   int layer() const;
@@ -63,12 +64,19 @@ struct BodyRecord {
   // After a step: the transform follows the body.
   void WriteBack();
   void RemoveFrozenMotion();
+  // Moves the centre of mass of the built body without a rebuild: the object keeps its pose,
+  // and its points their velocities.
+  void ShiftCenterOfMass(const Vector3& local);
 
  private:
   Vector3 AutoCenterOfMass() const;
   btVector3 InertiaAbout(float mass) const;
-  void ApplyPendingMoves();
-  void SyncFromTransform();
+  // Each returns whether it moved the body.
+  bool ApplyPendingMoves();
+  bool SyncFromTransform();
+  // A kinematic body that stood still for a whole step (so its derived velocity is zero) rests:
+  // Bullet stops updating its bounds and velocity until it moves again.
+  void RestKinematic(bool moved);
 };
 
 }  // namespace hs

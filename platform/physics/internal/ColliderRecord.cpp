@@ -57,7 +57,8 @@ struct ColliderRecord::MeshData {
   std::unique_ptr<btTriangleIndexVertexArray> array;
 };
 
-ColliderRecord::ColliderRecord(Collider* o, uint32_t i, bool wheel) : owner(o), id(i), isWheel(wheel) {
+ColliderRecord::ColliderRecord(Collider* o, uint32_t i, bool wheel)
+    : owner(o), transform(o->transform()), gameObject(o->gameObject()), id(i), isWheel(wheel) {
   proxy.collider = this;
 }
 

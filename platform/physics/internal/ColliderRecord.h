@@ -12,6 +12,8 @@
 namespace hs {
 
 class Collider;
+class GameObject;
+class Transform;
 
 // The world's side of one collider: its Bullet shape, and either a place in its body's compound
 // (solid colliders on a body) or a collision object of its own (static colliders and every
@@ -22,6 +24,8 @@ struct ColliderRecord {
 
   PhysicsProxy proxy;
   Collider* owner;
+  Transform* transform;    // the owner's, looked at every step
+  GameObject* gameObject;  // the owner's
   uint32_t id;
   bool isWheel;
   size_t slot = 0;             // index in the world's list
@@ -30,6 +34,8 @@ struct ColliderRecord {
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;  // standalone object, when it has one
   int childIndex = -1;                        // place in the body's compound
+  size_t standaloneSlot = 0;                  // index in the world's standalone list
+  bool woken = false;                         // awake for the coming step only
   uint64_t seenPose = ~0ull;
   int seenLayer = -1;
   Vector3 builtScale;

@@ -230,12 +230,41 @@ void PhysicsWorld::AddStandalone(ColliderRecord& c) {
   const bool trigger = c.isTrigger();
   if (trigger) c.object->setCollisionFlags(c.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
   dynamics_->addCollisionObject(c.object.get(), trigger ? kTriggerGroup : kSolidGroup, -1);
+  c.standaloneSlot = standalone_.size();
+  standalone_.push_back(&c);
+  Wake(c);
 }
 
 void PhysicsWorld::RemoveStandalone(ColliderRecord& c) {
   if (!c.object) return;
+  if (c.woken) {
+    *std::find(woken_.begin(), woken_.end(), &c) = woken_.back();
+    woken_.pop_back();
+    c.woken = false;
+  }
+  ColliderRecord* last = standalone_.back();
+  standalone_[c.standaloneSlot] = last;
+  last->standaloneSlot = c.standaloneSlot;
+  standalone_.pop_back();
   dynamics_->removeCollisionObject(c.object.get());
   c.object.reset();
+}
+
+// Static objects in Bullet sleep for good (as its static bodies do). Ours wake for the step after
+// they appear or move, so that they meet resting bodies there too, and sleep again after it.
+void PhysicsWorld::Wake(ColliderRecord& c) {
+  if (c.woken || !c.object) return;
+  c.woken = true;
+  c.object->forceActivationState(ACTIVE_TAG);
+  woken_.push_back(&c);
+}
+
+void PhysicsWorld::SleepWoken() {
+  for (ColliderRecord* c : woken_) {
+    c->woken = false;
+    c->object->forceActivationState(ISLAND_SLEEPING);
+  }
+  woken_.clear();
 }
 
 // Bullet keeps the body's activation state through the rebuild; its motion comes back from
@@ -302,6 +331,7 @@ void PhysicsWorld::Step(float dt) {
   SimulateWheels(dt);
   // The engine owns the accumulator: exactly one Bullet step per fixed step.
   dynamics_->stepSimulation(dt, 1, dt);
+  SleepWoken();
   WriteBack();
   SweepFastBodies();
   events_.clear();
@@ -314,24 +344,20 @@ void PhysicsWorld::OnTick(btDynamicsWorld* world, btScalar) {
   ContactCollector::Collect(*self->dispatcher_, self->tracker_, self->layers_);
 }
 
+// Only what moved or changed layer costs more than a look: the rest keeps its bounds and sleeps.
 void PhysicsWorld::SyncStandalone() {
-  for (size_t i = 0; i < colliders_.size(); ++i) {
-    ColliderRecord& c = *colliders_[i];
-    if (!c.object) continue;
-    if (c.layer() != c.seenLayer) {
-      c.seenLayer = c.layer();
-      RemoveStandalone(c);
-      AddStandalone(c);
-    }
-    Transform* t = c.owner->transform();
-    if (t->poseVersion() == c.seenPose) continue;
-    c.seenPose = t->poseVersion();
-    if (!(t->lossyScale() == c.builtScale)) {
-      Resolve(c);
+  for (ColliderRecord* c : standalone_) {
+    Transform* t = c->transform;
+    if (t->poseVersion() == c->seenPose && c->gameObject->layer() == c->seenLayer) continue;
+    // A new layer or scale is settled by resolving the collider again.
+    if (c->gameObject->layer() != c->seenLayer || !(t->lossyScale() == c->builtScale)) {
+      MarkDirty(*c);
       continue;
     }
-    c.object->setWorldTransform(c.WorldPose());
-    dynamics_->updateSingleAabb(c.object.get());
+    c->seenPose = t->poseVersion();
+    c->object->setWorldTransform(c->WorldPose());
+    dynamics_->updateSingleAabb(c->object.get());
+    Wake(*c);
   }
   Flush();
 }

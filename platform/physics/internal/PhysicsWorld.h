@@ -65,6 +65,10 @@ class PhysicsWorld {
   void Detach(ColliderRecord& c);
   void AddStandalone(ColliderRecord& c);
   void RemoveStandalone(ColliderRecord& c);
+  // A standalone object that appeared or moved takes part in the next step's narrow phase;
+  // the rest sleep, so Bullet neither refreshes their bounds nor tests their resting pairs.
+  void Wake(ColliderRecord& c);
+  void SleepWoken();
   void RebuildBody(BodyRecord& b);
   // Removes the body from the Bullet world; its velocities stay on the component meanwhile.
   void TakeOut(BodyRecord& b);
@@ -92,6 +96,8 @@ class PhysicsWorld {
 
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
+  std::vector<ColliderRecord*> standalone_;  // colliders with a collision object of their own
+  std::vector<ColliderRecord*> woken_;       // standalone objects awake for the coming step
   std::vector<ColliderRecord*> dirtyColliders_;
   std::vector<BodyRecord*> dirtyBodies_;
   uint32_t nextId_ = 1;

@@ -110,6 +110,53 @@ TEST_F(VehicleTest, SlipIsNegativeWhileDrivingAndPositiveWhileBraking) {
   EXPECT_NEAR(wheels[0]->rpm(), 0, 1.f);
 }
 
+// A car rolling straight on at `forward` m/s while sliding sideways at `sideways` m/s, for one
+// step. The body's change of velocity gives the sum of the wheels' sideways forces.
+struct SlideCase {
+  float forward, sideways;
+  bool linearRange;  // the slip stays below the curve's extremum
+};
+
+TEST_F(VehicleTest, SidewaysForcesAreTheCurvesValuesAtSpeedAndNeverTurnASlideAround) {
+  for (const SlideCase& c : {SlideCase{11, 0.4f, true}, SlideCase{20, 1.5f, true}, SlideCase{11, 4, false},
+                             SlideCase{0.2f, 0.5f, false}, SlideCase{0, 2, false}}) {
+    SCOPED_TRACE(std::to_string(c.forward) + " m/s forward, " + std::to_string(c.sideways) + " sideways");
+    Rigidbody* car = MakeCar({0, 1, 0});
+    // Upright, so that no share of the suspension's push leans sideways into the figure.
+    car->SetConstraints(RigidbodyConstraints::FreezeRotation);
+    Seconds(1);
+    const Vector3 slide(c.sideways, 0, c.forward);
+    for (int i = 0; i < 20; ++i) {  // the free wheels spin up to the rolling speed
+      car->SetVelocity(slide);
+      car->SetAngularVelocity(Vector3::zero);
+      Step();
+    }
+    car->SetVelocity(slide);
+    car->SetAngularVelocity(Vector3::zero);
+    Step();
+    const float measured = (car->velocity().x - c.sideways) * kMass / Time::fixedDeltaTime();
+    float curve = 0;
+    for (WheelCollider* w : wheels) {
+      WheelHit hit;
+      ASSERT_TRUE(w->GetGroundHit(hit));
+      if (c.linearRange) {
+        EXPECT_LT(std::fabs(hit.sidewaysSlip), w->sidewaysFriction().extremumSlip);
+      }
+      curve -= std::copysign(w->sidewaysFriction().Evaluate(std::fabs(hit.sidewaysSlip)), hit.sidewaysSlip) * hit.force;
+    }
+    if (c.forward >= 1) {
+      EXPECT_NEAR(measured, curve, 0.02f * std::fabs(curve));
+    }
+    // At a crawl the curves are steep: friction stops the slide, it does not throw it back.
+    EXPECT_LT(measured, 0);
+    EXPECT_GE(car->velocity().x, -0.01f);
+    Object::Destroy(car->gameObject());
+    Object::Destroy(GameObject::Find("Ground"));
+    wheels.clear();
+    Step();
+  }
+}
+
 TEST_F(VehicleTest, AnAirborneWheelLeavesTheHitUntouched) {
   MakeCar({0, 20, 0});
   Step();
