@@ -27,6 +27,9 @@ class CarAIControl final : public Behaviour {
   static void Describe(TypeBuilder<CarAIControl>& b);
 
  private:
+  // The same driving on a simplified car.
+  void Glide();
+
   Ref<CarController> car_;
   Ref<WaypointProgressTracker> tracker_;
   bool driving_ = true;

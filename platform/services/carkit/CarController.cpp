@@ -1,10 +1,13 @@
 #include "platform/services/carkit/CarController.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/math/Mathf.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/runtime/Time.h"
 
 namespace hs {
 
@@ -13,6 +16,10 @@ HS_REGISTER(CarController);
 namespace {
 
 constexpr float kKmhPerMs = 3.6f;
+// Cheap driving: how hard the car speeds up and brakes (km/h per second), and its tightest turn.
+constexpr float kGlideAccel = 18.f;
+constexpr float kGlideBrake = 45.f;
+constexpr float kGlideTurnRadius = 6.f;
 
 }  // namespace
 
@@ -59,7 +66,10 @@ void CarController::SetMaxSpeed(float kmh) {
   if (body_) body_->SetMaxLinearVelocity(maxSpeed_ / kKmhPerMs);
 }
 
-float CarController::currentSpeed() const { return body_ ? body_->velocity().magnitude() * kKmhPerMs : 0.f; }
+float CarController::currentSpeed() const {
+  if (simplified_) return glideSpeed_;
+  return body_ ? body_->velocity().magnitude() * kKmhPerMs : 0.f;
+}
 
 void CarController::FixedUpdate() {
   // Someone may have changed the body's own cap; the controller's holds.
@@ -84,10 +94,49 @@ void CarController::Move(float steering, float accel, float brake, float handbra
   }
 }
 
+void CarController::SetSimplified(bool simplified) {
+  if (simplified == simplified_ || !body_) return;
+  simplified_ = simplified;
+  if (simplified) {
+    glideSpeed_ = currentSpeed();
+    body_->SetIsKinematic(true);
+  } else {
+    body_->SetIsKinematic(false);
+    body_->SetVelocity(transform()->forward() * (glideSpeed_ / kKmhPerMs));
+    body_->SetAngularVelocity(Vector3::zero);
+  }
+  for (Wheel& w : wheels_)
+    if (w.collider) w.collider->SetEnabled(!simplified);
+}
+
+void CarController::Glide(const Vector3& target, float wantedKmh) {
+  if (!simplified_ || !body_) return;
+  const float dt = Time::fixedDeltaTime();
+  const float wanted = std::clamp(wantedKmh, 0.f, maxSpeed_);
+  const float rate = wanted > glideSpeed_ ? kGlideAccel : kGlideBrake;
+  glideSpeed_ = Mathf::MoveTowards(glideSpeed_, wanted, rate * dt);
+  // A capped car never goes faster than its cap, even mid-brake.
+  glideSpeed_ = std::min(glideSpeed_, maxSpeed_);
+  const float metres = glideSpeed_ / kKmhPerMs * dt;
+  Quaternion heading = body_->rotation();
+  const Vector3 toTarget = target - body_->position();
+  const Vector3 flat(toTarget.x, 0, toTarget.z);
+  if (flat.sqrMagnitude() > 1e-4f && metres > 0) {
+    const float maxTurn = metres / kGlideTurnRadius * Mathf::Rad2Deg;
+    heading = Quaternion::RotateTowards(heading, Quaternion::LookRotation(flat), maxTurn);
+  }
+  const Vector3 forward = heading * Vector3::forward;
+  body_->MoveRotation(heading);
+  body_->MovePosition(body_->position() + Vector3(forward.x, 0, forward.z).normalized() * metres);
+}
+
 void CarController::Describe(TypeBuilder<CarController>& b) {
   b.Property(
       "maxSpeed", [](CarController& c) { return c.maxSpeed(); }, [](CarController& c, float s) { c.SetMaxSpeed(s); });
   b.Property("currentSpeed", [](CarController& c) { return c.currentSpeed(); });
+  b.Property(
+      "simplified", [](CarController& c) { return c.simplified(); },
+      [](CarController& c, bool s) { c.SetSimplified(s); });
 }
 
 }  // namespace hs

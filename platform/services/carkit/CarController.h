@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Ref.h"
@@ -42,6 +43,14 @@ class CarController final : public Behaviour {
   // steering in [-1, 1] (positive right), accel, brake and handbrake in [0, 1].
   void Move(float steering, float accel, float brake, float handbrake);
 
+  // Cheap driving for cars nobody is watching: the body turns kinematic, the wheels stop, and
+  // Glide moves the car along the ground instead of Move. Speed and heading carry over both ways.
+  bool simplified() const { return simplified_; }
+  void SetSimplified(bool simplified);
+  // One physics step of cheap driving: heads for `target`, speeding up or braking towards
+  // `wantedKmh` (never above the top speed) and turning no tighter than a real car would.
+  void Glide(const Vector3& target, float wantedKmh);
+
   void Awake() override;
   void FixedUpdate() override;
 
@@ -62,6 +71,8 @@ class CarController final : public Behaviour {
   float maxSteerAngle_ = 30.f;
   float maxMotorTorque_ = 1600.f;  // shared by the driven wheels
   float maxBrakeTorque_ = 1500.f;  // per wheel
+  bool simplified_ = false;
+  float glideSpeed_ = 0;  // km/h, while simplified
 };
 
 }  // namespace hs

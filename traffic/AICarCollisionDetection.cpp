@@ -1,0 +1,93 @@
+#include "traffic/AICarCollisionDetection.h"
+
+#include "base/Constants.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/runtime/Time.h"
+#include "platform/services/carkit/CarAIControl.h"
+#include "platform/services/carkit/CarController.h"
+#include "platform/services/carkit/WaypointProgressTracker.h"
+
+namespace game {
+
+namespace {
+constexpr int kSpeedStep = 5;
+}  // namespace
+
+void AICarCollisionDetection::Start() {
+  gameObject()->SetTag("AIVehicle");
+  carController = car->GetComponent<CarController>();
+  carAIControl = car->GetComponent<CarAIControl>();
+  rb = car->GetComponent<Rigidbody>();
+  initPosition = car->transform()->position();
+  initRotation = car->transform()->localRotation();
+}
+
+bool AICarCollisionDetection::Blocks(const Collider* other) {
+  return other && (other->CompareTag("Vehicle") || other->CompareTag("AIVehicle") || other->CompareTag("Player"));
+}
+
+void AICarCollisionDetection::OnTriggerEnter(Collider* other) {
+  if (Blocks(other)) StopAIVehicles();
+}
+
+void AICarCollisionDetection::OnTriggerExit(Collider* other) {
+  if (Blocks(other)) StartRoutine(StartAIVehicles());
+}
+
+void AICarCollisionDetection::StopAIVehicles() {
+  carController->SetMaxSpeed(static_cast<float>(Constants::aiVehicleLowSpeed));
+  carAIControl->SetDriving(false);
+}
+
+Routine AICarCollisionDetection::StartAIVehicles() {
+  carAIControl->SetDriving(true);
+  carController->SetMaxSpeed(static_cast<float>(Constants::aiVehicleLowSpeed));
+  co_await WaitSeconds{1.f};
+  for (int i = kSpeedStep; i <= Constants::aiVehicleTopSpeed; i += kSpeedStep) {
+    carController->SetMaxSpeed(static_cast<float>(i));
+    co_await NextFrame{};
+  }
+}
+
+void AICarCollisionDetection::Update() {
+  time += Time::deltaTime();
+  if (time < timeLimit) return;
+  CheckPosition();
+  time = 0;
+}
+
+void AICarCollisionDetection::CheckPosition() {
+  distance = static_cast<int>(rb->velocity().magnitude());
+  // A car held by a stop line or by its sensor has the low cap: it is waiting, not stuck.
+  const bool stuck = distance == 0 && carController->maxSpeed() != static_cast<float>(Constants::aiVehicleLowSpeed) &&
+                     carAIControl->driving();
+  if (!stuck) return;
+  StopAIVehicles();
+  rb->SetPosition(initPosition);
+  car->transform()->SetLocalRotation(initRotation);
+  rb->SetRotation(car->transform()->rotation());
+  rb->SetVelocity(Vector3::zero);
+  rb->SetAngularVelocity(Vector3::zero);
+  if (auto* route = car->GetComponent<WaypointProgressTracker>()) route->Reset();
+  StartRoutine(StartAIVehicles());
+}
+
+void AICarCollisionDetection::Describe(TypeBuilder<AICarCollisionDetection>& b) {
+  using T = AICarCollisionDetection;
+  b.Field("car", &T::car);
+  b.Field("carController", &T::carController);
+  b.Field("carAIControl", &T::carAIControl);
+  b.Field("rb", &T::rb);
+  b.Field("initPosition", &T::initPosition);
+  b.Field("initRotation", &T::initRotation);
+  b.Field("distance", &T::distance);
+  b.Field("time", &T::time);
+  b.Field("timeLimit", &T::timeLimit);
+  b.Op("StopAIVehicles", &T::StopAIVehicles);
+  b.Op("CheckPosition", &T::CheckPosition);
+}
+
+HS_REGISTER(AICarCollisionDetection);
+
+}  // namespace game

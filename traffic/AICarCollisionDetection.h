@@ -1,0 +1,54 @@
+#pragma once
+#include "base/GameNamespace.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+#include "platform/runtime/Behaviour.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/Registry.h"
+
+namespace hs {
+class CarAIControl;
+class CarController;
+class Collider;
+class Rigidbody;
+}  // namespace hs
+
+namespace game {
+
+// An AI car's sensor: a trigger on the car that holds the car while the player, a ride or another
+// AI car is in it and lets it pull away when one leaves; every timeLimit seconds it checks whether
+// the car is stuck (driving, not held, not moving) and puts it back at its start if so.
+class AICarCollisionDetection : public Behaviour {
+  HS_COMPONENT(AICarCollisionDetection)
+
+ public:
+  // The AI car: car controller, AI driver, route follower and body.
+  Ref<GameObject> car;
+  Ref<CarController> carController;
+  Ref<CarAIControl> carAIControl;
+  Ref<Rigidbody> rb;
+  Vector3 initPosition;
+  Quaternion initRotation;
+  // The car's speed at the last check, truncated.
+  int distance = 0;
+  // Seconds since the last check, and the check interval.
+  float time = 0;
+  float timeLimit = 10;
+
+  void Start() override;
+  void Update() override;
+  void OnTriggerEnter(Collider* other) override;
+  void OnTriggerExit(Collider* other) override;
+
+  void StopAIVehicles();
+  Routine StartAIVehicles();
+  // Returns a stuck car to its start and restarts its route.
+  void CheckPosition();
+
+  static void Describe(TypeBuilder<AICarCollisionDetection>& b);
+
+ private:
+  static bool Blocks(const Collider* other);
+};
+
+}  // namespace game
