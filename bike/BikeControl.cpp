@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "base/Constants.h"
+#include "base/NitroCharges.h"
 #include "bike/BikeGearbox.h"
 #include "bike/WheelGroundEffects.h"
 #include "bike/WheelSkidmarks.h"
@@ -10,7 +10,6 @@
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/runtime/Time.h"
-#include "platform/store/Prefs.h"
 
 namespace game {
 
@@ -98,7 +97,7 @@ void BikeControl::SetUpCollider(WheelCollider* collider) const {
 
 void BikeControl::Start() {
   if (auto* detection = GetComponent<IllegalRideDetection>()) detection->SetEnabled(true);
-  if (Prefs::GetInt(Constants::nitroKey, 0) <= 0) powerShift = 0;
+  if (NitroCharges::Count() <= 0) powerShift = 0;
 }
 
 // ---- Physics step ----
@@ -260,14 +259,10 @@ void BikeControl::IdleNitro(float dt) {
   AudioSource* sound = bikeSounds.nitro;
   sound->SetVolume(Mathf::MoveTowards(sound->volume(), 0, dt * 2));
   if (sound->volume() == 0) sound->Stop();
-  const int stored = Prefs::GetInt(Constants::nitroKey, 0);
-  if (powerShift == 0 && stored > 0) {
+  if (powerShift == 0 && NitroCharges::Count() > 0) {
     // The charge is off the store before anyone hears of it.
-    if (bikePanel && !bikePanel->activeInHierarchy()) {
-      Prefs::SetInt(Constants::nitroKey, stored - 1);
-      OnNitroUse.Raise(this, EventArgs::Empty);
-    }
-    if (Prefs::GetInt(Constants::nitroKey, 0) > 0) powerShift = 100;
+    if (bikePanel && !bikePanel->activeInHierarchy() && NitroCharges::Spend()) OnNitroUse.Raise(this, EventArgs::Empty);
+    if (NitroCharges::Count() > 0) powerShift = 100;
   }
   curTorque = bikeSetting.bikePower;
   SetFlames(0, dt);

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "base/Constants.h"
+#include "base/NitroCharges.h"
 #include "tests/bike/BikeScene.h"
 
 namespace game::test {
@@ -95,6 +96,23 @@ TEST_F(BikeNitroTest, AMeterAtTwentyOrBelowCannotStartFiring) {
   Hold(20, 0.2f);
   EXPECT_FALSE(bike->shifting);
   EXPECT_EQ(bike->powerShift, 20);
+}
+
+TEST(NitroChargesTest, EveryChangeIsStoredAndAnnouncedWithTheNewCount) {
+  Prefs::DeleteAll();
+  std::vector<int> announced;
+  const SubscriptionId id =
+      NitroCharges::OnNitroChargesChanged.Subscribe(nullptr, [&](int n) { announced.push_back(n); });
+  EXPECT_FALSE(NitroCharges::IsStored());
+  EXPECT_FALSE(NitroCharges::Spend()) << "nothing stored: nothing to take";
+  NitroCharges::Set(2);
+  EXPECT_TRUE(NitroCharges::Spend());
+  EXPECT_EQ(NitroCharges::Text(), "1");
+  NitroCharges::Set(-3);
+  EXPECT_FALSE(NitroCharges::Spend()) << "a negative count gives no charge";
+  EXPECT_EQ(Prefs::GetInt(Constants::nitroKey), -3);
+  EXPECT_EQ(announced, (std::vector<int>{2, 1, -3}));
+  NitroCharges::OnNitroChargesChanged.Unsubscribe(id);
 }
 
 }  // namespace

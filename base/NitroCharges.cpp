@@ -1,0 +1,36 @@
+#include "base/NitroCharges.h"
+
+#include "base/Constants.h"
+#include "platform/store/Prefs.h"
+
+namespace game {
+
+int NitroCharges::Count() { return Prefs::GetInt(Constants::nitroKey, 0); }
+
+std::string NitroCharges::Text() { return std::to_string(Count()); }
+
+bool NitroCharges::IsStored() { return Prefs::HasKey(Constants::nitroKey); }
+
+void NitroCharges::Set(int count) {
+  Prefs::SetInt(Constants::nitroKey, count);
+  OnNitroChargesChanged.Raise(count);
+}
+
+bool NitroCharges::Spend() {
+  const int count = Count();
+  if (count <= 0) return false;
+  Set(count - 1);
+  return true;
+}
+
+void NitroCharges::Describe(TypeBuilder<NitroCharges>& b) {
+  b.EventField("OnNitroChargesChanged", OnNitroChargesChanged);
+  b.Op("Count", &Count);
+  b.Op("Set", &Set);
+  b.Op("Spend", &Spend);
+}
+
+static const TypeInfo* const registeredNitroCharges [[maybe_unused]] =
+    Registry::Record<NitroCharges>(NitroCharges::kRecordName);
+
+}  // namespace game
