@@ -248,6 +248,8 @@ void BuildShopButtonsAndBars(hs::Scene& scene, hs::Transform* canvas, Result& r)
       UI::Panel(canvas, "BikeShopPanel", UI::At(0.5f, 0.5f, 0, 0, 480, 320), UI::kPanelColor)->gameObject();
   UI::Label(r.bikeShopPanel->transform(), "Title", UI::At(0.5f, 1, 0, -30, 440, 60), "BIKE SHOP", 40);
   r.bikeShopPanel->SetActive(false);
+  // Empty: the paint shop's page goes here, drawn with the panels over the play interface.
+  r.shopLayer = UI::Element(canvas, "ShopPanels", UI::Fill());
 
   hs::GameObject* bars = UI::Element(canvas, "RuleBars", UI::Fill());
   r.offRoadBar = hs::ProgressBar::AddTo(UI::Element(bars->transform(), "OffRoadBar", UI::At(0.5f, 1, 0, -140, 360, 22)),

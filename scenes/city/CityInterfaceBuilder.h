@@ -106,6 +106,7 @@ class CityInterfaceBuilder {
     hs::GameObject* bikeShopOpenButton = nullptr;
     hs::GameObject* paintShopOpenButton = nullptr;
     hs::GameObject* bikeShopPanel = nullptr;  // inactive: the bike shop's page
+    hs::GameObject* shopLayer = nullptr;      // empty: the parent of the paint shop's page
     hs::ProgressBar* offRoadBar = nullptr;
     hs::ProgressBar* wrongWayBar = nullptr;
     hs::ProgressBar* hideBar = nullptr;
