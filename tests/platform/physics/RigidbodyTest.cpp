@@ -122,6 +122,41 @@ TEST_F(RigidbodyTest, CentreOfMassComesFromTheCollidersUntilSet) {
   EXPECT_NEAR(rb->GetPointVelocity(rb->worldCenterOfMass()).y, rb->velocity().y, 1e-4f);
 }
 
+// Moving the centre of a built body (as a game may do every step) leaves the object where it is
+// and every point of it moving as before; the body then turns about its new centre.
+TEST_F(RigidbodyTest, MovingTheCentreOfMassKeepsThePoseAndThePointVelocities) {
+  Rigidbody* rb = Crate({1, 2, 3});
+  rb->transform()->SetRotation(Quaternion::Euler(0, 30, 10));
+  rb->SetVelocity({1, 0, 2});
+  rb->SetAngularVelocity({0, 2, 1});
+  Step();
+  const Vector3 position = rb->transform()->position();
+  const Quaternion rotation = rb->transform()->rotation();
+  const Vector3 corner = rb->transform()->TransformPoint({0.5f, 0.5f, 0.5f});
+  const Vector3 cornerVelocity = rb->GetPointVelocity(corner);
+  rb->SetCenterOfMass({0, -0.4f, 0.3f});
+  EXPECT_NEAR(Vector3::Distance(rb->centerOfMass(), {0, -0.4f, 0.3f}), 0.f, 1e-6f);
+  EXPECT_NEAR(Vector3::Distance(rb->position(), position), 0.f, 1e-5f);
+  EXPECT_NEAR(Quaternion::Angle(rb->rotation(), rotation), 0.f, 0.01f);
+  EXPECT_NEAR(Vector3::Distance(rb->GetPointVelocity(corner), cornerVelocity), 0.f, 1e-4f);
+  EXPECT_NEAR(Vector3::Distance(rb->worldCenterOfMass(), rb->transform()->TransformPoint({0, -0.4f, 0.3f})), 0.f,
+              1e-5f);
+  // A push through the new centre does not turn the body.
+  rb->SetAngularVelocity(Vector3::zero);
+  rb->AddForceAtPosition({0, 0, 50}, rb->worldCenterOfMass());
+  Step();
+  EXPECT_NEAR(rb->angularVelocity().magnitude(), 0.f, 1e-4f);
+  // Switching back and forth every step does not disturb a body that only travels.
+  rb->SetVelocity({0, 0, 1});
+  const Vector3 start = rb->transform()->position();
+  for (int i = 0; i < 20; ++i) {
+    rb->SetCenterOfMass(i % 2 ? Vector3(0, -0.4f, 0.3f) : Vector3(0, 0.2f, 0));
+    Step();
+  }
+  EXPECT_NEAR(Vector3::Distance(rb->transform()->position(), start + Vector3(0, 0, 20 * Time::fixedDeltaTime())), 0.f,
+              1e-3f);
+}
+
 TEST_F(RigidbodyTest, SleepHoldsABodyUntilAForceWakesIt) {
   Physics::SetGravity({0, -9.81f, 0});
   Rigidbody* rb = Crate({0, 10, 0});

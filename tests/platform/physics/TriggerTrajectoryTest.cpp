@@ -126,6 +126,38 @@ TEST_F(PhysicsTest, ACallbackDeactivatingTheOtherSideEndsThePairAtOnce) {
   EXPECT_EQ(ballLog->Folded(), "");
 }
 
+// Still objects rest in the world (they cost nothing there), which must not hide a contact:
+// a resting crate meets a zone that appears or moves onto it, a still walker stays in its zone,
+// and a zone moved away from both ends their contacts.
+TEST_F(PhysicsTest, RestingObjectsStillMeetZonesThatAppearOrMove) {
+  Box("Ground", Vector3(0, -0.5f, 0), Vector3(40, 1, 40));
+  GameObject* crate = Box("Crate", Vector3(0, 0.5f, 0), Vector3::one, Body::Dynamic);
+  GameObject* walker = Box("Walker", Vector3(10, 1, 0), Vector3(0.6f, 1.8f, 0.6f), Body::Kinematic);
+  auto* crateLog = crate->AddComponent<ContactLog>();
+  auto* walkerLog = walker->AddComponent<ContactLog>();
+  Seconds(4);
+  ASSERT_TRUE(crate->GetComponent<Rigidbody>()->IsSleeping());
+  const auto last = [](const ContactLog* log) {
+    std::string line;
+    for (const std::string& l : log->lines)
+      if (l.rfind("Trigger", 0) == 0) line = l;
+    return line;
+  };
+  GameObject* zone = Box("Zone", Vector3(0, 1, 0), Vector3(3, 3, 3), Body::Static, true);
+  GameObject* far = Box("Far", Vector3(10, 1, 20), Vector3(3, 3, 3), Body::Static, true);
+  Step(2);
+  EXPECT_EQ(last(crateLog), "TriggerStay:Zone");
+  far->transform()->SetPosition(Vector3(10, 1, 0));
+  Step(5);
+  EXPECT_EQ(last(crateLog), "TriggerStay:Zone");
+  EXPECT_EQ(walkerLog->Folded(), "TriggerEnter:Far TriggerStay:Far");
+  zone->transform()->SetPosition(Vector3(0, 1, 20));
+  far->transform()->SetPosition(Vector3(10, 1, 20));
+  Step(2);
+  EXPECT_EQ(last(crateLog), "TriggerExit:Zone");
+  EXPECT_EQ(walkerLog->lines.back(), "TriggerExit:Far");
+}
+
 TEST_F(PhysicsTest, ACrateRestingOnTheGroundStaysInContactWithoutFlicker) {
   GameObject* ground = Box("Ground", Vector3(0, -0.5f, 0), Vector3(20, 1, 20));
   GameObject* crate = Box("Crate", Vector3(0, 1, 0), Vector3::one, Body::Dynamic);
