@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "base/GameNamespace.h"
+#include "platform/runtime/Behaviour.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/Registry.h"
+
+namespace hs {
+class Material;
+class MeshRenderer;
+}  // namespace hs
+
+namespace game {
+
+class PoliceCarController;
+
+// The light bar on a police car's roof: red and blue lamps flash in turn while the car is after
+// the player and stay dark while it is parked.
+class PoliceCarLights : public Behaviour {
+  HS_COMPONENT(PoliceCarLights)
+
+ public:
+  // Lamp changes per second.
+  float flashRate = 6;
+  Ref<PoliceCarController> car;
+  std::vector<Ref<MeshRenderer>> redLamps;
+  std::vector<Ref<MeshRenderer>> blueLamps;
+  std::shared_ptr<Material> redLit, redDark, blueLit, blueDark;
+  // Which colour is lit: 0 none, 1 red, 2 blue.
+  int litColour = 0;
+
+  void Update() override;
+
+  static void Describe(TypeBuilder<PoliceCarLights>& b);
+
+ private:
+  void Light(int colour);
+  float clock_ = 0;
+};
+
+}  // namespace game
