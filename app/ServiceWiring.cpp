@@ -100,7 +100,7 @@ ServiceWiring::ServiceWiring(const std::string& dataDirectory) {
   servicesSystem_ = std::make_unique<GameServicesSystem>(*services_);
   ads_ = std::make_unique<AdsSystem>();
   physics_ = std::make_unique<PhysicsSystem>();
-  navigation_ = std::make_unique<NavigationSystem>();
+  navigation_ = std::make_unique<NavigationSystem>(dataDirectory);
   Engine::AddSystem(&clock_);
   Engine::AddSystem(servicesSystem_.get());
   Engine::AddSystem(ads_.get());

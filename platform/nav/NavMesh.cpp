@@ -39,6 +39,10 @@ const NavMeshBuildSettings& NavMesh::buildSettings() { return NavWorld::Get().se
 
 void NavMesh::SetBuildSettings(const NavMeshBuildSettings& settings) { NavWorld::Get().settings = settings; }
 
+void NavMesh::SetCacheDirectory(const std::string& directory) { NavWorld::Get().cacheDirectory = directory; }
+
+const std::string& NavMesh::cacheDirectory() { return NavWorld::Get().cacheDirectory; }
+
 bool NavMesh::Build() { return NavWorld::Get().Build(); }
 
 void NavMesh::Clear() { NavWorld::Get().Clear(); }

@@ -27,6 +27,10 @@ class NavMesh {
 
   static const NavMeshBuildSettings& buildSettings();
   static void SetBuildSettings(const NavMeshBuildSettings& settings);
+  // Where built meshes are kept between runs (the game's data directory); a build whose
+  // geometry and settings match a kept mesh loads it instead. Empty (the default): not kept.
+  static void SetCacheDirectory(const std::string& directory);
+  static const std::string& cacheDirectory();
   // Builds from every active source, replacing the previous mesh; agents are placed again and
   // keep their destinations. False (with a logged error) when nothing walkable came out.
   static bool Build();

@@ -5,6 +5,14 @@
 
 namespace hs {
 
+NavigationSystem::NavigationSystem(const std::string& cacheDirectory) : keepsMeshes_(true) {
+  NavMesh::SetCacheDirectory(cacheDirectory);
+}
+
+NavigationSystem::~NavigationSystem() {
+  if (keepsMeshes_) NavMesh::SetCacheDirectory("");
+}
+
 void NavigationSystem::Navigate(float deltaTime) {
   // A frozen game (time scale 0) leaves the agents where they are.
   if (deltaTime > 0) NavWorld::Get().Update(deltaTime);

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/runtime/Engine.h"
 
 namespace hs {
@@ -7,9 +9,17 @@ namespace hs {
 // the agents once per frame after the Updates (docs/engine.md: Frame order). The program registers one instance.
 class NavigationSystem final : public EngineSystem {
  public:
+  NavigationSystem() = default;
+  // Keeps built meshes in `cacheDirectory` (the game's data directory) while it lives.
+  explicit NavigationSystem(const std::string& cacheDirectory);
+  ~NavigationSystem() override;
+
   void Navigate(float deltaTime) override;
   void SceneUnloading(Scene& scene) override;
   void SceneLoaded(Scene& scene) override;
+
+ private:
+  bool keepsMeshes_ = false;
 };
 
 }  // namespace hs

@@ -6,6 +6,7 @@
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshSource.h"
+#include "platform/nav/internal/NavMeshCache.h"
 #include "platform/runtime/Log.h"
 
 namespace hs {
@@ -57,7 +58,7 @@ bool NavWorld::Build() {
   for (NavMeshAgent* a : agents_) a->Unplace();
   crowd_.reset();
   query_.reset();
-  mesh_ = NavMeshBuilder::Build(geometry, settings);
+  mesh_ = MakeMesh(geometry);
   if (!mesh_) return false;
   query_.reset(dtAllocNavMeshQuery());
   if (!query_ || dtStatusFailed(query_->init(mesh_.get(), kQueryNodes))) {
@@ -68,6 +69,17 @@ bool NavWorld::Build() {
   }
   ResetCrowd(std::max(crowdCapacity_, static_cast<int>(agents_.size()) * 2));
   return true;
+}
+
+// Recast is slow on a large city: a mesh built once for the same geometry and settings is kept
+// in the cache directory and loaded from there.
+NavMeshPtr NavWorld::MakeMesh(const NavGeometry& geometry) const {
+  if (cacheDirectory.empty() || geometry.empty()) return NavMeshBuilder::Build(geometry, settings);
+  const uint64_t key = NavMeshCache::KeyOf(geometry, settings);
+  if (NavMeshPtr cached = NavMeshCache::Load(cacheDirectory, key)) return cached;
+  NavMeshPtr mesh = NavMeshBuilder::Build(geometry, settings);
+  if (mesh) NavMeshCache::Save(cacheDirectory, key, *mesh);
+  return mesh;
 }
 
 void NavWorld::Clear() {

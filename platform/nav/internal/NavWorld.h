@@ -2,6 +2,7 @@
 // Private to hs_nav: the Detour mesh, its query object and the crowd behind the nav components.
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <DetourCrowd.h>
@@ -53,8 +54,10 @@ class NavWorld {
   float areaCost(int area) const { return costs_[static_cast<size_t>(area)]; }
   void SetAreaCost(int area, float cost);
   NavMeshBuildSettings settings;
+  std::string cacheDirectory;  // where built meshes are kept; empty: nowhere
 
  private:
+  NavMeshPtr MakeMesh(const NavGeometry& geometry) const;
   NavWorld();
   void ResetCrowd(int capacity);
   void ApplyCosts(dtQueryFilter& filter) const;

@@ -1,0 +1,197 @@
+#include "platform/nav/internal/NavMeshCache.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include <unistd.h>
+
+#include <DetourAlloc.h>
+
+#include "platform/runtime/Log.h"
+
+namespace hs {
+namespace {
+
+constexpr char kMagic[8] = {'H', 'S', 'N', 'A', 'V', 'M', 'S', 'H'};
+constexpr uint32_t kFormat = 1;
+
+// Fixed-size start of a cache file; the tiles follow, each as its size and its bytes.
+struct Header {
+  char magic[8];
+  uint32_t format;
+  uint32_t tileCount;
+  uint64_t key;
+  uint64_t checksum;  // of everything after the header
+  dtNavMeshParams params;
+};
+
+// FNV-1a, 64 bits.
+class Hash {
+ public:
+  void Add(const void* data, size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) value_ = (value_ ^ p[i]) * 0x100000001b3ull;
+  }
+  template <class T>
+  void Add(const std::vector<T>& v) {
+    const uint64_t n = v.size();
+    Add(&n, sizeof n);
+    Add(v.data(), v.size() * sizeof(T));
+  }
+  template <class T>
+  void AddValue(const T& v) {
+    Add(&v, sizeof v);
+  }
+  uint64_t value() const { return value_; }
+
+ private:
+  uint64_t value_ = 0xcbf29ce484222325ull;
+};
+
+void AddTriangles(Hash& h, const NavGeometry::Triangles& t) {
+  h.Add(t.vertices);
+  h.Add(t.indices);
+  h.Add(t.areas);
+}
+
+void AddVolumes(Hash& h, const std::vector<NavGeometry::Volume>& volumes) {
+  h.AddValue(static_cast<uint64_t>(volumes.size()));
+  for (const NavGeometry::Volume& v : volumes) {
+    h.Add(v.hull);
+    h.AddValue(v.minY);
+    h.AddValue(v.maxY);
+    h.AddValue(v.area);
+  }
+}
+
+void Reject(const std::string& path, const std::string& why) {
+  Log::Warning("NavMesh: cache " + path + " " + why + "; building the mesh again");
+}
+
+template <class T>
+bool ReadAt(const std::vector<char>& bytes, size_t& at, T& out) {
+  if (bytes.size() - at < sizeof(T)) return false;
+  std::memcpy(&out, bytes.data() + at, sizeof(T));
+  at += sizeof(T);
+  return true;
+}
+
+// Adds the tiles stored after the header to `mesh`; false if any is cut short or refused.
+bool AddTiles(const std::vector<char>& bytes, uint32_t count, dtNavMesh& mesh) {
+  size_t at = sizeof(Header);
+  for (uint32_t i = 0; i < count; ++i) {
+    int32_t size = 0;
+    if (!ReadAt(bytes, at, size) || size <= 0 || bytes.size() - at < static_cast<size_t>(size)) return false;
+    auto* data = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
+    if (!data) return false;
+    std::memcpy(data, bytes.data() + at, static_cast<size_t>(size));
+    at += static_cast<size_t>(size);
+    if (dtStatusFailed(mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
+      dtFree(data);
+      return false;
+    }
+  }
+  return at == bytes.size();
+}
+
+}  // namespace
+
+uint64_t NavMeshCache::KeyOf(const NavGeometry& g, const NavMeshBuildSettings& s) {
+  Hash h;
+  h.AddValue(kFormat);
+  h.AddValue(static_cast<uint32_t>(DT_NAVMESH_VERSION));
+  AddTriangles(h, g.walkable);
+  AddTriangles(h, g.obstacles);
+  AddVolumes(h, g.areaVolumes);
+  AddVolumes(h, g.obstacleVolumes);
+  for (float v : {s.cellSize, s.cellHeight, s.agentRadius, s.agentHeight, s.agentClimb, s.maxSlope, s.tileSize})
+    h.AddValue(v);
+  return h.value();
+}
+
+std::string NavMeshCache::PathFor(const std::string& directory, uint64_t key) {
+  char name[40];
+  std::snprintf(name, sizeof name, "navmesh-%016llx.bin", static_cast<unsigned long long>(key));
+  return (std::filesystem::path(directory) / name).string();
+}
+
+NavMeshPtr NavMeshCache::Load(const std::string& directory, uint64_t key) {
+  const std::string path = PathFor(directory, key);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return nullptr;  // not baked yet
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Header header;
+  size_t at = 0;
+  if (!ReadAt(bytes, at, header) || std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.format != kFormat) {
+    Reject(path, "is not a navigation mesh file of this version");
+    return nullptr;
+  }
+  if (header.key != key) {
+    Reject(path, "belongs to other geometry");
+    return nullptr;
+  }
+  Hash sum;
+  sum.Add(bytes.data() + sizeof(Header), bytes.size() - sizeof(Header));
+  if (sum.value() != header.checksum) {
+    Reject(path, "is damaged");
+    return nullptr;
+  }
+  NavMeshPtr mesh(dtAllocNavMesh());
+  if (!mesh || dtStatusFailed(mesh->init(&header.params)) || !AddTiles(bytes, header.tileCount, *mesh)) {
+    Reject(path, "could not be loaded");
+    return nullptr;
+  }
+  return mesh;
+}
+
+bool NavMeshCache::Save(const std::string& directory, uint64_t key, const dtNavMesh& mesh) {
+  std::vector<char> body;
+  uint32_t count = 0;
+  for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+    const dtMeshTile* tile = mesh.getTile(i);
+    if (!tile || !tile->header || tile->dataSize <= 0) continue;
+    const int32_t size = tile->dataSize;
+    body.insert(body.end(), reinterpret_cast<const char*>(&size), reinterpret_cast<const char*>(&size) + sizeof size);
+    body.insert(body.end(), reinterpret_cast<const char*>(tile->data),
+                reinterpret_cast<const char*>(tile->data) + tile->dataSize);
+    ++count;
+  }
+  Header header{};
+  std::memcpy(header.magic, kMagic, sizeof kMagic);
+  header.format = kFormat;
+  header.tileCount = count;
+  header.key = key;
+  Hash sum;
+  sum.Add(body.data(), body.size());
+  header.checksum = sum.value();
+  header.params = *mesh.getParams();
+
+  const std::string path = PathFor(directory, key);
+  // One temporary file per process: two games baking the same mesh do not write into each other.
+  const std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(&header), sizeof header);
+    out.write(body.data(), static_cast<std::streamsize>(body.size()));
+    if (!out.flush()) {
+      Log::Warning("NavMesh: could not write the cache " + temporary);
+      std::error_code ignored;
+      std::filesystem::remove(temporary, ignored);
+      return false;
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, path, error);
+  if (error) {
+    Log::Warning("NavMesh: could not store the cache " + path + ": " + error.message());
+    std::filesystem::remove(temporary, error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace hs
