@@ -13,6 +13,7 @@
 #include "platform/store/Prefs.h"
 #include "profile/CloudVariables.h"
 #include "profile/PlayGames.h"
+#include "profile/Saturating.h"
 
 namespace game {
 
@@ -21,7 +22,9 @@ namespace {
 constexpr int kAtPickup = 1;
 constexpr int kAtEndPoint = 2;
 
-void AddToStored(const std::string& key, int amount) { Prefs::SetInt(key, Prefs::GetInt(key) + amount); }
+void AddToStored(const std::string& key, int amount) {
+  Prefs::SetInt(key, Saturating::Add(Prefs::GetInt(key), amount));
+}
 
 void SaveThroughCloudClient() {
   if (Ref<PlayGames> games = PlayGames::Instance()) games->SaveData();
@@ -85,7 +88,7 @@ void MissionStatusController::FetchAndUpdatePlayerDate() {
     AddToStored(Constants::skillKey, pointAndCoinSystem->SkillPoints(Prefs::GetInt(levelKey)));
   if (Prefs::HasKey(Constants::rankKey))
     Prefs::SetString(Constants::rankKey, pointAndCoinSystem->RankGenerator(Prefs::GetInt(Constants::skillKey)));
-  if (Prefs::HasKey(levelKey)) Prefs::SetInt(levelKey, Prefs::GetInt(levelKey) + 1);
+  if (Prefs::HasKey(levelKey)) AddToStored(levelKey, 1);
   Prefs::Save();
   AchievementUnlocker();
   SaveScore();

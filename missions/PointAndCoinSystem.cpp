@@ -2,6 +2,7 @@
 
 #include "missions/RankLadder.h"
 #include "platform/runtime/Random.h"
+#include "profile/Saturating.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ constexpr int kLevelsPerBand = 10;
 constexpr int kHighestPaidLevel = 110;
 }  // namespace
 
-int PointAndCoinSystem::RandomAmount(int levelNumber) { return Random::Range(1, 2 * levelNumber); }
+int PointAndCoinSystem::RandomAmount(int levelNumber) { return Random::Range(1, Saturating::Multiply(2, levelNumber)); }
 
 int PointAndCoinSystem::SkillPoints(int levelNumber) {
   if (levelNumber < 1 || levelNumber > kHighestPaidLevel) return 0;

@@ -5,6 +5,7 @@
 #include "base/BikeShopManagerEvents.h"
 #include "base/ComponentsControllerEvents.h"
 #include "base/Constants.h"
+#include "base/PaintShopEvents.h"
 #include "missions/MissionStatusController.h"
 #include "missions/PointAndCoinSystem.h"
 #include "missions/RankLadder.h"
@@ -65,6 +66,7 @@ void SetPickupAndEndPoints::Start() {
 
 void SetPickupAndEndPoints::SubscribeToProfileChanges() {
   PlayGames::OnDataLoad.Subscribe(this, &SetPickupAndEndPoints::OnDataLoaded);
+  PaintShopEvents::OnPaintShopDataUpdate.Subscribe(this, &SetPickupAndEndPoints::CheckStoredAndCloudData);
   BikeShopManagerEvents::OnBikeShopDataUpdate.Subscribe(this, &SetPickupAndEndPoints::CheckStoredAndCloudData);
   ComponentsControllerEvents::AddOnNitroValueChanged(this, [this] { CheckStoredAndCloudData(); });
   ComponentsControllerEvents::OnMissionFailedEvent.Subscribe(this, &SetPickupAndEndPoints::OnMissionFailed);
@@ -174,8 +176,21 @@ void SetPickupAndEndPoints::CreateStoredProfile() {
   StoreDefaultInt(Constants::nitroKey, JsonUtil::ParseInt(Constants::defaultZeroValue).value_or(0));
   StoreDefaultString(Constants::standardKey, Constants::defaultZeroValue);
   StoreDefaultString(Constants::equipedKey, Constants::defaultZeroValue);
+  TakeStoredShopData();
   Prefs::Save();
   CheckStoredAndCloudData();
+}
+
+// At scene start the cloud copy comes from the local copy or from the last scene, and the store's
+// shop data is at least as new as either: the local copy may have been written before the store's
+// last change (a purchase, a used charge, a new paint) reached it, a city without a keeper changes
+// the store but not the local copy, and an unreadable local copy leaves the cloud copy's starting
+// values. So the store's shop data fills the cloud copy before the first reconciliation; a cloud
+// load that follows reconciles the cloud's own shop data as usual.
+void SetPickupAndEndPoints::TakeStoredShopData() {
+  CloudVariables::StandardUnlockedItems = Prefs::GetString(Constants::standardKey);
+  CloudVariables::EquipedItem = Prefs::GetString(Constants::equipedKey);
+  CloudVariables::NitroValue = std::to_string(Prefs::GetInt(Constants::nitroKey));
 }
 
 void SetPickupAndEndPoints::CheckStoredAndCloudData() {

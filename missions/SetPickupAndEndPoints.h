@@ -57,6 +57,7 @@ class SetPickupAndEndPoints : public Behaviour {
 
  private:
   void CreateStoredProfile();
+  void TakeStoredShopData();
   void SubscribeToProfileChanges();
   void FindRoutes();
   void DisableStartAndPickPoint();

@@ -23,6 +23,8 @@ void TimeController::Awake() {
 }
 
 void TimeController::Update() {
+  // The start menu shows no clock, whether or not a sky gives it a time.
+  if (!ComponentsControllerEvents::isGameRunning) ShowClock(false);
   if (SetPickupAndEndPoints::missionStatus == 1 && SetPickupAndEndPoints::timeAssign) {
     CountDown();
     return;

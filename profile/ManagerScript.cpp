@@ -4,6 +4,7 @@
 #include "profile/CloudVariables.h"
 #include "profile/PlayGames.h"
 #include "profile/PlayGamesScript.h"
+#include "profile/Saturating.h"
 #include "profile/UIScript.h"
 
 namespace game {
@@ -14,7 +15,7 @@ void ManagerScript::Start() {
 }
 
 void ManagerScript::IncrementCounter() {
-  ++Counter;
+  Counter = Saturating::Add(Counter, 1);
   UIScript::Instance()->UpdatePointsText();
 }
 

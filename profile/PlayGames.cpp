@@ -6,7 +6,7 @@
 
 namespace game {
 
-PlayGames::PlayGames() : SavedGameClient(SAVE_NAME, false) {}
+PlayGames::PlayGames() : SavedGameClient(SAVE_NAME, false, true) {}
 
 void PlayGames::Awake() { instance_ = this; }
 
@@ -23,7 +23,9 @@ void PlayGames::TestM() { Log::Info("Null Ref Testing"); }
 void PlayGames::LoadLocal() { JsonUtil::JsonStringToCloudVariables(Prefs::GetString(SAVE_NAME)); }
 
 // An unreadable text counts as absent: an unreadable cloud text as a never-written game, an
-// unreadable local copy as an empty one.
+// unreadable local copy as an empty one. At equal level numbers a cloud text that this device
+// wrote or read itself holds nothing newer than the local copy, which then wins: a change whose
+// commit failed (or never completed) is not rolled back by the older cloud text.
 void PlayGames::StringToGameData(const std::string& cloudData, const std::string& localData) {
   const std::optional<JsonUtil::Profile> cloud = JsonUtil::ReadProfile(cloudData);
   if (!cloud) {
@@ -43,7 +45,7 @@ void PlayGames::StringToGameData(const std::string& cloudData, const std::string
   if (Prefs::GetInt(kIsFirstTimeKey) == 1) {
     Prefs::SetInt(kIsFirstTimeKey, 0);
     if (localLevel < cloudLevel) Prefs::SetString(SAVE_NAME, cloudData);
-  } else if (localLevel > cloudLevel) {
+  } else if (localLevel > cloudLevel || (localLevel == cloudLevel && IsOwnCloudText(cloudData))) {
     JsonUtil::ToCloudVariables(*local);
     isCloudDataLoaded = true;
     SaveData();

@@ -45,7 +45,8 @@ class PlayGames : public SavedGameClient {
 
  protected:
   void LoadLocal() override;
-  // On a device's first merge the cloud wins; later the higher level number wins, a tie the cloud.
+  // On a device's first merge the cloud wins; later the higher level number wins, a tie the cloud
+  // unless the cloud text is one this device read or sent itself.
   void StringToGameData(const std::string& cloudData, const std::string& localData) override;
   std::optional<int> ConflictValue(const std::string& data) override;
 

@@ -15,7 +15,7 @@ const std::string kZeroScore = "0";
 
 }  // namespace
 
-PlayGamesScript::PlayGamesScript() : SavedGameClient(SAVE_NAME, true) {}
+PlayGamesScript::PlayGamesScript() : SavedGameClient(SAVE_NAME, true, false) {}
 
 void PlayGamesScript::Start() {
   instance_ = this;

@@ -12,6 +12,9 @@ namespace game {
 namespace {
 
 constexpr double kCompleteProgress = 100.0;
+// Suffixes of the keys under which a client remembers its own cloud texts.
+constexpr const char* kSyncedSuffix = "Synced";
+constexpr const char* kSentSuffix = "Sent";
 // What ASCII decoding and encoding put in place of a byte or character beyond ASCII.
 constexpr char kNotAscii = '?';
 
@@ -37,8 +40,8 @@ std::string StatusText(RequestStatus status) { return std::to_string(static_cast
 
 }  // namespace
 
-SavedGameClient::SavedGameClient(std::string saveName, bool tieKeepsFirst)
-    : saveName_(std::move(saveName)), tieKeepsFirst_(tieKeepsFirst) {}
+SavedGameClient::SavedGameClient(std::string saveName, bool tieKeepsFirst, bool tracksOwnTexts)
+    : saveName_(std::move(saveName)), tieKeepsFirst_(tieKeepsFirst), tracksOwnTexts_(tracksOwnTexts) {}
 
 void SavedGameClient::LoadData() {
   if (!Services().IsAuthenticated()) {
@@ -77,13 +80,30 @@ void SavedGameClient::ShowAchievementsUI() { Services().ShowAchievementsUI(); }
 void SavedGameClient::StartUp(const std::string& localDefault) {
   if (!Prefs::HasKey(saveName_)) Prefs::SetString(saveName_, localDefault);
   if (!Prefs::HasKey(kIsFirstTimeKey)) Prefs::SetInt(kIsFirstTimeKey, 1);
+  Prefs::Save();
   LoadLocal();
   Services().Configure({.savedGames = true});
   Services().Activate();
   SignIn();
 }
 
-void SavedGameClient::SaveLocal() { Prefs::SetString(saveName_, GameDataToString()); }
+void SavedGameClient::SaveLocal() {
+  Prefs::SetString(saveName_, GameDataToString());
+  Prefs::Save();
+}
+
+bool SavedGameClient::IsOwnCloudText(const std::string& cloudData) const {
+  if (!tracksOwnTexts_) return false;
+  for (const char* suffix : {kSyncedSuffix, kSentSuffix}) {
+    const std::string key = saveName_ + suffix;
+    if (Prefs::HasKey(key) && Prefs::GetString(key) == cloudData) return true;
+  }
+  return false;
+}
+
+void SavedGameClient::Remember(const std::string& key, const std::string& text) const {
+  if (tracksOwnTexts_) Prefs::SetString(key, text);
+}
 
 void SavedGameClient::SignIn() {
   Ref<SavedGameClient> self(this);
@@ -117,10 +137,15 @@ void SavedGameClient::OnSavedGameOpened(RequestStatus status, const SavedGame& g
 void SavedGameClient::SaveGame(const SavedGame& game) {
   const std::string text = GameDataToString();
   Prefs::SetString(saveName_, text);
+  // Remembered before the commit: a commit can take effect and its completion never arrive.
+  Remember(saveName_ + kSentSuffix, text);
+  Prefs::Save();
+  const Bytes bytes = AsciiBytes(text);
   Ref<SavedGameClient> self(this);
-  Services().CommitUpdate(game, {}, AsciiBytes(text), [self](RequestStatus status, const SavedGameMetadata&) {
-    if (self) self->OnSavedGameDataWritten(status);
-  });
+  Services().CommitUpdate(game, {}, bytes,
+                          [self, sent = AsciiText(bytes)](RequestStatus status, const SavedGameMetadata&) {
+                            if (self) self->OnSavedGameDataWritten(status, sent);
+                          });
 }
 
 void SavedGameClient::LoadGame(const SavedGame& game) {
@@ -135,13 +160,21 @@ void SavedGameClient::OnSavedGameDataRead(RequestStatus status, const Bytes& dat
     Log::Info("cloud save \"" + saveName_ + "\": read failed (status " + StatusText(status) + "), nothing changed");
     return;
   }
-  StringToGameData(AsciiText(data), Prefs::GetString(saveName_));
+  const std::string cloud = AsciiText(data);
+  StringToGameData(cloud, Prefs::GetString(saveName_));
+  Remember(saveName_ + kSyncedSuffix, cloud);
+  Prefs::Save();
 }
 
-// Not retried: the local copy already holds the text, and the next save writes again.
-void SavedGameClient::OnSavedGameDataWritten(RequestStatus status) {
-  if (status == RequestStatus::Success) return;
-  Log::Info("cloud save \"" + saveName_ + "\": commit failed (status " + StatusText(status) + ")");
+// Not retried: the local copy already holds the text, and the next save writes again; the next
+// load lets the local copy win over the unchanged cloud text (IsOwnCloudText).
+void SavedGameClient::OnSavedGameDataWritten(RequestStatus status, const std::string& sent) {
+  if (status != RequestStatus::Success) {
+    Log::Info("cloud save \"" + saveName_ + "\": commit failed (status " + StatusText(status) + ")");
+    return;
+  }
+  Remember(saveName_ + kSyncedSuffix, sent);
+  Prefs::Save();
 }
 
 void SavedGameClient::ResolveConflict(const ConflictResolver& resolver, const SavedGameVersion& first,

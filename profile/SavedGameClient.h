@@ -18,6 +18,9 @@ namespace game {
 // under the preference key of the same name, loaded and saved through the game-services client
 // (open with manual conflict resolution, then read or commit, each completing in a later frame).
 // Subclasses say how the value is read, written, merged and compared in a conflict.
+//
+// The store reaches disk only when it is saved, so every change this client makes to its keys is
+// saved at once: the local copy is then durable whenever the store is.
 class SavedGameClient : public Behaviour {
   HS_COMPONENT(SavedGameClient)
 
@@ -44,8 +47,10 @@ class SavedGameClient : public Behaviour {
   static void Describe(TypeBuilder<SavedGameClient>& b);
 
  protected:
-  // tieKeepsFirst: which of two conflicting versions of equal value is kept.
-  SavedGameClient(std::string saveName, bool tieKeepsFirst);
+  // tieKeepsFirst: which of two conflicting versions of equal value is kept. tracksOwnTexts:
+  // remember the last text read from the cloud or confirmed written to it, and the last one sent
+  // to it (under the keys "<saveName>Synced" and "<saveName>Sent"), for IsOwnCloudText.
+  SavedGameClient(std::string saveName, bool tieKeepsFirst, bool tracksOwnTexts);
 
   // Scene start: creates the local copy (with localDefault) and "IsFirstTime" (1) when missing,
   // loads the local copy, sets up the game-services client and signs in; whatever the outcome,
@@ -58,6 +63,10 @@ class SavedGameClient : public Behaviour {
   virtual void StringToGameData(const std::string& cloudData, const std::string& localData) = 0;
   // The value a conflict compares; nothing for absent or unreadable data.
   virtual std::optional<int> ConflictValue(const std::string& data) = 0;
+  // Whether cloudData is the text this device last read from the cloud or last sent to it (a
+  // commit that failed, or whose completion never arrived, included): the cloud then holds
+  // nothing that the local copy lacks. Always false for a client that does not track its texts.
+  bool IsOwnCloudText(const std::string& cloudData) const;
 
  private:
   void SignIn();
@@ -68,11 +77,14 @@ class SavedGameClient : public Behaviour {
   void SaveGame(const SavedGame& game);
   void LoadGame(const SavedGame& game);
   void OnSavedGameDataRead(RequestStatus status, const Bytes& data);
-  void OnSavedGameDataWritten(RequestStatus status);
+  void OnSavedGameDataWritten(RequestStatus status, const std::string& sent);
+  // Remembers text under key when this client tracks its texts (saved by the caller).
+  void Remember(const std::string& key, const std::string& text) const;
   void ResolveConflict(const ConflictResolver& resolver, const SavedGameVersion& first, const SavedGameVersion& second);
 
   std::string saveName_;
   bool tieKeepsFirst_;
+  bool tracksOwnTexts_;
 };
 
 }  // namespace game

@@ -2,12 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <system_error>
+
 namespace hs {
 namespace {
 
 using Blob = std::vector<std::uint8_t>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
+// Messages name what failed and the database's reason, never the statement: it may hold a
+// whole script, and the values bound to it are the player's data.
 std::string Failure(sqlite3* db, const std::string& what) { return what + ": " + sqlite3_errmsg(db); }
 
 void RollbackIfOpen(sqlite3* db) {
@@ -17,7 +22,7 @@ void RollbackIfOpen(sqlite3* db) {
 Statement Prepare(sqlite3* db, const std::string& sql, std::string* error) {
   sqlite3_stmt* raw = nullptr;
   if (sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK || raw == nullptr) {
-    *error = Failure(db, sql);
+    *error = Failure(db, "preparing a statement");
   }
   return Statement(raw, &sqlite3_finalize);
 }
@@ -40,11 +45,10 @@ int Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
   return sqlite3_bind_null(statement, index);
 }
 
-bool BindAll(sqlite3* db, sqlite3_stmt* statement, const std::vector<SqlValue>& params, const std::string& sql,
-             std::string* error) {
+bool BindAll(sqlite3* db, sqlite3_stmt* statement, const std::vector<SqlValue>& params, std::string* error) {
   for (std::size_t i = 0; i < params.size(); ++i) {
     if (Bind(statement, static_cast<int>(i + 1), params[i]) != SQLITE_OK) {
-      *error = Failure(db, "binding a value of " + sql);
+      *error = Failure(db, "binding a value");
       return false;
     }
   }
@@ -79,25 +83,49 @@ SqlRow ReadRow(sqlite3_stmt* statement) {
 }
 
 // Steps the statement to its end; rows (may be null) receives every result row.
-bool StepAll(sqlite3* db, sqlite3_stmt* statement, std::vector<SqlRow>* rows, const std::string& sql,
-             std::string* error) {
+bool StepAll(sqlite3* db, sqlite3_stmt* statement, std::vector<SqlRow>* rows, std::string* error) {
   int step = SQLITE_ROW;
   while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
     if (rows) rows->push_back(ReadRow(statement));
   }
   if (step == SQLITE_DONE) return true;
-  *error = Failure(db, sql);
+  *error = Failure(db, "running a statement");
   return false;
 }
 
 // Cheap for a store this small, and it catches damage in pages that reading would skip.
-bool CheckIntegrity(SqliteDatabase& database, std::string* error) {
+// *damaged tells a failed check from a check that could not run.
+bool CheckIntegrity(SqliteDatabase& database, std::string* error, bool* damaged) {
   std::vector<SqlRow> rows;
   if (!database.Run("PRAGMA quick_check", {}, &rows, error)) return false;
   const auto* verdict = rows.empty() ? nullptr : std::get_if<std::string>(&rows[0][0]);
   if (verdict && *verdict == "ok") return true;
   *error = "damaged database" + (verdict ? ": " + *verdict : std::string());
+  *damaged = true;
   return false;
+}
+
+// Only these say something about the file's content; locks, permissions and I/O errors do not.
+bool SaysDamaged(sqlite3* db) {
+  const int code = sqlite3_extended_errcode(db) & 0xFF;
+  return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+// A name SQLite cannot take for a URI, whatever its build options: URI names start with
+// "file:", an absolute path starts with "/".
+std::string PlainPath(const std::string& path) {
+  if (path == ":memory:") return path;
+  std::error_code ignored;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
+  return absolute.empty() ? "./" + path : absolute.string();
+}
+
+// URI names off for the whole library, before its first use.
+void TurnOffUriNames() {
+  static const bool done [[maybe_unused]] = [] {
+    sqlite3_config(SQLITE_CONFIG_URI, 0);
+    return true;
+  }();
 }
 
 }  // namespace
@@ -112,30 +140,37 @@ SqliteDatabase::SqliteDatabase(std::unique_ptr<Connection> connection) : connect
 SqliteDatabase::~SqliteDatabase() = default;
 
 std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, std::chrono::milliseconds busyTimeout,
-                                                     std::string* error) {
+                                                     std::string* error, OpenFailure* failure) {
+  OpenFailure unused = OpenFailure::None;
+  OpenFailure& why = failure ? *failure : unused;
+  why = OpenFailure::None;
+  TurnOffUriNames();
   auto connection = std::make_unique<Connection>();
   // The handle is allocated even when opening fails; the Connection closes it either way.
-  if (sqlite3_open_v2(path.c_str(), &connection->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+  if (sqlite3_open_v2(PlainPath(path).c_str(), &connection->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
       SQLITE_OK) {
     *error = connection->db ? Failure(connection->db, "cannot open") : "cannot open: out of memory";
+    why = connection->db && SaysDamaged(connection->db) ? OpenFailure::Damaged : OpenFailure::Unavailable;
     return nullptr;
   }
-  sqlite3_busy_timeout(connection->db, static_cast<int>(busyTimeout.count()));
+  sqlite3* db = connection->db;
+  sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));
   std::unique_ptr<SqliteDatabase> database(new SqliteDatabase(std::move(connection)));
   // The first statement that touches the file is where "not a database" and locks show up.
   // A rollback journal with full sync: a commit is durable, an interrupted one leaves no trace.
+  bool damaged = false;
   const bool usable = database->Exec("PRAGMA journal_mode = DELETE", error) &&
-                      database->Exec("PRAGMA synchronous = FULL", error) && CheckIntegrity(*database, error);
-  if (!usable) return nullptr;
-  return database;
+                      database->Exec("PRAGMA synchronous = FULL", error) && CheckIntegrity(*database, error, &damaged);
+  if (usable) return database;
+  why = damaged || SaysDamaged(db) ? OpenFailure::Damaged : OpenFailure::Unavailable;
+  return nullptr;
 }
 
 bool SqliteDatabase::Run(const std::string& sql, const std::vector<SqlValue>& params, std::vector<SqlRow>* rows,
                          std::string* error) {
   sqlite3* db = connection_->db;
   Statement statement = Prepare(db, sql, error);
-  return statement && BindAll(db, statement.get(), params, sql, error) &&
-         StepAll(db, statement.get(), rows, sql, error);
+  return statement && BindAll(db, statement.get(), params, error) && StepAll(db, statement.get(), rows, error);
 }
 
 bool SqliteDatabase::RunEach(const std::string& sql, const std::vector<SqlRow>& paramRows, std::string* error) {
@@ -144,7 +179,7 @@ bool SqliteDatabase::RunEach(const std::string& sql, const std::vector<SqlRow>& 
   if (!statement) return false;
   for (const SqlRow& params : paramRows) {
     sqlite3_reset(statement.get());
-    if (!BindAll(db, statement.get(), params, sql, error) || !StepAll(db, statement.get(), nullptr, sql, error)) {
+    if (!BindAll(db, statement.get(), params, error) || !StepAll(db, statement.get(), nullptr, error)) {
       return false;
     }
   }

@@ -19,11 +19,17 @@ using SqlRow = std::vector<SqlValue>;
 // call reports failure through its result and a message.
 class SqliteDatabase {
  public:
+  // Why a file could not be opened: SQLite found it damaged or not a database at all, or it
+  // could not get at it (locked for longer than the timeout, no permission, a side file
+  // blocked, an I/O error), which says nothing about the file's content.
+  enum class OpenFailure { None, Damaged, Unavailable };
+
   // Opens or creates the file (":memory:" for a database without file), waiting up to
   // busyTimeout whenever another connection holds a lock, and checks that it is an undamaged
-  // database; null with *error set otherwise.
+  // database; null with *error and *failure (may be null) set otherwise. The path is always a
+  // plain file name: a name that looks like a URI ("file:...") names a file of that name.
   static std::unique_ptr<SqliteDatabase> Open(const std::string& path, std::chrono::milliseconds busyTimeout,
-                                              std::string* error);
+                                              std::string* error, OpenFailure* failure = nullptr);
   ~SqliteDatabase();
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;

@@ -34,7 +34,22 @@ std::string OneLine(const std::string& text) {
   return line;
 }
 
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+// A file name can hold any byte but NUL; control bytes are escaped to keep the notice one line.
+std::string Quoted(const std::string& path) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string quoted = "\"";
+  for (char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7f) {
+      quoted.push_back(c);
+      continue;
+    }
+    quoted += "\\x";
+    quoted.push_back(kHex[byte >> 4]);
+    quoted.push_back(kHex[byte & 0xF]);
+  }
+  return quoted + "\"";
+}
 
 std::string LocalTimestamp() {
   std::time_t now = std::time(nullptr);
@@ -84,7 +99,8 @@ std::unique_ptr<SqliteDatabase> StoreRecovery::Open(const std::string& path, std
   if (!parent.empty()) fs::create_directories(parent, ignored);
 
   std::string problem;
-  if (auto database = OpenReady(path, &problem)) {
+  bool damaged = false;
+  if (auto database = OpenReady(path, &problem, &damaged)) {
     if (database->IsReadOnly()) message = Named(path) + " is read-only; " + traits_.readOnlyEffect;
     return database;
   }
@@ -93,11 +109,18 @@ std::unique_ptr<SqliteDatabase> StoreRecovery::Open(const std::string& path, std
     message = MemoryOnly(path, problem);
     return nullptr;
   }
+  if (!damaged) {
+    message = LeftAsItIs(path, problem);
+    return nullptr;
+  }
   return Replace(path, problem, &message);
 }
 
-std::unique_ptr<SqliteDatabase> StoreRecovery::OpenReady(const std::string& path, std::string* error) const {
-  auto database = SqliteDatabase::Open(path, traits_.busyTimeout, error);
+std::unique_ptr<SqliteDatabase> StoreRecovery::OpenReady(const std::string& path, std::string* error,
+                                                         bool* damaged) const {
+  SqliteDatabase::OpenFailure failure = SqliteDatabase::OpenFailure::None;
+  auto database = SqliteDatabase::Open(path, traits_.busyTimeout, error, &failure);
+  if (damaged) *damaged = failure == SqliteDatabase::OpenFailure::Damaged;
   if (!database || !ready_(*database, error)) return nullptr;
   return database;
 }
@@ -111,7 +134,7 @@ std::unique_ptr<SqliteDatabase> StoreRecovery::Replace(const std::string& path, 
     *notice = MemoryOnly(path, problem + "; cannot move it aside: " + error);
     return nullptr;
   }
-  auto fresh = OpenReady(path, &error);
+  auto fresh = OpenReady(path, &error, nullptr);
   if (!fresh) {
     *notice =
         MemoryOnly(path, problem + "; moved to " + Quoted(aside) + "; cannot create a fresh one: " + OneLine(error));
@@ -128,6 +151,11 @@ std::string StoreRecovery::Named(const std::string& path) const {
 
 std::string StoreRecovery::MemoryOnly(const std::string& path, const std::string& problem) const {
   return Named(path) + " unusable (" + problem + "); running in memory only, " + traits_.memoryOnlyEffect;
+}
+
+std::string StoreRecovery::LeftAsItIs(const std::string& path, const std::string& problem) const {
+  return Named(path) + " cannot be used (" + problem + "); the file is left as it is; running in memory only, " +
+         traits_.memoryOnlyEffect;
 }
 
 }  // namespace hs

@@ -9,9 +9,11 @@ namespace hs {
 
 class SqliteDatabase;
 
-// Opens the database file of a store and recovers from one the store cannot use: the file is
-// renamed to "<file>.corrupt-YYYYmmdd-HHMMSS[-N]" together with its -journal, -wal and -shm
-// files, and a fresh one is created in its place.
+// Opens the database file of a store and recovers from one that SQLite finds damaged or not a
+// database at all: the file is renamed to "<file>.corrupt-YYYYmmdd-HHMMSS[-N]" together with its
+// -journal, -wal and -shm files, and a fresh one is created in its place. A file that is only
+// out of reach (locked for longer than the busy timeout, no permission, a blocked side file) or
+// that the store does not accept (another schema, a newer version) is left exactly as it is.
 class StoreRecovery {
  public:
   // What tells the stores apart: their wording in notices and how long they wait for a lock.
@@ -29,16 +31,18 @@ class StoreRecovery {
 
   // Never fails: null means no file could be used or created, so the store lives in memory.
   // A missing parent directory is created. *notice (may be null) gets a one-line message for
-  // the log and stderr whenever the file was moved aside, none can be used or it is read-only,
-  // and is cleared otherwise.
+  // the log and stderr whenever the file was moved aside or left unused, none can be created or
+  // it is read-only, and is cleared otherwise.
   std::unique_ptr<SqliteDatabase> Open(const std::string& path, std::string* notice) const;
 
  private:
-  std::unique_ptr<SqliteDatabase> OpenReady(const std::string& path, std::string* error) const;
+  // *damaged (may be null) is set when SQLite found the file damaged or not a database.
+  std::unique_ptr<SqliteDatabase> OpenReady(const std::string& path, std::string* error, bool* damaged) const;
   std::unique_ptr<SqliteDatabase> Replace(const std::string& path, const std::string& problem,
                                           std::string* notice) const;
   std::string Named(const std::string& path) const;
   std::string MemoryOnly(const std::string& path, const std::string& problem) const;
+  std::string LeftAsItIs(const std::string& path, const std::string& problem) const;
 
   Traits traits_;
   Ready ready_;

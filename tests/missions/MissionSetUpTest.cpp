@@ -1,6 +1,10 @@
+#include <functional>
 #include <set>
+#include <utility>
 
+#include "base/BikeShopManagerEvents.h"
 #include "base/Constants.h"
+#include "base/PaintShopEvents.h"
 #include "missions/PointAndCoinSystem.h"
 #include "platform/physics/MeshCollider.h"
 #include "tests/missions/MissionCity.h"
@@ -64,6 +68,26 @@ TEST_F(MissionSetUpTest, ACloudCopyWithTooFewValuesIsFilledFromTheStore) {
   keeper().CheckStoredAndCloudData();
   EXPECT_EQ(CloudVariables::ImportantValues, (std::vector<int>{3, 0, 0}));
   EXPECT_EQ(Prefs::GetInt(Constants::levelNumKey), 3);
+}
+
+// Each shop's data update, and the nitro display's, makes the keeper reconcile and refresh.
+TEST_F(MissionSetUpTest, ShopAndNitroUpdatesReconcile) {
+  const std::pair<const char*, std::function<void()>> raisers[] = {
+      {"paint shop", [] { PaintShopEvents::OnPaintShopDataUpdate.Raise(); }},
+      {"bike shop", [] { BikeShopManagerEvents::OnBikeShopDataUpdate.Raise(); }},
+  };
+  Load();
+  int updates = 0;
+  SetPickupAndEndPoints::OnDataUpdate.Subscribe(nullptr, [&](Object*, const EventArgs&) { ++updates; });
+  for (const auto& [name, raise] : raisers) {
+    Prefs::SetInt(Constants::levelNumKey, 4);
+    CloudVariables::ImportantValues = {1, 0, 0};
+    updates = 0;
+    raise();
+    EXPECT_EQ(updates, 1) << name;
+    EXPECT_EQ(CloudVariables::ImportantValues[Constants::level], 4) << name;
+  }
+  SetPickupAndEndPoints::OnDataUpdate.Clear();
 }
 
 struct ShopCase {

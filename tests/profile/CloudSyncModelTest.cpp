@@ -47,12 +47,14 @@ struct Outcome {
 };
 
 // The merge rules, written independently of the client: what a completed cloud load leaves.
-Outcome AfterCloudLoad(const State& s) {
+// own: the cloud text is the one this device last read or sent, so at equal levels the local
+// copy wins.
+Outcome AfterCloudLoad(const State& s, bool own) {
   const std::optional<int> cloud = Level(s.cloud), local = Level(s.local);
   if (!cloud) return {s.cloud, s.local, local ? s.local : s.copy, false};
   if (!local) return {s.cloud, s.cloud, s.cloud, true};
   if (s.firstTime) return {s.cloud, *local < *cloud ? s.cloud : s.local, s.cloud, true};
-  if (*local > *cloud) return {s.local, s.local, s.local, false};
+  if (*local > *cloud || (*local == *cloud && own)) return {s.local, s.local, s.local, false};
   return {s.cloud, s.local, s.cloud, true};
 }
 
@@ -72,6 +74,8 @@ class CloudSyncModel : public test::ProfileTest {
     std::unique_ptr<PlayGames> client;
     CloudCopy copy;
     bool signInAllowed = true;
+    // The texts this device last read from (or confirmed in) the cloud and last sent to it.
+    std::optional<std::string> synced, sent;
   };
 
   void Use(int index) {
@@ -84,6 +88,18 @@ class CloudSyncModel : public test::ProfileTest {
   GameServices& cloud() { return *phone().device.services; }
   int Random(int below) { return std::uniform_int_distribution<int>(0, below - 1)(rng_); }
   std::string RandomVersion() { return Random(4) == 0 ? "" : ProfileText(1 + Random(6), Random(1000)); }
+
+  bool Own(const std::string& cloud) const {
+    const Phone& p = phones_[active_];
+    return p.synced == cloud || p.sent == cloud;
+  }
+  // What a completed cloud load leaves, and the texts the device remembers after it.
+  Outcome CloudLoad(const State& s) {
+    const Outcome outcome = AfterCloudLoad(s, Own(s.cloud));
+    phone().synced = s.cloud;
+    if (outcome.cloud != s.cloud) phone().synced = phone().sent = outcome.cloud;
+    return outcome;
+  }
 
   void Check(const Outcome& expected, std::uint64_t loadsBefore) {
     const State now = Now(phone().device);
@@ -103,7 +119,7 @@ class CloudSyncModel : public test::ProfileTest {
     const State s = Now(phone().device);
     const std::uint64_t loads = PlayGames::OnDataLoad.raiseCount();
     test::Pump(cloud());
-    Check(phone().signInAllowed ? AfterCloudLoad(s) : Outcome{s.cloud, s.local, s.copy, false}, loads);
+    Check(phone().signInAllowed ? CloudLoad(s) : Outcome{s.cloud, s.local, s.copy, false}, loads);
   }
 
   // A delivery: the keeper moves the level on and asks for a save.
@@ -116,6 +132,7 @@ class CloudSyncModel : public test::ProfileTest {
     phone().client->SaveData();
     test::Pump(cloud());
     Check({toCloud ? s.copy : s.cloud, s.copy, s.copy, false}, loads);
+    if (toCloud) phone().synced = phone().sent = s.copy;
   }
 
   void Load(bool withConflict) {
@@ -129,7 +146,7 @@ class CloudSyncModel : public test::ProfileTest {
     const std::uint64_t loads = PlayGames::OnDataLoad.raiseCount();
     phone().client->LoadData();
     test::Pump(cloud());
-    Check(signedIn ? AfterCloudLoad(s) : Outcome{s.cloud, s.local, Level(s.local) ? s.local : s.copy, false}, loads);
+    Check(signedIn ? CloudLoad(s) : Outcome{s.cloud, s.local, Level(s.local) ? s.local : s.copy, false}, loads);
   }
 
   void ToggleSignIn() {

@@ -59,7 +59,8 @@ TEST_F(PlayGamesTest, NeverSignedInCreatesTheKeysAndSavesLocallyOnly) {
   Pump();
   EXPECT_EQ(Prefs::GetString(kSave), ProfileText(2, 10, 10));
   EXPECT_EQ(CloudText(kSave), "");
-  EXPECT_FALSE(Prefs::Store().FlushedHas(kSave)) << "the client never flushes the store";
+  // The local copy is durable at once, not only when something else saves the store.
+  EXPECT_EQ(Prefs::Store().FlushedString(kSave), ProfileText(2, 10, 10));
 }
 
 TEST_F(PlayGamesTest, EmptySavedGameLoadsTheLocalCopyAndTheNextSaveWritesTheCloud) {

@@ -52,17 +52,52 @@ void WriteDamagedStore(const std::string& path) {
   WriteBytes(path, bytes);
 }
 
-struct UnusableCase {
+struct StoreFileCase {
   const char* name;
   std::function<void(const std::string& path)> make;
   const char* reason;  // part of the notice
 };
 
-TEST_F(PreferenceStoreRecoveryTest, UnusableFileIsMovedAsideAndAFreshStoreWorks) {
-  const std::vector<UnusableCase> cases = {
+// A file that SQLite finds damaged or not a database holds nothing the store can give back: it
+// is kept aside for a closer look and a fresh store takes its place.
+TEST_F(PreferenceStoreRecoveryTest, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
+  const std::vector<StoreFileCase> cases = {
       {"random bytes", [](const std::string& p) { WriteBytes(p, RandomBytes(4096)); }, "not a database"},
       {"short text", [](const std::string& p) { WriteBytes(p, "levelNum=3\n"); }, "not a database"},
       {"damaged page", WriteDamagedStore, "could not be read"},
+  };
+  for (const StoreFileCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    c.make(File());
+    const std::string original = ReadBytes(File());
+
+    std::string notice;
+    auto store = PreferenceStore::Open(File(), &notice);
+    EXPECT_NE(notice.find(c.reason), std::string::npos) << notice;
+    EXPECT_EQ(notice.find('\n'), std::string::npos) << notice;
+    const auto aside = FilesStartingWith("prefs.db.corrupt-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_NE(notice.find(aside[0]), std::string::npos) << notice;
+    EXPECT_EQ(ReadBytes(aside[0]), original);
+
+    ASSERT_TRUE(store->IsPersistent());
+    EXPECT_FALSE(store->HasKey("levelNum"));
+    store->SetInt("levelNum", 4);
+    ASSERT_TRUE(store->Save()) << store->LastError();
+    store.reset();
+    auto reopened = PreferenceStore::Open(File(), &notice);
+    EXPECT_EQ(notice, "");
+    EXPECT_EQ(reopened->GetInt("levelNum"), 4);
+  }
+}
+
+// A file the store cannot get at, or one it does not understand (another program's, a newer
+// version's), may hold the player's progress: it is left exactly as it is, the run goes on in
+// memory, and nothing that run saves reaches the file.
+TEST_F(PreferenceStoreRecoveryTest, FileOutOfReachOrOfAnotherLayoutIsLeftAsItIs) {
+  const std::vector<StoreFileCase> cases = {
       {"foreign schema",
        [](const std::string& p) { RawDatabase(p).Exec("CREATE TABLE scores (name TEXT, points INT)"); },
        "schema version 0"},
@@ -87,8 +122,18 @@ TEST_F(PreferenceStoreRecoveryTest, UnusableFileIsMovedAsideAndAFreshStoreWorks)
        },
        "levelNum"},
       {"directory in its place", [](const std::string& p) { std::filesystem::create_directory(p); }, "cannot open"},
+      {"journal blocked by a directory",
+       [](const std::string& p) {
+         {
+           auto store = PreferenceStore::Open(p, nullptr);
+           store->SetInt("levelNum", 9);
+           store->Save();
+         }
+         std::filesystem::create_directory(p + "-journal");
+       },
+       "cannot be used"},
   };
-  for (const UnusableCase& c : cases) {
+  for (const StoreFileCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
@@ -99,23 +144,42 @@ TEST_F(PreferenceStoreRecoveryTest, UnusableFileIsMovedAsideAndAFreshStoreWorks)
     std::string notice;
     auto store = PreferenceStore::Open(File(), &notice);
     EXPECT_NE(notice.find(c.reason), std::string::npos) << notice;
+    EXPECT_NE(notice.find("left as it is"), std::string::npos) << notice;
     EXPECT_EQ(notice.find('\n'), std::string::npos) << notice;
-    const auto aside = FilesStartingWith("prefs.db.corrupt-");
-    ASSERT_EQ(aside.size(), 1u);
-    EXPECT_NE(notice.find(aside[0]), std::string::npos) << notice;
-    if (isFile) {
-      EXPECT_EQ(ReadBytes(aside[0]), original);
-    }
-
-    ASSERT_TRUE(store->IsPersistent());
-    EXPECT_FALSE(store->HasKey("levelNum"));
-    store->SetInt("levelNum", 4);
-    ASSERT_TRUE(store->Save()) << store->LastError();
+    EXPECT_TRUE(FilesStartingWith("prefs.db.corrupt-").empty());
+    EXPECT_FALSE(store->IsPersistent());
+    store->SetInt("levelNum", 1);
+    EXPECT_TRUE(store->Save());
     store.reset();
-    auto reopened = PreferenceStore::Open(File(), &notice);
-    EXPECT_EQ(notice, "");
-    EXPECT_EQ(reopened->GetInt("levelNum"), 4);
+    if (isFile) {
+      EXPECT_EQ(ReadBytes(File()), original);
+    }
   }
+}
+
+// Another program holding the store for longer than the wait must not cost the player anything.
+TEST_F(PreferenceStoreRecoveryTest, StoreLockedTooLongIsKeptForTheNextStart) {
+  {
+    auto store = PreferenceStore::Open(File(), nullptr);
+    store->SetInt("levelNum", 7);
+    ASSERT_TRUE(store->Save());
+  }
+  {
+    RawDatabase holder(File());
+    holder.Exec("BEGIN EXCLUSIVE");
+    std::string notice;
+    const auto started = std::chrono::steady_clock::now();
+    auto store = PreferenceStore::Open(File(), &notice);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_NE(notice.find("locked"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("left as it is"), std::string::npos) << notice;
+    EXPECT_TRUE(FilesStartingWith("prefs.db.corrupt-").empty());
+    EXPECT_FALSE(store->IsPersistent());
+  }
+  std::string notice;
+  auto store = PreferenceStore::Open(File(), &notice);
+  EXPECT_EQ(notice, "");
+  EXPECT_EQ(store->GetInt("levelNum"), 7);
 }
 
 TEST_F(PreferenceStoreRecoveryTest, EmptyFileIsAFreshStoreNotACorruptOne) {
@@ -148,18 +212,6 @@ TEST_F(PreferenceStoreRecoveryTest, UncreatableFileRunsInMemoryAndSaysSo) {
   EXPECT_FALSE(store->IsPersistent());
   store->SetInt("levelNum", 2);
   EXPECT_EQ(store->GetInt("levelNum"), 2);
-}
-
-TEST_F(PreferenceStoreRecoveryTest, StoreLockedTooLongIsMovedAside) {
-  { auto store = PreferenceStore::Open(File(), nullptr); }
-  RawDatabase holder(File());
-  holder.Exec("BEGIN EXCLUSIVE");
-  std::string notice;
-  auto store = PreferenceStore::Open(File(), &notice);
-  EXPECT_NE(notice.find("locked"), std::string::npos) << notice;
-  EXPECT_EQ(FilesStartingWith("prefs.db.corrupt-").size(), 1u);
-  store->SetInt("a", 1);
-  EXPECT_TRUE(store->Save()) << store->LastError();
 }
 
 TEST_F(PreferenceStoreRecoveryTest, FailedSaveKeepsFileFlushedViewAndLiveState) {

@@ -77,5 +77,16 @@ TEST(SqliteDatabaseTest, AFailedTransactionLeavesNothingBehind) {
   EXPECT_EQ(Count(*database), 1);
 }
 
+// Failures name what failed and why, never the statement: it can carry a whole script.
+TEST(SqliteDatabaseTest, FailuresDoNotQuoteTheStatement) {
+  auto database = OpenInMemory();
+  std::string error;
+  EXPECT_FALSE(database->Run("INSERT INTO missing (secret) VALUES (?1)", {std::string("x")}, nullptr, &error));
+  EXPECT_NE(error.find("no such table"), std::string::npos) << error;
+  EXPECT_EQ(error.find("INSERT"), std::string::npos) << error;
+  EXPECT_FALSE(database->RunEach("UPDATE missing SET secret = ?1", {{std::string("x")}}, &error));
+  EXPECT_EQ(error.find("UPDATE"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace hs

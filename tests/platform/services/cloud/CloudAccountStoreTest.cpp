@@ -27,6 +27,7 @@ struct UnusableCase {
   const char* label;
   void (*make)(const std::string& path);
   const char* reason;  // part of the notice
+  bool damaged;        // moved aside and replaced; otherwise left as it is
 };
 
 class CloudAccountStoreRecoveryTest : public CloudTestDir, public ::testing::WithParamInterface<UnusableCase> {
@@ -43,27 +44,35 @@ class CloudAccountStoreRecoveryTest : public CloudTestDir, public ::testing::Wit
   }
 };
 
-TEST_P(CloudAccountStoreRecoveryTest, AnUnusableStoreIsMovedAsideAndReplaced) {
+// Only a file that SQLite finds damaged is moved aside; one of another layout may be a newer
+// version's account and stays as it is while this run keeps its account in memory.
+TEST_P(CloudAccountStoreRecoveryTest, OnlyADamagedStoreIsMovedAsideAndReplaced) {
   GetParam().make(StorePath());
-  const std::string original = [&] {
-    std::ifstream in(StorePath(), std::ios::binary);
+  const auto read = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-  }();
+  };
+  const std::string original = read(StorePath());
 
   std::string notice;
   auto store = CloudAccountStore::Open(StorePath(), &notice);
   EXPECT_NE(notice.find(GetParam().reason), std::string::npos) << notice;
-  EXPECT_NE(notice.find("moved it to"), std::string::npos) << notice;
-  EXPECT_TRUE(store->IsPersistent());
+  EXPECT_NE(notice.find(GetParam().damaged ? "moved it to" : "left as it is"), std::string::npos) << notice;
+  EXPECT_EQ(store->IsPersistent(), GetParam().damaged);
 
   const std::vector<std::string> aside = AsideFiles();
-  ASSERT_EQ(aside.size(), 1u);
-  std::ifstream in(aside[0], std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), original);
+  ASSERT_EQ(aside.size(), GetParam().damaged ? 1u : 0u);
+  if (GetParam().damaged) {
+    EXPECT_EQ(read(aside[0]), original);
+  }
 
   std::string error;
   ASSERT_TRUE(store->WriteSavedGame("Tutorial3", AsBytes("fresh"), "", 0.0, 0, nullptr, &error)) << error;
   store.reset();
+  if (!GetParam().damaged) {
+    EXPECT_EQ(read(StorePath()), original);
+    return;
+  }
   auto reopened = CloudAccountStore::Open(StorePath(), &notice);
   EXPECT_EQ(notice, "");
   std::optional<StoredSavedGame> found;
@@ -77,14 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UnusableCase{"NotADatabase",
                      [](const std::string& path) { std::ofstream(path, std::ios::binary) << std::string(4096, 'x'); },
-                     "not a database"},
+                     "not a database", true},
         UnusableCase{
             "ForeignTables",
             [](const std::string& path) { RawExec(path, "CREATE TABLE prefs (key TEXT); PRAGMA user_version = 1;"); },
-            "missing or with unexpected columns"},
+            "missing or with unexpected columns", false},
         UnusableCase{"NewerSchema",
                      [](const std::string& path) { RawExec(path, "CREATE TABLE t (x); PRAGMA user_version = 7;"); },
-                     "schema version 7"}),
+                     "schema version 7", false}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(CloudAccountStoreTest, AFreshStoreStartsEmptyWithoutNotice) {
