@@ -55,7 +55,9 @@ TEST_F(PedestrianTest, AWalkerGoesRoundItsWaypointsInOrder) {
       if (Vector3::Distance(agent->destination(), at[k]) >= 0.3f || (!visited.empty() && visited.back() == int(k)))
         continue;
       // It turns to the next waypoint only once within half a metre of the one before (plus a frame's walk).
-      if (!visited.empty()) EXPECT_LT(Moved(g, at[static_cast<size_t>(visited.back())]), 0.5f + 0.1f);
+      if (!visited.empty()) {
+        EXPECT_LT(Moved(g, at[static_cast<size_t>(visited.back())]), 0.5f + 0.1f);
+      }
       visited.push_back(static_cast<int>(k));
     }
     if (i == 50) {
