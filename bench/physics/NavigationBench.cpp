@@ -1,6 +1,8 @@
-// Building the navigation mesh of a 600 m × 600 m city, and one crowd update of 200 agents.
+// Building the navigation mesh of a 600 m × 600 m city, loading it once kept, and one crowd
+// update of 200 agents.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "bench/common/AllocationCounter.h"
@@ -30,6 +32,23 @@ void BM_NavMeshBuild(benchmark::State& state) {
   Engine::Shutdown();
 }
 BENCHMARK(BM_NavMeshBuild)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The same city's mesh once it has been kept: gathering the geometry, its key, and the load.
+void BM_NavMeshLoadKept(benchmark::State& state) {
+  Engine::Shutdown();
+  Log::SetEcho(false);
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "hs-bench-navcache";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  NavMesh::SetCacheDirectory(dir.string());
+  BenchCity city(600, true);
+  NavMesh::Build();
+  for (auto _ : state) benchmark::DoNotOptimize(NavMesh::Build());
+  NavMesh::SetCacheDirectory("");
+  std::filesystem::remove_all(dir);
+  Engine::Shutdown();
+}
+BENCHMARK(BM_NavMeshLoadKept)->Unit(benchmark::kMillisecond);
 
 void BM_CrowdUpdate(benchmark::State& state) {
   Engine::Shutdown();
