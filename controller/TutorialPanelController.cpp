@@ -1,6 +1,7 @@
 #include "controller/TutorialPanelController.h"
 
 #include "platform/runtime/Time.h"
+#include "platform/ui/Button.h"
 
 namespace game {
 
@@ -18,6 +19,8 @@ void TutorialPanelController::OnEnable() {
 void TutorialPanelController::PanelController(int n) {
   if (n < 0 || n > kLastPage) return;
   for (int i = 0; i < static_cast<int>(tPanels.size()); ++i) tPanels[i]->SetActive(i == n);
+  if (nextButton) nextButton->SetInteractable(n < kLastPage);
+  if (previousButton) previousButton->SetInteractable(n > 0);
 }
 
 void TutorialPanelController::PanelIncrement() {
@@ -42,6 +45,8 @@ void TutorialPanelController::Describe(TypeBuilder<TutorialPanelController>& b) 
   b.Field("tPanelParent", &T::tPanelParent);
   b.Field("audioPanel", &T::audioPanel);
   b.Field("panelNo", &T::panelNo);
+  b.Field("nextButton", &T::nextButton);
+  b.Field("previousButton", &T::previousButton);
   b.Op("PanelIncrement", &T::PanelIncrement);
   b.Op("PanelDecrement", &T::PanelDecrement);
   b.Op("CloseTutorial", &T::CloseTutorial);

@@ -9,6 +9,7 @@
 #include "imgui.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
+#include "platform/runtime/Time.h"
 
 namespace hs {
 namespace {
@@ -59,6 +60,12 @@ DebugConsole::~DebugConsole() = default;
 void DebugConsole::Toggle() {
   open_ = !open_;
   focus_ = open_;
+  if (open_) {
+    scaleBeforeOpening_ = Time::timeScale();
+    Time::SetTimeScale(0);
+    return;
+  }
+  if (Time::timeScale() == 0) Time::SetTimeScale(scaleBeforeOpening_);
 }
 
 std::string DebugConsole::Run(const std::string& line) {

@@ -17,6 +17,8 @@ class DebugConsole {
   ~DebugConsole();
 
   bool open() const { return open_; }
+  // Opening stops the game time; closing sets it going again at its old scale, unless a
+  // command changed it meanwhile.
   void Toggle();
   // Draws the console window when open (inside an ImGui frame).
   void Draw();
@@ -38,6 +40,7 @@ class DebugConsole {
   size_t logSeen_ = 0;
   char input_[512] = {};
   bool open_ = false;
+  float scaleBeforeOpening_ = 1;
   bool focus_ = false;
   bool scrollDown_ = false;
 };

@@ -177,8 +177,8 @@ void DesktopApp::Loop() {
   renderSecondsBeforeLoop_ = renderer_->renderSeconds();
   for (long long i = 0; frames < 0 || i < frames; ++i) {
     const auto start = std::chrono::steady_clock::now();
-    UpdateScreen();
     if (!PumpEvents()) break;
+    UpdateScreen();
     const float delta = offscreen() || options_.bench ? kFixedDelta : clock.Tick();
     Frame(delta);
     frameTimes_.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -210,7 +210,13 @@ bool DesktopApp::HandleWindowKey(const SDL_Event& e) {
   const bool closesConsole = code == SDL_SCANCODE_ESCAPE && console_->open();
   if (code != SDL_SCANCODE_GRAVE && !closesConsole) return false;
   console_->Toggle();
-  if (console_->open()) input_->ReleaseAll();
+  if (console_->open()) {
+    input_->ReleaseAll();
+    return true;
+  }
+  int count = 0;
+  const Uint8* keys = SDL_GetKeyboardState(&count);
+  input_->PressHeldKeys(keys, count, code);
   return true;
 }
 
@@ -231,6 +237,10 @@ void DesktopApp::Frame(float delta) {
 int DesktopApp::Finish() {
   if (options_.bench) PrintBench();
   if (!offscreen()) return scenarioStatus_;
+  if (options_.inspect) {
+    const int status = options_.inspect(*renderer_);
+    return scenarioStatus_ != 0 ? scenarioStatus_ : status;
+  }
   int width = 0, height = 0;
   const std::vector<uint8_t> pixels = renderer_->ReadPixels(&width, &height);
   std::string error;

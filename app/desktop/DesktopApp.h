@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace hs {
+
+class DesktopRenderer;
 
 // How the desktop game runs. The caller has opened the data directory and the preference store
 // (the same session a headless run uses) and registered the scenes.
@@ -19,6 +22,9 @@ struct DesktopOptions {
   bool fullscreen = false;
   // Print frames per second, frame-time percentiles and the renderer's share at the end.
   bool bench = false;
+  // With a screenshot: called after the last frame, in place of writing the PNG, to look at the
+  // renderer (tests); its result is the exit status unless the scenario failed.
+  std::function<int(DesktopRenderer&)> inspect;
 };
 
 // The desktop face of the game: window, renderer, interface, sound and input around the

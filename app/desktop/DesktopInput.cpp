@@ -55,8 +55,10 @@ void DesktopInput::Handle(const SDL_Event& e, bool keyboardTaken, bool mouseTake
 
 void DesktopInput::Key(const SDL_KeyboardEvent& e) {
   if (e.repeat) return;
-  const SDL_Scancode code = e.keysym.scancode;
-  const bool down = e.type == SDL_KEYDOWN;
+  SetKey(e.keysym.scancode, e.type == SDL_KEYDOWN);
+}
+
+void DesktopInput::SetKey(SDL_Scancode code, bool down) {
   if (down == (keysDown_.count(code) > 0)) return;
   const ControlBinding b = InputMap::ForScancode(code);
   if (down) {
@@ -115,6 +117,15 @@ void DesktopInput::PublishAxes() {
     if (fresh && value == 0) continue;
     it->second = value;
     Input::SetAxis(name, value);
+  }
+}
+
+void DesktopInput::PressHeldKeys(const Uint8* state, int count, SDL_Scancode closer) {
+  for (int i = 0; i < count; ++i) {
+    const auto code = static_cast<SDL_Scancode>(i);
+    const ControlBinding b = InputMap::ForScancode(code);
+    const bool bound = b.key != KeyCode::None || b.button || b.virtualButton || b.axis;
+    if (state[i] && bound && code != closer) SetKey(code, true);
   }
 }
 

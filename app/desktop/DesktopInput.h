@@ -26,9 +26,14 @@ class DesktopInput {
   void PublishAxes();
   // Lets go of every held key and button (focus lost, console opened).
   void ReleaseAll();
+  // Takes up the keys that are down now (`state` indexed by scancode, as SDL keeps it) and were
+  // let go by ReleaseAll: a key held while the console closes works again at once. `closer`, the
+  // key that closed the console, is not taken up.
+  void PressHeldKeys(const Uint8* state, int count, SDL_Scancode closer);
 
  private:
   void Key(const SDL_KeyboardEvent& e);
+  void SetKey(SDL_Scancode code, bool down);
   void MouseMoved(int x, int y);
   void MouseButton(const SDL_MouseButtonEvent& e);
   void Finger(const SDL_TouchFingerEvent& e);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "app/desktop/BackPressHint.h"
 #include "app/desktop/CameraPass.h"
 #include "app/desktop/DebugConsole.h"
 #include "app/desktop/EffectPass.h"
@@ -97,6 +98,7 @@ void DesktopRenderer::DrawInterface() {
   glDisable(GL_SCISSOR_TEST);
   imgui_.BeginFrame(width_, height_);
   uiPass_->Draw(ImGui::GetBackgroundDrawList(), static_cast<float>(height_));
+  uiPass_->DrawBanner(BackPressHint::Current());
   console_.Draw();
   imgui_.EndFrame();
 }

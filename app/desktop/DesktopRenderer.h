@@ -49,6 +49,8 @@ class DesktopRenderer final : public EngineSystem {
   double renderSeconds() const { return renderSeconds_; }
   int framesRendered() const { return frames_; }
   const MeshPass::Stats& lastFrameStats() const { return lastStats_; }
+  // The interface pass, for looking at what it drew (the texts and where they went).
+  UiPass& interfacePass() { return *uiPass_; }
 
  private:
   DesktopRenderer(SdlWindow& window, ImGuiLayer& imgui, DebugConsole& console);

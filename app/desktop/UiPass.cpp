@@ -15,10 +15,6 @@
 namespace hs {
 namespace {
 
-// The built-in font at a few sizes: text is drawn from the nearest larger one, so big
-// headings stay sharp without one atlas entry per size.
-constexpr float kFontSizes[] = {13, 18, 26, 36, 52, 76};
-
 ImU32 ToImColor(Color c) {
   auto byte = [](float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); };
   return IM_COL32(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
@@ -80,42 +76,56 @@ std::vector<Line> WrapLines(ImFont* font, float size, const std::string& s, floa
 
 UiPass::UiPass(GlTextures& textures) : textures_(textures) {}
 
-void UiPass::AddFonts() {
-  ImGuiIO& io = ImGui::GetIO();
-  for (float size : kFontSizes) {
-    ImFontConfig config;
-    config.SizePixels = size;
-    fonts_.push_back(io.Fonts->AddFontDefault(&config));
-  }
-}
-
-ImFont* UiPass::FontFor(float pixels) const {
-  for (ImFont* f : fonts_)
-    if (f->FontSize >= pixels * 0.95f) return f;
-  return fonts_.empty() ? ImGui::GetFont() : fonts_.back();
-}
-
 void UiPass::Draw(ImDrawList* list, float screenHeight) {
   list_ = list;
   screenHeight_ = screenHeight;
+  drawn_.clear();
   for (const Canvas* canvas : Canvas::rootCanvases())
     for (const Graphic* g : canvas->graphics())
       if (g->isDrawn()) DrawGraphic(*g);
 }
 
+void UiPass::DrawBanner(const std::string& message) {
+  if (message.empty() || !list_) return;
+  const float size = std::max(16.f, screenHeight_ * 0.035f);
+  ImFont* font = fonts_.For(size, true);
+  const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, message.c_str());
+  const ImVec2 at((ImGui::GetIO().DisplaySize.x - extent.x) / 2, screenHeight_ * 0.78f);
+  const float pad = size * 0.5f;
+  list_->AddRectFilled(ImVec2(at.x - pad, at.y - pad * 0.6f),
+                       ImVec2(at.x + extent.x + pad, at.y + extent.y + pad * 0.6f), IM_COL32(16, 18, 24, 230),
+                       size * 0.3f);
+  if (drawTexts_) list_->AddText(font, size, at, IM_COL32_WHITE, message.c_str());
+  drawn_.push_back(DrawnText{message, Color::white, at.x, at.y, at.x + extent.x, at.y + extent.y});
+}
+
 void UiPass::DrawGraphic(const Graphic& g) {
   const Rect r = g.screenRect();
   if (r.width <= 0 || r.height <= 0) return;
+  const RectTransform* rt = g.rectTransform();
+  const UiAffine transform = rt ? rt->screenTransform() : UiAffine::Identity();
   Rect clip;
   const bool clipped = g.clipRect(clip);
   if (clipped) list_->PushClipRect(Top(clip.x, clip.yMax()), Top(clip.xMax(), clip.y), true);
+  const int firstVertex = list_->VtxBuffer.Size;
   if (const auto* image = dynamic_cast<const Image*>(&g))
     DrawImage(*image, r);
   else if (const auto* raw = dynamic_cast<const RawImage*>(&g))
     DrawRawImage(*raw, r);
   else if (const auto* text = dynamic_cast<const Text*>(&g))
-    DrawText(*text, r);
+    DrawText(*text, r, transform);
+  if (!transform.isIdentity()) TransformVertices(firstVertex, transform);
   if (clipped) list_->PopClipRect();
+}
+
+// The shapes are drawn in the element's laid-out rectangle and then moved where its rotation
+// and scale put them: every vertex the graphic added goes through the element's transform.
+void UiPass::TransformVertices(int from, const UiAffine& transform) {
+  for (int i = from; i < list_->VtxBuffer.Size; ++i) {
+    ImVec2& pos = list_->VtxBuffer[i].pos;
+    const Vector2 moved = transform.Apply(Vector2(pos.x, screenHeight_ - pos.y));
+    pos = Top(moved.x, moved.y);
+  }
 }
 
 void UiPass::DrawImage(const Image& image, Rect r) {
@@ -158,25 +168,38 @@ void UiPass::DrawRawImage(const RawImage& image, Rect r) {
                   ToImColor(color));
 }
 
-void UiPass::DrawText(const Text& text, Rect r) {
+void UiPass::DrawText(const Text& text, Rect r, const UiAffine& transform) {
   const Color color = text.drawColor();
   if (text.text().empty() || color.a <= 0) return;
   const RectTransform* rt = text.rectTransform();
   const float size = static_cast<float>(text.fontSize()) * (rt ? rt->scaleFactor() : 1.f);
-  ImFont* font = FontFor(size);
+  const bool bold = text.fontStyle() == FontStyle::Bold || text.fontStyle() == FontStyle::BoldAndItalic;
+  ImFont* font = fonts_.For(size, bold);
   const std::vector<Line> lines = WrapLines(font, size, text.text(), std::max(r.width, 1.f));
   float fx = 0, fy = 0;
   AlignmentFractions(text.alignment(), fx, fy);
   const float lineHeight = size;
   const float blockTop = r.yMax() - (r.height - lineHeight * static_cast<float>(lines.size())) * (1 - fy);
   const ImU32 c = ToImColor(color);
-  const bool bold = text.fontStyle() == FontStyle::Bold || text.fontStyle() == FontStyle::BoldAndItalic;
   for (size_t i = 0; i < lines.size(); ++i) {
     const Line& line = lines[i];
+    if (line.begin == line.end) continue;
     const float x = r.x + (r.width - line.width) * fx;
     const ImVec2 at = Top(x, blockTop - lineHeight * static_cast<float>(i));
-    list_->AddText(font, size, at, c, line.begin, line.end);
-    if (bold) list_->AddText(font, size, ImVec2(at.x + std::max(1.f, size / 24), at.y), c, line.begin, line.end);
+    if (drawTexts_) list_->AddText(font, size, at, c, line.begin, line.end);
+    // Listed where it shows: an unturned line's box, else the box around its turned corners.
+    Vector2 lo(at.x, screenHeight_ - at.y - lineHeight), hi(at.x + line.width, screenHeight_ - at.y);
+    if (!transform.isIdentity()) {
+      const Vector2 corners[4] = {transform.Apply(lo), transform.Apply(hi), transform.Apply(Vector2(lo.x, hi.y)),
+                                  transform.Apply(Vector2(hi.x, lo.y))};
+      lo = hi = corners[0];
+      for (const Vector2& p : corners) {
+        lo = Vector2(std::min(lo.x, p.x), std::min(lo.y, p.y));
+        hi = Vector2(std::max(hi.x, p.x), std::max(hi.y, p.y));
+      }
+    }
+    drawn_.push_back(
+        DrawnText{std::string(line.begin, line.end), color, lo.x, screenHeight_ - hi.y, hi.x, screenHeight_ - lo.y});
   }
 }
 

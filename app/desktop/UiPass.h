@@ -1,8 +1,12 @@
 #pragma once
+#include <string>
 #include <vector>
 
+#include "app/desktop/UiFonts.h"
 #include "imgui.h"
+#include "platform/math/Color.h"
 #include "platform/render/Rect.h"
+#include "platform/ui/UiAffine.h"
 
 namespace hs {
 
@@ -13,30 +17,48 @@ class RawImage;
 class Text;
 
 // Draws the interface model with Dear ImGui: every root canvas by sorting order, its graphics
-// back to front. Images are sprite shapes (or plain rectangles) in their tint, raw images show
-// their texture (the minimap's camera picture), texts are laid out in their rectangle by their
-// alignment. Only drawing happens here: pointer input reaches the interface through Input.
+// back to front, each turned and scaled as its element's transforms say. Images are sprite
+// shapes (or plain rectangles) in their tint, raw images show their texture (the minimap's
+// camera picture), texts are laid out in their rectangle by their alignment. Only drawing
+// happens here: pointer input reaches the interface through Input.
 class UiPass {
  public:
+  // One line of text as drawn: its box in screen pixels (top-left origin, y down).
+  struct DrawnText {
+    std::string text;
+    Color color;
+    float x0, y0, x1, y1;
+  };
+
   explicit UiPass(GlTextures& textures);
 
   // Adds the interface fonts to ImGui's atlas; call before the first ImGui frame.
-  void AddFonts();
+  void AddFonts() { fonts_.Add(); }
   // Draws into `list`, which covers a screen of `screenHeight` pixels.
   void Draw(ImDrawList* list, float screenHeight);
+  // A short message of the desktop's own (not of the game's interface) in a dark box near the
+  // bottom of the screen, over everything the last Draw drew.
+  void DrawBanner(const std::string& message);
+  // Texts are left out of the drawing (to see what lies behind them); each line is still
+  // laid out and listed.
+  void SetDrawTexts(bool draw) { drawTexts_ = draw; }
+  // The text lines of the last Draw, in drawing order.
+  const std::vector<DrawnText>& drawnTexts() const { return drawn_; }
 
  private:
   void DrawGraphic(const Graphic& graphic);
   void DrawImage(const Image& image, Rect r);
   void DrawRawImage(const RawImage& image, Rect r);
-  void DrawText(const Text& text, Rect r);
-  ImFont* FontFor(float pixels) const;
+  void DrawText(const Text& text, Rect r, const UiAffine& transform);
+  void TransformVertices(int from, const UiAffine& transform);
   ImVec2 Top(float x, float y) const { return ImVec2(x, screenHeight_ - y); }
 
   GlTextures& textures_;
-  std::vector<ImFont*> fonts_;
+  UiFonts fonts_;
   ImDrawList* list_ = nullptr;
   float screenHeight_ = 0;
+  bool drawTexts_ = true;
+  std::vector<DrawnText> drawn_;
 };
 
 }  // namespace hs

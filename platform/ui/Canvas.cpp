@@ -53,7 +53,10 @@ float Canvas::scaleFactor() const {
   if (screen.x <= 0 || screen.y <= 0 || referenceResolution_.x <= 0 || referenceResolution_.y <= 0) return 1;
   const float byWidth = std::log2(screen.x / referenceResolution_.x);
   const float byHeight = std::log2(screen.y / referenceResolution_.y);
-  return std::exp2(byWidth + (byHeight - byWidth) * match_);
+  const float blended = std::exp2(byWidth + (byHeight - byWidth) * match_);
+  // On a narrow screen the canvas is kept at least minimumWidth units wide, so that elements
+  // anchored to its left, middle and right stay clear of each other.
+  return minimumWidth_ > 0 ? std::min(blended, screen.x / minimumWidth_) : blended;
 }
 
 Rect Canvas::rect() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <vector>
 
 #include "platform/math/Vector2.h"
@@ -33,6 +34,10 @@ class Canvas final : public Component {
   void SetReferenceResolution(Vector2 resolution) { referenceResolution_ = resolution; }
   float matchWidthOrHeight() const { return match_; }
   void SetMatchWidthOrHeight(float match);
+  // The fewest canvas units across the screen (0: no minimum): a narrower screen scales the
+  // whole canvas down instead of letting its anchored elements run into each other.
+  float minimumWidth() const { return minimumWidth_; }
+  void SetMinimumWidth(float units) { minimumWidth_ = std::max(0.f, units); }
 
   // Screen pixels per canvas unit, for the current screen size.
   float scaleFactor() const;
@@ -51,6 +56,7 @@ class Canvas final : public Component {
   int sortingOrder_ = 0;
   Vector2 referenceResolution_ = kReferenceResolution;
   float match_ = 0.5f;
+  float minimumWidth_ = 0;
 };
 
 }  // namespace hs

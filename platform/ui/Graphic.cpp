@@ -57,7 +57,16 @@ bool Graphic::clipRect(Rect& out) const {
 }
 
 bool Graphic::RaycastHit(Vector2 screenPoint) const {
-  if (!raycastTarget_ || !isDrawn() || !screenRect().Contains(screenPoint)) return false;
+  if (!raycastTarget_ || !isDrawn()) return false;
+  // A turned or scaled element is hit where it is drawn: the point is taken back into its layout.
+  Vector2 local = screenPoint;
+  const UiAffine drawn = rectTransform() ? rectTransform()->screenTransform() : UiAffine::Identity();
+  if (!drawn.isIdentity()) {
+    UiAffine back;
+    if (!drawn.Invert(back)) return false;
+    local = back.Apply(screenPoint);
+  }
+  if (!screenRect().Contains(local)) return false;
   Rect clip;
   return !clipRect(clip) || clip.Contains(screenPoint);
 }

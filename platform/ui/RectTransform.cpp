@@ -96,6 +96,23 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
           Vector3(r.xMax(), r.yMin(), 0)};
 }
 
+// The layout places each element without the transforms, so each one's own turn and scale
+// about its laid-out pivot is applied first, then its parent's, up to the canvas.
+UiAffine RectTransform::screenTransform() const {
+  UiAffine m;
+  for (const Transform* t = transform(); t; t = t->parent()) {
+    const GameObject* g = t->gameObject();
+    if (RootCanvasOn(g)) break;
+    const RectTransform* r = g->GetComponent<RectTransform>();
+    const Vector3 scale = t->localScale();
+    const bool turned = !(t->localRotation() == Quaternion::identity);
+    if (!r || (!turned && scale.x == 1 && scale.y == 1)) continue;
+    const float degrees = turned ? t->localEulerAngles().z : 0.f;
+    m = UiAffine::About(r->screenPosition(), degrees, Vector2(scale.x, scale.y)) * m;
+  }
+  return m;
+}
+
 Vector2 RectTransform::screenPosition() const {
   const Rect r = screenRect();
   return r.min() + Scale(r.size(), pivot_);

@@ -6,6 +6,7 @@
 #include "platform/render/Rect.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Registry.h"
+#include "platform/ui/UiAffine.h"
 
 namespace hs {
 
@@ -16,7 +17,8 @@ class Canvas;
 // rectangle; with both anchors equal the element has the size `sizeDelta`, otherwise it spans
 // the anchors plus `sizeDelta`. Its pivot (fractions of its own rectangle) sits at
 // `anchoredPosition` from the anchor point. Lengths are canvas units; the object's Transform
-// plays no part in the layout (only its parent chain does).
+// plays no part in the layout (only its parent chain does); its local rotation and scale turn
+// and scale the drawn element about its pivot (screenTransform).
 class RectTransform final : public Component {
   HS_COMPONENT(RectTransform)
 
@@ -50,6 +52,10 @@ class RectTransform final : public Component {
   Vector2 screenPosition() const;
   void SetScreenPosition(Vector2 screenPoint);
   bool ContainsScreenPoint(Vector2 screenPoint) const { return screenRect().Contains(screenPoint); }
+  // How the local rotation (about z) and scale of this element and of its ancestors below the
+  // canvas move its laid-out rectangle on the screen: each turns and scales its subtree about
+  // its own pivot. Identity for elements that nothing turns or scales.
+  UiAffine screenTransform() const;
 
   // The root canvas this element is drawn on, or null.
   Canvas* canvas() const;

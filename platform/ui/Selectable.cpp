@@ -22,7 +22,7 @@ Image* Selectable::image() const { return dynamic_cast<Image*>(targetGraphic());
 
 Color Selectable::currentTint() const {
   if (!interactable_) return disabled_;
-  if (isPressed_) return pressed_;
+  if (isPressed_ || isLit_) return pressed_;
   if (isHovered_) return highlighted_;
   return normal_;
 }

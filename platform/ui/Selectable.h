@@ -11,7 +11,8 @@ namespace hs {
 class Image;
 
 // The base of interactive widgets: the interactable switch and the tint of the target graphic
-// by state (normal, hovered, pressed, disabled = not interactable, which shows grey).
+// by state (normal, hovered, pressed or lit by another input, disabled = not interactable,
+// which shows grey).
 class Selectable : public Component, public PointerHandler {
   HS_COMPONENT(Selectable)
 
@@ -37,6 +38,9 @@ class Selectable : public Component, public PointerHandler {
   void SetPressedColor(Color c) { pressed_ = c; }
   Color disabledColor() const { return disabled_; }
   void SetDisabledColor(Color c) { disabled_ = c; }
+  // Shown as pressed while another input does what this control does (a key, a pad button).
+  void SetLit(bool lit) { isLit_ = lit; }
+  bool isLit() const { return isLit_; }
   // The tint for the current state.
   Color currentTint() const;
 
@@ -56,6 +60,7 @@ class Selectable : public Component, public PointerHandler {
   Color disabled_{0.78f, 0.78f, 0.78f, 0.5f};
   bool isPressed_ = false;
   bool isHovered_ = false;
+  bool isLit_ = false;
 };
 
 }  // namespace hs

@@ -14,8 +14,8 @@ void Text::Describe(TypeBuilder<Text>& b) {
       "alignment", [](Text& t) { return t.alignment(); }, [](Text& t, TextAnchor v) { t.SetAlignment(v); });
 }
 
-// Texts default to a dark grey that reads on the light panels.
-Text::Text() { SetColor(Color(0.196f, 0.196f, 0.196f, 1)); }
+// Texts default to white, which reads on the game's dark panels.
+Text::Text() { SetColor(Color::white); }
 
 void Text::SetFontSize(int size) { fontSize_ = std::max(1, size); }
 

@@ -7,6 +7,7 @@
 #include "platform/runtime/Scene.h"
 #include "platform/services/character/ProgressBar.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ControlHighlight.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -25,7 +26,10 @@ using Result = CityInterfaceBuilder::Result;
 constexpr hs::Color kBlack{0, 0, 0, 1};
 constexpr hs::Color kMenuColor{0.05f, 0.05f, 0.08f, 0.92f};
 constexpr hs::Color kStarColor{1, 0.85f, 0.1f, 1};
-constexpr hs::Color kControlColor{1, 1, 1, 0.3f};
+// The riding controls: dark see-through faces that light up orange while in use.
+constexpr hs::Color kControlColor{0.1f, 0.11f, 0.14f, 0.7f};
+constexpr hs::Color kControlLitTint{9.5f, 5, 0.86f, 1.35f};
+constexpr hs::Color kDialColor{0.2f, 0.22f, 0.27f, 1};
 
 const char* const kTutorialPages[3] = {
     "Walk to your bike and press Ride to get on. Pizza places glow on the map: ride into one to pick up a delivery.",
@@ -33,11 +37,37 @@ const char* const kTutorialPages[3] = {
     "Break the rules and the police come after you. Hide in a garage until they give up. Nitro is sold at the bike "
     "shop.",
 };
+// The same pages' keys for a keyboard or pad.
+const char* const kTutorialKeys[3] = {
+    "Keys: W A S D or the arrows walk, F or Enter gets on and off the bike (pad: A).",
+    "Keys: W or Up rides, S or Down brakes, A D or Left Right steer, Space is the hand brake.",
+    "Keys: Shift fires the nitro, C changes the view, H sounds the horn, Esc twice pauses.",
+};
+
+// What lights an on-screen control besides a pointer: the keys and pad of the same action.
+struct Lights {
+  const char* axis = nullptr;
+  float direction = 1;
+  const char* button = nullptr;
+  hs::KeyCode key = hs::KeyCode::None;
+  hs::KeyCode otherKey = hs::KeyCode::None;
+};
+
+void LightWith(hs::GameObject* control, const Lights& l) {
+  auto* h = control->AddComponent<hs::ControlHighlight>();
+  if (l.axis) h->axis = l.axis;
+  h->axisDirection = l.direction;
+  if (l.button) h->button = l.button;
+  h->key = l.key;
+  h->otherKey = l.otherKey;
+}
 
 // An on-screen riding control: the scene builder binds its pointer events to the bike's input.
 hs::EventTrigger* Control(hs::Transform* parent, const std::string& name, const UI::Layout& layout,
-                          const std::string& caption) {
+                          const std::string& caption, const Lights& lights) {
   hs::Button* button = UI::Button(parent, name, layout, caption, kControlColor);
+  button->SetPressedColor(kControlLitTint);
+  LightWith(button->gameObject(), lights);
   return button->gameObject()->AddComponent<hs::EventTrigger>();
 }
 
@@ -50,12 +80,16 @@ hs::GameObject* ControlLayout(hs::Transform* parent, const std::string& side, bo
   const float pedals = left ? 0.f : 1.f;
   const float steering = 1 - pedals;
   const float in = left ? 1.f : -1.f;  // from the pedals' edge towards the middle
-  c.accelerate = Control(t, side + "Accelerate", UI::At(pedals, 0, 40 * in, 40, 130, 130), "GO");
-  c.brake = Control(t, side + "Brake", UI::At(pedals, 0, 190 * in, 40, 110, 110), "BRAKE");
-  c.nitro = Control(t, side + "Nitro", UI::At(pedals, 0, 40 * in, 190, 100, 100), "NOS");
-  c.handBrake = Control(t, side + "HandBrake", UI::At(pedals, 0, 190 * in, 190, 100, 100), "HAND");
-  c.steerLeft = Control(t, side + "SteerLeft", UI::At(steering, 0, left ? -180.f : 40.f, 40, 120, 120), "<");
-  c.steerRight = Control(t, side + "SteerRight", UI::At(steering, 0, left ? -40.f : 180.f, 40, 120, 120), ">");
+  c.accelerate = Control(t, side + "Accelerate", UI::At(pedals, 0, 40 * in, 40, 130, 130), "GO", {"Vertical", 1});
+  c.brake = Control(t, side + "Brake", UI::At(pedals, 0, 190 * in, 40, 110, 110), "BRAKE", {"Vertical", -1});
+  c.nitro = Control(t, side + "Nitro", UI::At(pedals, 0, 40 * in, 190, 100, 100), "NOS",
+                    {nullptr, 1, nullptr, hs::KeyCode::LeftShift, hs::KeyCode::RightShift});
+  c.handBrake =
+      Control(t, side + "HandBrake", UI::At(pedals, 0, 190 * in, 190, 100, 100), "HAND", {nullptr, 1, "Jump"});
+  c.steerLeft =
+      Control(t, side + "SteerLeft", UI::At(steering, 0, left ? -180.f : 40.f, 40, 120, 120), "<", {"Horizontal", -1});
+  c.steerRight =
+      Control(t, side + "SteerRight", UI::At(steering, 0, left ? -40.f : 180.f, 40, 120, 120), ">", {"Horizontal", 1});
   return layout;
 }
 
@@ -64,7 +98,7 @@ void BuildDashboard(hs::Transform* bikeUI, Result& r) {
   hs::Image* panel = UI::Panel(bikeUI, "Dashboard", UI::At(0, 1, 10, -120, 320, 110), UI::kPanelColor);
   panel->SetRaycastTarget(false);
   hs::Transform* t = panel->transform();
-  hs::Image* dial = UI::Panel(t, "Tachometer", UI::At(0, 0.5f, 10, 0, 90, 90), kControlColor);
+  hs::Image* dial = UI::Panel(t, "Tachometer", UI::At(0, 0.5f, 10, 0, 90, 90), kDialColor);
   dial->SetSprite(hs::Sprite::Create("TachometerDial", hs::Color::white, {90, 90}, hs::SpriteShape::Circle));
   dial->SetRaycastTarget(false);
   r.tachometerNeedle = UI::Panel(dial->transform(), "TachometerNeedle", UI::At(0.5f, 0.5f, 0, 0, 4, 40), kStarColor);
@@ -72,8 +106,24 @@ void BuildDashboard(hs::Transform* bikeUI, Result& r) {
   // Turns about its foot, at the dial's centre.
   r.tachometerNeedle->gameObject()->GetComponent<hs::RectTransform>()->SetPivot({0.5f, 0});
   r.speedText = UI::Label(t, "SpeedText", UI::At(0, 0.5f, 110, 10, 120, 60), "0", 44);
-  UI::Label(t, "SpeedUnit", UI::At(0, 0.5f, 110, -30, 120, 30), "SPEED", 18);
-  r.gearText = UI::Label(t, "GearText", UI::At(1, 0.5f, -10, 0, 70, 70), "N", 44);
+  UI::Label(t, "SpeedUnit", UI::At(0, 0.5f, 110, -30, 120, 30), "SPEED", 18)->SetColor(UI::kDimTextColor);
+  r.gearText = UI::Label(t, "GearText", UI::At(1, 0.5f, -10, 10, 70, 60), "N", 44);
+  UI::Label(t, "GearUnit", UI::At(1, 0.5f, -10, -30, 70, 30), "GEAR", 18)->SetColor(UI::kDimTextColor);
+}
+
+// The nitro left in the burning charge: a bar that shrinks towards its left end as the charge
+// burns (the bike scales it), on a track that shows its full length, and the count of charges
+// beside it. The count stays outside the bar so that it never shrinks with it.
+void BuildNitroMeter(hs::Transform* bikeUI, Result& r) {
+  hs::Image* track = UI::Panel(bikeUI, "NitroTrack", UI::At(0.5f, 0, 40, 20, 300, 40), UI::kPanelColor);
+  track->SetRaycastTarget(false);
+  hs::Image* bar = UI::Panel(track->transform(), "NitroBar", UI::At(0, 0.5f, 4, 0, 292, 32), {0.2f, 0.6f, 1, 0.95f});
+  bar->SetRaycastTarget(false);
+  r.nitroBar = bar->gameObject();
+  hs::Image* count = UI::Panel(bikeUI, "NitroCount", UI::At(0.5f, 0, -160, 20, 100, 40), UI::kPanelColor);
+  count->SetRaycastTarget(false);
+  UI::Label(count->transform(), "Caption", UI::At(0, 0.5f, 6, 0, 56, 40), "NOS", 18)->SetColor(UI::kDimTextColor);
+  r.nitroValue = UI::Label(count->transform(), "NitroValue", UI::At(1, 0.5f, -6, 0, 40, 40), "0", 24);
 }
 
 void BuildMenu(hs::Transform* canvas, Result& r) {
@@ -91,21 +141,23 @@ void BuildMenu(hs::Transform* canvas, Result& r) {
 }
 
 void BuildSettings(hs::Transform* canvas, Result& r) {
-  r.onIcon = hs::Sprite::Create("IconOn", {0.3f, 0.85f, 0.3f, 1}, {90, 60}, hs::SpriteShape::RoundedRectangle);
-  r.offIcon = hs::Sprite::Create("IconOff", {0.5f, 0.5f, 0.5f, 1}, {90, 60}, hs::SpriteShape::RoundedRectangle);
+  r.onIcon = UI::OnIcon();
+  r.offIcon = UI::OffIcon();
   hs::Image* panel = UI::Panel(canvas, "AudioPanel", UI::At(0.5f, 0.5f, 0, 0, 560, 420), UI::kPanelColor);
   r.audioPanel = panel->gameObject();
   hs::Transform* t = panel->transform();
   UI::Label(t, "Title", UI::At(0.5f, 1, 0, -20, 500, 50), "SETTINGS", 36);
   UI::Label(t, "SoundLabel", UI::At(0, 1, 30, -100, 220, 60), "Sound", 26);
-  r.soundButton = UI::Button(t, "SoundButton", UI::At(1, 1, -40, -100, 120, 60), "");
+  r.soundButton = UI::Button(t, "SoundButton", UI::At(1, 1, -40, -100, 120, 60), "ON");
   UI::Label(t, "HandLabel", UI::At(0, 1, 30, -180, 220, 60), "Controls", 26);
   r.leftHandButton = UI::Button(t, "LeftHandButton", UI::At(1, 1, -170, -180, 120, 60), "LEFT");
   r.rightHandButton = UI::Button(t, "RightHandButton", UI::At(1, 1, -40, -180, 120, 60), "RIGHT");
   r.tutorialButton = UI::Button(t, "TutorialButton", UI::At(0.5f, 0, 0, 110, 260, 60), "HOW TO PLAY");
   r.closeAudioButton = UI::Button(t, "CloseButton", UI::At(0.5f, 0, 0, 30, 260, 60), "CLOSE");
-  for (hs::Button* b : {r.soundButton, r.leftHandButton, r.rightHandButton}) b->image()->SetSprite(r.onIcon);
-  r.settingsButton = UI::Button(canvas, "SettingsButton", UI::At(0, 1, 340, -10, 120, 50), "SETTINGS")->gameObject();
+  for (hs::Button* b : {r.soundButton, r.leftHandButton, r.rightHandButton}) UI::MakeSwitch(b, r.onIcon);
+  UI::CaptionSwitch(r.soundButton, "ON", "OFF");
+  // In the top-right corner beside the wanted stars, clear of the clock and the score line.
+  r.settingsButton = UI::Button(canvas, "SettingsButton", UI::At(1, 1, -200, -10, 140, 50), "SETTINGS")->gameObject();
   r.audioPanel->SetActive(false);
 }
 
@@ -116,7 +168,11 @@ void BuildTutorial(hs::Transform* canvas, Result& r) {
   for (int i = 0; i < 3; ++i) {
     hs::Image* page =
         UI::Panel(t, "Page" + std::to_string(i + 1), UI::At(0.5f, 0.55f, 0, 0, 900, 380), UI::kPanelColor);
-    UI::Label(page->transform(), "Text", UI::Fill(), kTutorialPages[i], 30);
+    hs::Transform* p = page->transform();
+    UI::Label(p, "Text", UI::At(0.5f, 1, 0, -30, 840, 200), kTutorialPages[i], 30);
+    UI::Label(p, "Keys", UI::At(0.5f, 0, 0, 60, 840, 80), kTutorialKeys[i], 22)->SetColor(UI::kDimTextColor);
+    UI::Label(p, "PageNumber", UI::At(0.5f, 0, 0, 14, 200, 36), std::to_string(i + 1) + " / 3", 22)
+        ->SetColor(UI::kDimTextColor);
     r.tutorialPages.push_back(page->gameObject());
   }
   r.previousPageButton = UI::Button(t, "PreviousButton", UI::At(0.5f, 0, -300, 60, 220, 70), "BACK");
@@ -164,7 +220,9 @@ void BuildClockAndInfoPanel(hs::Transform* canvas, Result& r) {
 
   hs::Image* info = UI::Panel(canvas, "InfoPanel", UI::At(0, 1, 10, -10, 320, 100), UI::kPanelColor);
   r.infoPanel = info->gameObject();
-  UI::Label(info->transform(), "ScoreLine", UI::Fill(), "", 22);
+  UI::Label(info->transform(), "Caption", UI::At(0.5f, 1, 0, -8, 300, 26), "FREE RIDE", 18)
+      ->SetColor(UI::kDimTextColor);
+  UI::Label(info->transform(), "ScoreLine", UI::At(0.5f, 0, 0, 10, 300, 56), "", 22);
 }
 
 void BuildInfo(hs::Transform* canvas, bool missions, Result& r) {
@@ -224,12 +282,7 @@ void BuildControls(hs::Transform* canvas, Result& r) {
   UI::VirtualButton(bike, "ReSpwanButton", UI::At(1, 0.5f, -40, -70, 90, 90), "ReSpwan", "RESET");
 
   r.bikeUI = UI::Element(canvas, "BikeUI", UI::Fill());
-  hs::Image* meter =
-      UI::Panel(r.bikeUI->transform(), "NitroBar", UI::At(0.5f, 0, 0, 20, 300, 40), {0.2f, 0.6f, 1, 0.9f});
-  meter->SetType(hs::ImageType::Filled);
-  meter->SetFillMethod(hs::FillMethod::Horizontal);
-  r.nitroBar = meter->gameObject();
-  r.nitroValue = UI::Label(meter->transform(), "NitroValue", UI::Fill(), "0", 24);
+  BuildNitroMeter(r.bikeUI->transform(), r);
   BuildDashboard(r.bikeUI->transform(), r);
 
   r.rideButton = UI::VirtualButton(canvas, "RideOnButton", UI::At(0.5f, 0, 0, 80, 130, 130), "Ride", "RIDE");

@@ -200,6 +200,8 @@ void CitySceneBuilder::WireTutorialAndSound(City& city) {
   for (hs::GameObject* page : ui.tutorialPages) t.tPanels.emplace_back(page);
   t.tPanelParent = ui.tutorialRoot;
   t.audioPanel = ui.audioPanel;
+  t.nextButton = ui.nextPageButton;
+  t.previousButton = ui.previousPageButton;
   game::AudioManager& s = *city.audio;
   s.sounds = game::AudioManager::DefaultSounds();
   s.victoryAudioClip = game::AudioManager::DefaultVictoryClips();

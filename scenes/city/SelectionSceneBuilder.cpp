@@ -63,15 +63,16 @@ void SelectionSceneBuilder::Build(hs::Scene& scene) {
   hs::Button* mission = UI::Button(t, "MissionModeButton", UI::At(0.5f, 0.55f, 0, 0, 360, 90), "DELIVER PIZZA");
   hs::Button* freeRide = UI::Button(t, "FreeRideButton", UI::At(0.5f, 0.55f, 0, -110, 360, 90), "FREE RIDE");
   hs::Button* leaderboard = UI::Button(t, "LeaderboardButton", UI::At(0.5f, 0.55f, 0, -220, 360, 70), "LEADERBOARD");
-  // The player's profile, left of the mode buttons; filled each time the menu shows.
-  hs::GameObject* profile = UI::Element(t, "Profile", UI::At(0, 0.55f, 20, 0, 420, 260));
+  // The player's profile, left of the mode buttons and narrow enough to stay clear of them on a
+  // narrow screen; filled each time the menu shows.
+  hs::GameObject* profile = UI::Element(t, "Profile", UI::At(0, 0.55f, 20, 0, 330, 260));
   game::BuildProfileScorePanel(profile->transform())->GetComponent<hs::RectTransform>()->Stretch();
   hs::Button* settings = UI::Button(canvas->transform(), "SettingsButton", UI::At(1, 1, -20, -20, 140, 56), "SETTINGS");
 
   hs::Image* panel = UI::Panel(canvas->transform(), "AudioPanel", UI::At(0.5f, 0.5f, 0, 0, 520, 340), UI::kPanelColor);
   hs::Transform* p = panel->transform();
   UI::Label(p, "Title", UI::At(0.5f, 1, 0, -20, 480, 50), "SETTINGS", 36);
-  hs::Button* sound = UI::Button(p, "SoundButton", UI::At(0.5f, 1, 0, -100, 220, 60), "SOUND");
+  hs::Button* sound = UI::Button(p, "SoundButton", UI::At(0.5f, 1, 0, -100, 220, 60), "SOUND ON");
   hs::Button* left = UI::Button(p, "LeftHandButton", UI::At(0.5f, 1, -70, -180, 120, 60), "LEFT");
   hs::Button* right = UI::Button(p, "RightHandButton", UI::At(0.5f, 1, 70, -180, 120, 60), "RIGHT");
   hs::Button* close = UI::Button(p, "CloseButton", UI::At(0.5f, 0, 0, 30, 240, 60), "CLOSE");
@@ -93,8 +94,10 @@ void SelectionSceneBuilder::Build(hs::Scene& scene) {
   audio->soundButton = sound;
   audio->leftHandeButton = left;
   audio->rightHandeButton = right;
-  audio->onIcon = hs::Sprite::Create("IconOn", {0.3f, 0.85f, 0.3f, 1}, {90, 60}, hs::SpriteShape::RoundedRectangle);
-  audio->offIcon = hs::Sprite::Create("IconOff", {0.5f, 0.5f, 0.5f, 1}, {90, 60}, hs::SpriteShape::RoundedRectangle);
+  audio->onIcon = UI::OnIcon();
+  audio->offIcon = UI::OffIcon();
+  for (hs::Button* b : {sound, left, right}) UI::MakeSwitch(b, audio->onIcon);
+  UI::CaptionSwitch(sound, "SOUND ON", "SOUND OFF");
   audio->AudioPanel = panel->gameObject();
   audio->menuPanel = modes->gameObject();
   audio->settingsButton = settings->gameObject();

@@ -1,12 +1,17 @@
 #include "scenes/city/UiFactory.h"
 
+#include <cmath>
+
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ControlHighlight.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/SwitchCaption.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VirtualButton.h"
 #include "platform/ui/VirtualJoystick.h"
@@ -16,13 +21,26 @@ namespace {
 
 constexpr hs::Color kStickColor{1, 1, 1, 0.35f};
 constexpr float kStickHandleShare = 0.45f;
+// The scenes' layouts keep their corners and middle apart down to this many canvas units across
+// (a 600 x 700 window): narrower screens scale the interface down rather than overlap it.
+constexpr float kMinimumCanvasWidth = 1100;
+// A virtual button lights up (a paler face) while held by a pointer, key or pad button.
+constexpr hs::Color kLitTint{1.05f, 1.4f, 2.5f, 1};
+
+// Relative luminance of a colour's sRGB components.
+float Luminance(hs::Color c) {
+  auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
 
 }  // namespace
 
 hs::GameObject* UiFactory::Canvas(hs::Scene& scene, const std::string& name, int sortingOrder) {
   hs::GameObject* root = scene.CreateGameObject(name);
   root->SetLayer(5);  // the conventional interface layer
-  root->AddComponent<hs::Canvas>()->SetSortingOrder(sortingOrder);
+  auto* canvas = root->AddComponent<hs::Canvas>();
+  canvas->SetSortingOrder(sortingOrder);
+  canvas->SetMinimumWidth(kMinimumCanvasWidth);
   return root;
 }
 
@@ -63,16 +81,46 @@ hs::Button* UiFactory::Button(hs::Transform* parent, const std::string& name, co
   hs::Image* face = Panel(parent, name, layout, color);
   face->SetSprite(hs::Sprite::Create("ButtonFace", hs::Color::white, layout.size, hs::SpriteShape::RoundedRectangle));
   auto* button = face->gameObject()->AddComponent<hs::Button>();
-  if (!caption.empty()) Label(face->transform(), "Text", Fill(), caption, 22);
+  if (!caption.empty()) Label(face->transform(), "Text", Fill(), caption, 22)->SetColor(CaptionColorOn(color));
   return button;
 }
+
+std::shared_ptr<hs::Sprite> UiFactory::OnIcon() {
+  return hs::Sprite::Create("IconOn", {0.3f, 0.85f, 0.3f, 1}, {90, 60}, hs::SpriteShape::RoundedRectangle);
+}
+
+// Light enough for the dark caption, and plainly grey beside the green.
+std::shared_ptr<hs::Sprite> UiFactory::OffIcon() {
+  return hs::Sprite::Create("IconOff", {0.62f, 0.63f, 0.66f, 1}, {90, 60}, hs::SpriteShape::RoundedRectangle);
+}
+
+void UiFactory::MakeSwitch(hs::Button* button, const std::shared_ptr<hs::Sprite>& icon) {
+  button->image()->SetColor(hs::Color::white);
+  button->image()->SetSprite(icon);
+}
+
+void UiFactory::CaptionSwitch(hs::Button* button, const std::string& on, const std::string& off) {
+  hs::Transform* caption = button->transform()->Find("Text");
+  if (!caption) return;
+  auto* sw = button->gameObject()->AddComponent<hs::SwitchCaption>();
+  sw->image = button->image();
+  sw->caption = caption->gameObject()->GetComponent<hs::Text>();
+  sw->onSprite = OnIcon()->name();
+  sw->onCaption = on;
+  sw->offCaption = off;
+}
+
+// The luminance at which black and white text give the same contrast.
+hs::Color UiFactory::CaptionColorOn(hs::Color face) { return Luminance(face) > 0.18f ? kDarkTextColor : kTextColor; }
 
 hs::GameObject* UiFactory::VirtualButton(hs::Transform* parent, const std::string& name, const Layout& layout,
                                          const std::string& buttonName, const std::string& caption) {
   hs::Image* face = Panel(parent, name, layout, kButtonColor);
   face->SetSprite(hs::Sprite::Create("RoundButton", hs::Color::white, layout.size, hs::SpriteShape::Circle));
   face->gameObject()->AddComponent<hs::VirtualButton>()->SetButtonName(buttonName);
-  Label(face->transform(), "Text", Fill(), caption, 20);
+  face->gameObject()->AddComponent<hs::Selectable>()->SetPressedColor(kLitTint);
+  face->gameObject()->AddComponent<hs::ControlHighlight>()->virtualButton = buttonName;
+  Label(face->transform(), "Text", Fill(), caption, 20)->SetColor(CaptionColorOn(kButtonColor));
   return face->gameObject();
 }
 

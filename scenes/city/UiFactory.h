@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/math/Color.h"
@@ -9,6 +10,7 @@ class Button;
 class GameObject;
 class Image;
 class Scene;
+class Sprite;
 class Text;
 class Transform;
 }  // namespace hs
@@ -49,9 +51,22 @@ class UiFactory {
   // The on-screen stick, with its handle; it drives the "Horizontal" and "Vertical" virtual axes.
   static hs::GameObject* Stick(hs::Transform* parent, const std::string& name, const Layout& layout);
 
+  // The on and off faces of the switches (sound, hand): the game swaps them on a switch's image.
+  static std::shared_ptr<hs::Sprite> OnIcon();
+  static std::shared_ptr<hs::Sprite> OffIcon();
+  // Shows a button as a switch: its face takes the icons' own colours, starting with `icon`.
+  static void MakeSwitch(hs::Button* button, const std::shared_ptr<hs::Sprite>& icon);
+  // The switch's caption follows its face: `on` while it shows the on icon, `off` otherwise.
+  static void CaptionSwitch(hs::Button* button, const std::string& on, const std::string& off);
+  // A caption colour that reads on a face of colour `face` (dark on light faces, white on dark).
+  static hs::Color CaptionColorOn(hs::Color face);
+
   static constexpr hs::Color kPanelColor{0.08f, 0.09f, 0.12f, 0.85f};
   static constexpr hs::Color kButtonColor{0.95f, 0.55f, 0.12f, 1};
   static constexpr hs::Color kTextColor{1, 1, 1, 1};
+  static constexpr hs::Color kDarkTextColor{0.07f, 0.06f, 0.05f, 1};
+  // Secondary texts (captions of figures, page numbers) on the dark panels.
+  static constexpr hs::Color kDimTextColor{0.78f, 0.8f, 0.85f, 1};
 };
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/Button.h"
 #include "tests/controller/SpineScene.h"
 
 namespace game::test {
@@ -19,6 +20,11 @@ int ShownPage(const TutorialPanelController& t) {
 TEST_F(TutorialTest, PagesStopAtBothEndsAndEveryOpeningStartsOnPageZero) {
   Load();
   EXPECT_FALSE(Active(tutorial->tPanelParent)) << "its first start hides the tutorial";
+  Scene* scene = SceneManager::GetActiveScene();
+  Button* next = scene->CreateGameObject("NextButton")->AddComponent<Button>();
+  Button* previous = scene->CreateGameObject("PreviousButton")->AddComponent<Button>();
+  tutorial->nextButton = next;
+  tutorial->previousButton = previous;
   cc->EnableTutorial();
   EXPECT_EQ(ShownPage(*tutorial), 0);
 
@@ -33,6 +39,8 @@ TEST_F(TutorialTest, PagesStopAtBothEndsAndEveryOpeningStartsOnPageZero) {
     (tutorial->*s.op)();
     EXPECT_EQ(tutorial->panelNo, s.page);
     EXPECT_EQ(ShownPage(*tutorial), s.page);
+    EXPECT_EQ(next->interactable(), s.page < 2) << "next leads somewhere only before the last page";
+    EXPECT_EQ(previous->interactable(), s.page > 0);
   }
 
   tutorial->CloseTutorial();

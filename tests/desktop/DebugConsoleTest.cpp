@@ -25,6 +25,26 @@ TEST(DebugConsoleTest, RunsALineAndShowsWhatItPrintedOrWhyItFailed) {
   Time::SetTimeScale(1);
 }
 
+TEST(DebugConsoleTest, StopsTheGameTimeWhileOpenAndKeepsAScaleSetFromIt) {
+  struct Case {
+    const char* name;
+    float before;
+    float setWhileOpen;  // negative: nothing set
+    float after;
+  };
+  for (const Case& c : {Case{"running", 0.5f, -1, 0.5f}, Case{"paused by the game", 0, -1, 0},
+                        Case{"set from the console", 1, 0.25f, 0.25f}}) {
+    Time::SetTimeScale(c.before);
+    DebugConsole console;
+    console.Toggle();
+    EXPECT_EQ(Time::timeScale(), 0) << c.name;
+    if (c.setWhileOpen >= 0) Time::SetTimeScale(c.setWhileOpen);
+    console.Toggle();
+    EXPECT_EQ(Time::timeScale(), c.after) << c.name;
+  }
+  Time::SetTimeScale(1);
+}
+
 TEST(DebugConsoleTest, CompletesTypesThenTheirMembersThroughTheBaseChain) {
   // A static library's self-registration only runs for objects the program links in.
   Registry::Component<Camera>();

@@ -155,6 +155,27 @@ TEST_F(DesktopInputTest, TheConsoleKeepsKeyPressesButNotReleases) {
   EXPECT_FALSE(Input::GetVirtualButton("Horn"));
 }
 
+// Opening the console lets go of everything; a key still held when it closes is taken up
+// again, except the key that closed it.
+TEST_F(DesktopInputTest, KeysHeldThroughTheConsoleWorkAgainWhenItCloses) {
+  Send(KeyEvent(SDL_SCANCODE_W, true));
+  NextFrame();
+  input.ReleaseAll();
+  NextFrame();
+  EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0);
+  Uint8 state[SDL_NUM_SCANCODES] = {};
+  state[SDL_SCANCODE_W] = 1;
+  state[SDL_SCANCODE_ESCAPE] = 1;
+  state[SDL_SCANCODE_GRAVE] = 1;
+  input.PressHeldKeys(state, SDL_NUM_SCANCODES, SDL_SCANCODE_ESCAPE);
+  NextFrame();
+  EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 1);
+  EXPECT_FALSE(Input::GetKey(KeyCode::Escape)) << "the closing key must not reach the game";
+  Send(KeyEvent(SDL_SCANCODE_W, false));
+  NextFrame();
+  EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0);
+}
+
 TEST_F(DesktopInputTest, PointersArriveInPixelsFromTheBottomLeft) {
   input.SetScreen(1280, 720, 2, 2);
   SDL_Event move{};

@@ -1,0 +1,45 @@
+#include "app/desktop/BackPressHint.h"
+
+#include <cstring>
+
+#include "platform/runtime/Component.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Registry.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/SceneManager.h"
+
+namespace hs {
+namespace {
+
+struct Handler {
+  const char* type;
+  const char* hint;
+};
+
+// The pause handler of the city scenes and the scene switch of the start screen.
+constexpr Handler kHandlers[] = {
+    {"GamePlayController", "Press Esc again to pause"},
+    {"SceneController", "Press Esc again to quit"},
+};
+
+bool Waiting(Component& component, const Handler& handler) {
+  if (std::strcmp(component.typeName(), handler.type) != 0 || !component.isActiveAndEnabled()) return false;
+  const TypeInfo* type = Registry::Find(handler.type);
+  const FieldInfo* field = type ? type->FindField("clickedBefore") : nullptr;
+  void* self = field && type->cast ? type->cast(&component) : nullptr;
+  return self && field->get(self).asBool();
+}
+
+}  // namespace
+
+std::string BackPressHint::Current() {
+  Scene* scene = SceneManager::GetActiveScene();
+  if (!scene) return "";
+  for (const auto& object : scene->objects())
+    for (const auto& component : object->components())
+      for (const Handler& h : kHandlers)
+        if (Waiting(*component, h)) return h.hint;
+  return "";
+}
+
+}  // namespace hs
