@@ -10,6 +10,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/services/character/ProgressBar.h"
 #include "scenes/city/CityBuild.h"
 #include "scenes/city/FlatMaterial.h"
 #include "scenes/city/PoliceCarBuilder.h"
