@@ -8,6 +8,7 @@
 #include "app/Teleport.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/runtime/TextExcerpt.h"
 
 namespace hs {
 namespace {
@@ -23,7 +24,7 @@ void Click(ScenarioArgs& a, ScenarioContext& context) {
   a.End();
   SceneManager::LoadHold hold;
   const std::string ignored = ButtonClick::Click(PathResolver::Target(target));
-  if (!ignored.empty()) context.Notice("click " + target + " ignored: " + ignored);
+  if (!ignored.empty()) context.Notice("click " + Excerpt(target) + " ignored: " + ignored);
 }
 
 void Call(ScenarioArgs& a) {
@@ -43,11 +44,11 @@ void Set(ScenarioArgs& a) {
 void Raise(ScenarioArgs& a) {
   const std::string name = a.Word("Type.Event");
   const size_t dot = name.find('.');
-  if (dot == std::string::npos) Malformed("raise needs Type.Event, got " + name);
+  if (dot == std::string::npos) Malformed("raise needs Type.Event, got " + Excerpt(name));
   const TypeInfo* type = Registry::Find(name.substr(0, dot));
-  if (!type) Malformed("unknown type " + name.substr(0, dot));
+  if (!type) Malformed("unknown type " + Excerpt(name.substr(0, dot)));
   const EventInfo* event = type->FindEvent(name.substr(dot + 1));
-  if (!event) Malformed("unknown event " + name);
+  if (!event) Malformed("unknown event " + Excerpt(name));
   const std::vector<Value> args = Arguments(a);
   if (static_cast<int>(args.size()) != event->arity)
     Malformed(name + " takes " + std::to_string(event->arity) + " argument(s), got " + std::to_string(args.size()));
@@ -57,10 +58,10 @@ void Raise(ScenarioArgs& a) {
 }
 
 Vector3 ReadVector(ScenarioArgs& a, const char* what) {
-  const double x = a.Number(what);
-  const double y = a.Number(what);
-  const double z = a.Number(what);
-  return Vector3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+  const float x = a.Float(what);
+  const float y = a.Float(what);
+  const float z = a.Float(what);
+  return Vector3(x, y, z);
 }
 
 bool NextIsNumber(const ScenarioArgs& a) {
@@ -76,7 +77,7 @@ void TeleportTo(ScenarioArgs& a, GameObject& object) {
   // Anything but `turn` here is left over, and End() names it.
   if (a.Peek() == "turn") {
     a.Word("turn");
-    turn = static_cast<float>(a.Number("DEG"));
+    turn = a.Float("DEG");
   }
   a.End();
   // The offset is in OTHER's own axes; the heading keeps only its turn about the vertical.
@@ -94,7 +95,7 @@ void TeleportCommand(ScenarioArgs& a) {
   }
   const Vector3 position = ReadVector(a, "X Y Z");
   Quaternion rotation = object.transform()->rotation();
-  if (!a.done()) rotation = Quaternion::Euler(0, static_cast<float>(a.Number("YAW")), 0);
+  if (!a.done()) rotation = Quaternion::Euler(0, a.Float("YAW"), 0);
   a.End();
   Teleport::Place(object, position, rotation);
 }

@@ -6,6 +6,7 @@
 #include "app/PathResolver.h"
 #include "app/ScenarioContext.h"
 #include "app/ValueComparer.h"
+#include "platform/runtime/TextExcerpt.h"
 
 namespace hs {
 namespace {
@@ -63,12 +64,15 @@ void Until(ScenarioArgs& a, ScenarioContext& context) {
   const Check c = ReadCheck(a);
   double within = kDefaultWithin;
   // Anything but `within` after the check is left over, and End() names it.
+  std::string withinText = "60";
   if (a.Peek() == "within") {
     a.Word("within");
+    withinText = a.Peek();
     within = a.Number("SECONDS");
     if (within < 0) Malformed("until: within needs SECONDS >= 0");
   }
   a.End();
+  context.CheckSeconds(within, "until ... within " + Excerpt(withinText));
   const double deadline = context.elapsed() + within;
   Value actual;
   while (!c.Holds(&actual)) {

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/TextExcerpt.h"
 
 namespace hs {
 namespace {
@@ -48,10 +52,22 @@ void OnFatalSignal(int sig) {
   _exit(2);
 }
 
+// A null handle used while a line runs ends the run on that line, with the handle's message.
+void OnNullReference(const std::string& message) {
+  if (g_location[0] == '\0') return;
+  std::fflush(stdout);
+  Write(g_location);
+  Write(": ");
+  Write(OneLine(message).c_str());
+  Write("\n");
+  _exit(2);
+}
+
 }  // namespace
 
 void CrashGuard::Install() {
   for (int sig : kSignals) std::signal(sig, OnFatalSignal);
+  SetNullReferenceHandler(OnNullReference);
 }
 
 void CrashGuard::SetLocation(const std::string& location) {

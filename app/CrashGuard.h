@@ -3,8 +3,8 @@
 
 namespace hs {
 
-// Turns a fatal signal raised while a scenario line runs (a null reference stops the game with
-// abort) into that line's error report and exit status 2, so a scenario never ends in a crash.
+// Turns a fatal signal or a null handle's use while a scenario line runs into that line's error
+// report and exit status 2, so a scenario never ends in a crash.
 class CrashGuard {
  public:
   static void Install();

@@ -1,14 +1,42 @@
 #include "app/InputCommands.h"
 
+#include <set>
+
 #include "app/ScenarioContext.h"
+#include "app/SceneLookup.h"
 #include "platform/input/Input.h"
+#include "platform/runtime/TextExcerpt.h"
 
 namespace hs {
 namespace {
 
+// The axes and held buttons the game's input provides (the desktop maps keys and pads onto them).
+const std::set<std::string> kAxes = {"Horizontal", "Vertical", "Mouse X", "Mouse Y"};
+const std::set<std::string> kButtons = {"Jump"};
+
+std::string Listed(const std::set<std::string>& names) {
+  std::string out;
+  for (const std::string& n : names) out += (out.empty() ? "" : "|") + n;
+  return out;
+}
+
+// The names of the on-screen virtual buttons in the loaded scenes.
+std::set<std::string> VirtualButtonNames() {
+  std::set<std::string> names;
+  const TypeInfo* type = Registry::Find("VirtualButton");
+  const FieldInfo* field = type ? type->FindField("buttonName") : nullptr;
+  if (!field) return names;
+  for (Component* c : SceneLookup::Instances(*type)) names.insert(field->get(type->cast(c)).ToString());
+  return names;
+}
+
 void Press(ScenarioArgs& a, ScenarioContext& context) {
   const std::string name = a.Word("a BUTTON");
   a.End();
+  const std::set<std::string> known = VirtualButtonNames();
+  if (!known.count(name))
+    Malformed("unknown button " + Excerpt(name) +
+              (known.empty() ? ": no on-screen button in the loaded scenes" : " (on screen: " + Listed(known) + ")"));
   Input::SetVirtualButton(name, true);
   context.AfterNextFrame([name] { Input::SetVirtualButton(name, false); });
 }
@@ -16,7 +44,7 @@ void Press(ScenarioArgs& a, ScenarioContext& context) {
 void KeyCommand(ScenarioArgs& a, ScenarioContext& context) {
   const std::string name = a.Word("a KEY");
   const KeyCode key = Input::KeyFromName(name);
-  if (key == KeyCode::None) Malformed("unknown key " + name);
+  if (key == KeyCode::None) Malformed("unknown key " + Excerpt(name));
   const std::string how = a.OneOf("an action", {"down", "up", "tap"});
   a.End();
   Input::SetKey(key, how != "up");
@@ -25,13 +53,15 @@ void KeyCommand(ScenarioArgs& a, ScenarioContext& context) {
 
 void Axis(ScenarioArgs& a) {
   const std::string name = a.Word("an axis NAME");
-  const double value = a.Number("a VALUE");
+  if (!kAxes.count(name)) Malformed("unknown axis " + Excerpt(name) + " (axes: " + Listed(kAxes) + ")");
+  const float value = a.Float("a VALUE");
   a.End();
-  Input::SetAxis(name, static_cast<float>(value));
+  Input::SetAxis(name, value);
 }
 
 void ButtonCommand(ScenarioArgs& a) {
   const std::string name = a.Word("a button NAME");
+  if (!kButtons.count(name)) Malformed("unknown button " + Excerpt(name) + " (buttons: " + Listed(kButtons) + ")");
   const std::string how = a.OneOf("a state", {"down", "up"});
   a.End();
   Input::SetButton(name, how == "down");
@@ -39,12 +69,12 @@ void ButtonCommand(ScenarioArgs& a) {
 
 void TouchCommand(ScenarioArgs& a) {
   const auto id = a.Integer("a touch ID", 0, 1000);
-  const double x = a.Number("X");
-  const double y = a.Number("Y");
+  const float x = a.Float("X");
+  const float y = a.Float("Y");
   const std::string how = a.OneOf("a phase", {"down", "move", "up"});
   a.End();
   const TouchPhase phase = how == "down" ? TouchPhase::Began : how == "move" ? TouchPhase::Moved : TouchPhase::Ended;
-  Input::SetTouch(static_cast<int>(id), Vector2{static_cast<float>(x), static_cast<float>(y)}, phase);
+  Input::SetTouch(static_cast<int>(id), Vector2{x, y}, phase);
 }
 
 void Mouse(ScenarioArgs& a) {
@@ -54,10 +84,10 @@ void Mouse(ScenarioArgs& a) {
     a.End();
     return Input::SetMouseButton(0, first == "down");
   }
-  const double x = a.Number("X Y, down or up");
-  const double y = a.Number("Y");
+  const float x = a.Float("X Y, down or up");
+  const float y = a.Float("Y");
   a.End();
-  Input::SetMousePosition(Vector2{static_cast<float>(x), static_cast<float>(y)});
+  Input::SetMousePosition(Vector2{x, y});
 }
 
 }  // namespace

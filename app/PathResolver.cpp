@@ -4,6 +4,7 @@
 #include "app/ScenarioError.h"
 #include "app/SceneLookup.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/TextExcerpt.h"
 #include "platform/runtime/ValueTraits.h"
 
 namespace hs {
@@ -15,7 +16,7 @@ bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfin
 
 int ParseIndex(const std::string& text, const std::string& path) {
   if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
-    Malformed("bad index [" + text + "] in " + path);
+    Malformed("bad index [" + Excerpt(text) + "] in " + path);
   return std::stoi(text);
 }
 
@@ -27,9 +28,14 @@ void WriteField(const FieldInfo& field, void* self, const Value& value, const st
   if (!field.set(self, value, &error)) Malformed("cannot set " + path + ": " + error);
 }
 
+// The overload of `name` that takes args.size() arguments, or a message naming the counts it takes.
+const OpInfo* Overload(const TypeInfo& type, const std::string& name, size_t argCount, const TypeInfo** owner,
+                       const std::string& path) {
+  if (const OpInfo* op = type.FindCall(name, static_cast<int>(argCount), owner)) return op;
+  Malformed(path + " takes " + type.ArgCounts(name) + " argument(s), got " + std::to_string(argCount));
+}
+
 Value CallOp(const OpInfo& op, void* self, const std::vector<Value>& args, const std::string& path) {
-  if (static_cast<int>(args.size()) != op.arity)
-    Malformed(path + " takes " + std::to_string(op.arity) + " argument(s), got " + std::to_string(args.size()));
   Value result;
   std::string error;
   if (!op.call(self, args, &result, &error)) Malformed(path + ": " + error);
@@ -52,7 +58,7 @@ Value ColorMember(const Color& c, const std::string& name) {
 }
 
 [[noreturn]] void UnknownField(const std::string& path, const std::string& name) {
-  Malformed("unknown field " + path + "." + name);
+  Malformed("unknown field " + path + "." + Excerpt(name));
 }
 
 }  // namespace
@@ -284,8 +290,8 @@ Value PathResolver::Call(const std::string& path, const std::vector<Value>& args
   const std::string& name = LastName(segments, path);
   const Cursor at = Walk(segments, segments.size() - 1);
   if (at.type) {
-    const OpInfo* op = at.type->FindOp(name);
-    if (!op) Malformed("unknown operation " + path);
+    if (!at.type->FindOp(name)) Malformed("unknown operation " + path);
+    const OpInfo* op = Overload(*at.type, name, args.size(), nullptr, path);
     if (op->isStatic) return CallOp(*op, nullptr, args, path);
   }
   const Value holder = Holder(at);
@@ -293,11 +299,16 @@ Value PathResolver::Call(const std::string& path, const std::vector<Value>& args
   if (holder.kind() != Value::Kind::Object) Malformed("unknown operation " + path);
   auto* component = dynamic_cast<Component*>(holder.asObject());
   GameObject* object = AsGameObject(holder.asObject());
-  const OpInfo* op = nullptr;
-  void* self = nullptr;
-  if (component && SceneLookup::FindOp(*component, name, &op, &self)) return CallOp(*op, self, args, path);
-  for (Component* c : object ? SceneLookup::Components(*object) : std::vector<Component*>{})
-    if (SceneLookup::FindOp(*c, name, &op, &self)) return CallOp(*op, self, args, path);
+  std::vector<Component*> candidates = object ? SceneLookup::Components(*object) : std::vector<Component*>{};
+  // The referenced component first, then whichever component on its object has the operation.
+  if (component) candidates.insert(candidates.begin(), component);
+  for (Component* c : candidates) {
+    const TypeInfo* type = SceneLookup::TypeOf(*c);
+    if (!type || !type->FindOp(name)) continue;
+    const TypeInfo* owner = nullptr;
+    const OpInfo* op = Overload(*type, name, args.size(), &owner, path);
+    return CallOp(*op, SceneLookup::ViewAs(*c, *type, owner), args, path);
+  }
   Malformed("unknown operation " + path);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/runtime/TextExcerpt.h"
 #include "platform/runtime/Time.h"
 #include "platform/store/Prefs.h"
 
@@ -30,9 +31,10 @@ Value Sound(const Query& q) {
   const std::string& arg = q.args[0];
   const size_t dot = arg.rfind('.');
   const std::string what = dot == std::string::npos ? "" : arg.substr(dot + 1);
-  if (what != "playing" && what != "volume") Malformed("sound needs NAME.playing or NAME.volume, got " + arg);
+  if (what != "playing" && what != "volume") Malformed("sound needs NAME.playing or NAME.volume, got " + Excerpt(arg));
   SoundState state;
-  if (!Available(Hooks().sound, q.head)(arg.substr(0, dot), &state)) Malformed("unknown sound " + arg.substr(0, dot));
+  if (!Available(Hooks().sound, q.head)(arg.substr(0, dot), &state))
+    Malformed("unknown sound " + Excerpt(arg.substr(0, dot)));
   return what == "playing" ? Value::Bool(state.playing) : Value::Number(state.volume);
 }
 
@@ -41,19 +43,20 @@ Value EventCount(const Query& q) {
   const size_t first = arg.find('.');
   const size_t last = arg.rfind('.');
   if (first == std::string::npos || first == last || arg.substr(last) != ".count")
-    Malformed("event needs Type.Event.count, got " + arg);
+    Malformed("event needs Type.Event.count, got " + Excerpt(arg));
   const std::string typeName = arg.substr(0, first);
   const std::string eventName = arg.substr(first + 1, last - first - 1);
   const TypeInfo* type = Registry::Find(typeName);
-  if (!type) Malformed("unknown type " + typeName);
+  if (!type) Malformed("unknown type " + Excerpt(typeName));
   const EventInfo* event = type->FindEvent(eventName);
-  if (!event) Malformed("unknown event " + typeName + "." + eventName);
+  if (!event) Malformed("unknown event " + Excerpt(typeName + "." + eventName));
   return Value::Number(static_cast<double>(event->count()));
 }
 
 Value Shader(const Query& q) {
   Value v;
-  if (!Available(Hooks().shaderGlobal, q.head)(q.args[0], &v)) Malformed("unknown shader parameter " + q.args[0]);
+  if (!Available(Hooks().shaderGlobal, q.head)(q.args[0], &v))
+    Malformed("unknown shader parameter " + Excerpt(q.args[0]));
   return v;
 }
 
@@ -67,8 +70,22 @@ Value CloudSave(const Query& q) { return Value::Text(Available(Hooks().cloudSave
 Value CloudAchievement(const Query& q) { return Value::Bool(Available(Hooks().cloudAchievement, q.head)(q.args[0])); }
 Value CloudAchievements(const Query& q) { return Value::Text(Available(Hooks().cloudAchievements, q.head)()); }
 Value CloudLeaderboard(const Query& q) { return Value::Number(Available(Hooks().cloudLeaderboard, q.head)()); }
-Value AdsShown(const Query& q) { return Value::Number(Available(Hooks().adsShown, q.head)(q.args[0], q.args[1])); }
-Value AdsLoads(const Query& q) { return Value::Number(Available(Hooks().adsLoads, q.head)(q.args[0], q.args[1])); }
+// The NETWORK and KIND words of ads.shown and ads.loads, as the ads set-up command takes them.
+const std::vector<std::string>& AdWords(const Query& q) {
+  if (q.args[0] != "first" && q.args[0] != "second")
+    Malformed(q.head + " needs a NETWORK first|second, got " + Excerpt(q.args[0]));
+  if (q.args[1] != "interstitial" && q.args[1] != "rewarded")
+    Malformed(q.head + " needs a KIND interstitial|rewarded, got " + Excerpt(q.args[1]));
+  return q.args;
+}
+Value AdsShown(const Query& q) {
+  const auto& words = AdWords(q);
+  return Value::Number(Available(Hooks().adsShown, q.head)(words[0], words[1]));
+}
+Value AdsLoads(const Query& q) {
+  const auto& words = AdWords(q);
+  return Value::Number(Available(Hooks().adsLoads, q.head)(words[0], words[1]));
+}
 
 Value PrefInt(const Query& q) { return Value::Number(Store().GetInt(q.args[0])); }
 Value PrefFloat(const Query& q) { return Value::Number(Store().GetFloat(q.args[0])); }
@@ -133,7 +150,7 @@ Query QueryEvaluator::Parse(const std::vector<ScenarioToken>& tokens, size_t& po
   if (word.empty()) Malformed("missing query");
   const auto it = Words().find(word);
   if (it == Words().end()) {
-    if (ReservedPrefix(word)) Malformed("unknown query " + word);
+    if (ReservedPrefix(word)) Malformed("unknown query " + Excerpt(word));
     q.args.push_back(word);
     return q;
   }

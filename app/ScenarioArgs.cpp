@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/ScenarioError.h"
+#include "platform/runtime/TextExcerpt.h"
 #include "platform/runtime/ValueTraits.h"
 
 namespace hs {
@@ -28,24 +29,32 @@ std::string ScenarioArgs::OneOf(const char* what, std::initializer_list<const ch
     if (word == o) return word;
     list += list.empty() ? o : std::string("|") + o;
   }
-  Malformed(command_ + " needs " + what + " " + list + ", got " + word);
+  Malformed(command_ + " needs " + what + " " + list + ", got " + Excerpt(word));
 }
 
 double ScenarioArgs::Number(const char* what) {
   const std::string word = Word(what);
   double out = 0;
   std::string error;
-  if (!ParseNumber(word, out, &error) || !std::isfinite(out)) Malformed(command_ + ": not a number: " + word);
+  if (!ParseNumber(word, out, &error) || !std::isfinite(out)) Malformed(command_ + ": not a number: " + Excerpt(word));
   return out;
+}
+
+float ScenarioArgs::Float(const char* what) {
+  const double out = Number(what);
+  std::string error;
+  if (!FitsFloat(out, &error)) Malformed(command_ + ": " + error);
+  return static_cast<float>(out);
 }
 
 long long ScenarioArgs::Integer(const char* what, long long min, long long max) {
   const std::string word = Word(what);
   double out = 0;
   std::string error;
-  if (!ParseNumber(word, out, &error) || out != std::floor(out)) Malformed(command_ + ": not a whole number: " + word);
+  if (!ParseNumber(word, out, &error) || out != std::floor(out))
+    Malformed(command_ + ": not a whole number: " + Excerpt(word));
   if (out < static_cast<double>(min) || out > static_cast<double>(max))
-    Malformed(command_ + ": " + word + " is out of range " + std::to_string(min) + ".." + std::to_string(max));
+    Malformed(command_ + ": " + Excerpt(word) + " is out of range " + std::to_string(min) + ".." + std::to_string(max));
   return static_cast<long long>(out);
 }
 
@@ -67,7 +76,7 @@ ScenarioOperand ScenarioArgs::Operand(const char* what) {
 }
 
 void ScenarioArgs::End() const {
-  if (!done()) Malformed(command_ + ": unexpected " + tokens_[pos_].raw);
+  if (!done()) Malformed(command_ + ": unexpected " + Excerpt(tokens_[pos_].raw));
 }
 
 std::string ScenarioArgs::RawSince(size_t start) const {

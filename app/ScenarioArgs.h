@@ -31,6 +31,8 @@ class ScenarioArgs {
   std::string Word(const char* what);
   std::string OneOf(const char* what, std::initializer_list<const char*> options);
   double Number(const char* what);
+  // A number that a float holds (coordinates, axis values).
+  float Float(const char* what);
   // A whole number in [min, max].
   long long Integer(const char* what, long long min, long long max);
   Query QueryArg();

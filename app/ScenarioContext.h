@@ -11,6 +11,10 @@ namespace hs {
 class ScenarioContext {
  public:
   static constexpr double kDefaultDelta = 0.016666;
+  // What one scenario may ask for in all: a day of game time and ten million frames, so that
+  // every run ends (a day at the shortest frame would be far more frames).
+  static constexpr double kMaxSeconds = 86400;
+  static constexpr double kMaxFrames = 1e7;
 
   explicit ScenarioContext(bool verbose) : verbose_(verbose) {}
 
@@ -28,6 +32,11 @@ class ScenarioContext {
   // 50 frames of 0.02 s for 1 s, count as reaching it despite rounding.
   bool Reached(double moment) const;
   bool verbose() const { return verbose_; }
+  // Throws a malformed ScenarioError, before any of them runs, when `frames` more frames or
+  // `seconds` more unscaled time at the current frame length would pass either limit; `what`
+  // names the request in the message.
+  void CheckFrames(double frames, const std::string& what) const;
+  void CheckSeconds(double seconds, const std::string& what) const;
 
   const std::string& location() const { return location_; }
   void SetLocation(std::string location) { location_ = std::move(location); }
@@ -37,6 +46,7 @@ class ScenarioContext {
  private:
   double delta_ = kDefaultDelta;
   double elapsed_ = 0;
+  double frames_ = 0;
   bool verbose_;
   std::string location_;
   std::vector<std::function<void()>> afterFrame_;

@@ -1,6 +1,7 @@
 #include "app/ScenarioRunner.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "app/InputCommands.h"
 #include "app/RunningCommands.h"
 #include "app/SetupCommands.h"
+#include "platform/runtime/TextExcerpt.h"
 #include "platform/runtime/Time.h"
 
 namespace hs {
@@ -24,14 +26,29 @@ ScenarioRunner::ScenarioRunner(bool verbose) : context_(verbose) {
 }
 
 int ScenarioRunner::RunFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::cerr << path << ":0: cannot open the scenario file\n";
+  std::string text;
+  const std::string error = ReadFile(path, &text);
+  if (!error.empty()) {
+    std::cerr << OneLine(path) << ":0: " << error << "\n";
     return ScenarioError::kMalformed;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return RunText(path, text.str());
+  return RunText(path, text);
+}
+
+// Reads at most one byte past the limit, so that an endless device or a huge file is refused
+// without being read whole.
+std::string ScenarioRunner::ReadFile(const std::string& path, std::string* text) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return "is a directory, not a scenario file";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "cannot open the scenario file";
+  text->assign(kMaxFileBytes + 1, '\0');
+  in.read(text->data(), static_cast<std::streamsize>(text->size()));
+  if (in.bad()) return "cannot read the scenario file";
+  text->resize(static_cast<size_t>(in.gcount()));
+  if (text->size() > kMaxFileBytes)
+    return "the scenario file is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
+  return "";
 }
 
 // Every line is tokenised first, so that a lexical fault is reported with its line; lines still
@@ -57,12 +74,10 @@ int ScenarioRunner::RunText(const std::string& fileName, const std::string& text
     try {
       RunLine(line);
     } catch (const ScenarioError& e) {
-      std::cout.flush();
-      std::cerr << context_.location() << ": " << e.what() << std::endl;
+      Report(e.what());
       return e.exitCode();
     } catch (const std::exception& e) {
-      std::cout.flush();
-      std::cerr << context_.location() << ": " << e.what() << std::endl;
+      Report(e.what());
       return ScenarioError::kMalformed;
     }
   }
@@ -70,12 +85,17 @@ int ScenarioRunner::RunText(const std::string& fileName, const std::string& text
   return 0;
 }
 
+void ScenarioRunner::Report(const std::string& message) const {
+  std::cout.flush();
+  std::cerr << context_.location() << ": " << OneLine(message) << std::endl;
+}
+
 void ScenarioRunner::RunLine(const Line& line) {
   if (context_.verbose()) Echo(line);
   if (!line.lexError.empty()) Malformed(line.lexError);
   const std::string& word = line.tokens[0].text;
   const auto it = commands_.find(word);
-  if (it == commands_.end() || line.tokens[0].quoted) Malformed("unknown command " + line.tokens[0].raw);
+  if (it == commands_.end() || line.tokens[0].quoted) Malformed("unknown command " + Excerpt(line.tokens[0].raw));
   ScenarioArgs args(line.tokens, word);
   it->second(args);
 }

@@ -13,6 +13,9 @@ namespace hs {
 // or a name that does not exist; the failing line is reported on stderr as "FILE:LINE: ...".
 class ScenarioRunner {
  public:
+  // Larger files are refused: a scenario is a page of lines, not a data set.
+  static constexpr size_t kMaxFileBytes = size_t{1} << 20;
+
   explicit ScenarioRunner(bool verbose);
 
   int RunFile(const std::string& path);
@@ -27,6 +30,10 @@ class ScenarioRunner {
     std::string lexError;
   };
   static std::vector<Line> Read(const std::string& text);
+  // The file's text into *text; a one-line reason when it is not a readable scenario file.
+  static std::string ReadFile(const std::string& path, std::string* text);
+  // The stopping line's message on stderr, after what the scenario printed so far.
+  void Report(const std::string& message) const;
   void RunLine(const Line& line);
   void Echo(const Line& line) const;
 

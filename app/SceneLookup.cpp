@@ -3,6 +3,7 @@
 #include "app/ScenarioError.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/runtime/TextExcerpt.h"
 
 namespace hs {
 namespace {
@@ -24,13 +25,13 @@ GameObject* OneNamed(const std::string& name) {
   std::vector<GameObject*> found;
   for (GameObject* g : SceneLookup::AllObjects())
     if (g->name() == name) found.push_back(g);
-  if (found.empty()) Malformed("no object named " + name);
+  if (found.empty()) Malformed("no object named " + Excerpt(name));
   if (found.size() == 1) return found[0];
   const size_t all = found.size();
   std::erase_if(found, [](GameObject* g) { return !IsRoot(*g); });
   if (found.size() == 1) return found[0];
-  if (found.empty()) Malformed(std::to_string(all) + " objects named " + name);
-  Malformed(std::to_string(found.size()) + " root objects named " + name);
+  if (found.empty()) Malformed(std::to_string(all) + " objects named " + Excerpt(name));
+  Malformed(std::to_string(found.size()) + " root objects named " + Excerpt(name));
 }
 
 }  // namespace
@@ -64,8 +65,8 @@ GameObject* SceneLookup::Child(const GameObject& parent, const std::string& name
     match = g;
     ++count;
   }
-  if (count == 0) Malformed(path + " has no child named " + name);
-  if (count > 1) Malformed(path + " has " + std::to_string(count) + " children named " + name);
+  if (count == 0) Malformed(path + " has no child named " + Excerpt(name));
+  if (count > 1) Malformed(path + " has " + std::to_string(count) + " children named " + Excerpt(name));
   return match;
 }
 
@@ -92,20 +93,16 @@ Component* SceneLookup::ComponentOf(const GameObject& object, const TypeInfo& ty
 
 const TypeInfo* SceneLookup::TypeOf(const Component& component) { return Registry::Find(component.typeName()); }
 
+void* SceneLookup::ViewAs(Component& component, const TypeInfo& type, const TypeInfo* owner) {
+  // A member declared on a base class takes that class's view of the object.
+  return owner && owner->cast ? owner->cast(&component) : type.cast(&component);
+}
+
 bool SceneLookup::FindField(Component& component, const std::string& name, const FieldInfo** field, void** self) {
   const TypeInfo* type = TypeOf(component);
   const TypeInfo* owner = nullptr;
   if (!type || !(*field = type->FindField(name, &owner))) return false;
-  // A member declared on a base class takes that class's view of the object.
-  *self = owner && owner->cast ? owner->cast(&component) : type->cast(&component);
-  return true;
-}
-
-bool SceneLookup::FindOp(Component& component, const std::string& name, const OpInfo** op, void** self) {
-  const TypeInfo* type = TypeOf(component);
-  const TypeInfo* owner = nullptr;
-  if (!type || !(*op = type->FindOp(name, &owner))) return false;
-  *self = owner && owner->cast ? owner->cast(&component) : type->cast(&component);
+  *self = ViewAs(component, *type, owner);
   return true;
 }
 

@@ -28,7 +28,9 @@ class SceneLookup {
   // The registered field `name` of the component (through its base types) and the pointer its
   // accessors take; false when it has none.
   static bool FindField(Component& component, const std::string& name, const FieldInfo** field, void** self);
-  static bool FindOp(Component& component, const std::string& name, const OpInfo** op, void** self);
+  // The pointer that the accessors of a member of `type` declared on `owner` (one of its base
+  // types, or null for `type` itself) take.
+  static void* ViewAs(Component& component, const TypeInfo& type, const TypeInfo* owner);
   static std::vector<GameObject*> AllObjects();
 };
 

@@ -5,6 +5,7 @@
 
 #include "app/ScenarioHooks.h"
 #include "platform/runtime/Random.h"
+#include "platform/runtime/TextExcerpt.h"
 #include "platform/runtime/ValueTraits.h"
 #include "platform/store/Prefs.h"
 
@@ -32,7 +33,7 @@ void Pref(ScenarioArgs& a) {
   if (type == "int")
     Prefs::SetInt(key, static_cast<int>(a.Integer("a whole number", INT32_MIN, INT32_MAX)));
   else if (type == "float")
-    Prefs::SetFloat(key, static_cast<float>(a.Number("a number")));
+    Prefs::SetFloat(key, a.Float("a number"));
   else if (type == "string")
     Prefs::SetString(key, a.Word("a TEXT"));
   else
@@ -108,7 +109,7 @@ ClockTime ParseClock(const std::string& text) {
   const int n = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &t.year, &t.month, &t.day, &t.hour, &t.minute,
                             &t.second, &used);
   if (n != 6 || used != static_cast<int>(text.size()) || text.size() != 19 || !ValidDate(t))
-    Malformed("clock needs YYYY-MM-DDTHH:MM:SS or +SECONDS, got " + text);
+    Malformed("clock needs YYYY-MM-DDTHH:MM:SS or +SECONDS, got " + Excerpt(text));
   return t;
 }
 
@@ -119,7 +120,7 @@ void Clock(ScenarioArgs& a) {
     double seconds = 0;
     std::string error;
     if (!ParseNumber(word.substr(1), seconds, &error) || !(seconds >= 0) || !std::isfinite(seconds))
-      Malformed("clock needs +SECONDS with SECONDS >= 0, got " + word);
+      Malformed("clock needs +SECONDS with SECONDS >= 0, got " + Excerpt(word));
     a.End();
     return Available(Hooks().clockAdvance, "clock +SECONDS")(seconds);
   }

@@ -219,6 +219,7 @@ void AudioManager::Describe(TypeBuilder<AudioManager>& b) {
   b.Field("menuPanel", &A::menuPanel);
   b.Field("settingsButton", &A::settingsButton);
   b.Op("PlaySound", static_cast<void (A::*)(const std::string&)>(&A::PlaySound));
+  b.Op("PlaySound", static_cast<void (A::*)(const std::string&, float)>(&A::PlaySound));
   b.Op("PlayVictorySound", &A::PlayVictorySound);
   b.Op("StopSound", &A::StopSound);
   b.Op("IsPlaying", &A::IsPlaying);

@@ -78,6 +78,11 @@ class Event<void(Args...)> {
     for (auto& e : entries_) e.removed = true;
     Purge();
   }
+  // Back to the state at program start: no subscriptions, no raises counted.
+  void Reset() {
+    Clear();
+    raiseCount_ = 0;
+  }
 
  private:
   struct Entry {

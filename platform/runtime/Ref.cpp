@@ -6,10 +6,13 @@
 #include <cstdlib>
 
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Registry.h"
 
 namespace hs {
 
 namespace {
+
+NullReferenceHandler g_handler = nullptr;
 
 std::string Demangle(const char* name) {
   int status = 0;
@@ -21,11 +24,17 @@ std::string Demangle(const char* name) {
 
 }  // namespace
 
-void FailNullReference(const char* typeName) {
-  const std::string message =
-      "null reference: a Ref<" + Demangle(typeName) + "> was used while its target is unset or destroyed";
+void SetNullReferenceHandler(NullReferenceHandler handler) { g_handler = handler; }
+
+void FailNullReference(const void* ref, const char* typeName) {
+  const std::string type = "Ref<" + Demangle(typeName) + ">";
+  const std::string field = Registry::NameOfHandle(ref);
+  const std::string message = field.empty()
+                                  ? "null reference: a " + type + " was used while its target is unset or destroyed"
+                                  : "null reference: " + field + " (a " + type + ") is unset or destroyed";
   Log::SetEcho(false);
   Log::Error(message);
+  if (g_handler) g_handler(message);
   std::fprintf(stderr, "hotslice: %s\n", message.c_str());
   std::fflush(stderr);
   std::abort();

@@ -7,7 +7,13 @@
 
 namespace hs {
 
-[[noreturn]] void FailNullReference(const char* typeName);
+// Stops the program on the use of a null handle at `ref`, with a message naming the registered
+// field that holds it when there is one ("RunnerProbe.target of Probe").
+[[noreturn]] void FailNullReference(const void* ref, const char* typeName);
+// Called with that message before the program stops; a handler may end the program its own way
+// (the scenario runner names the line). Null restores the default: the message on stderr.
+using NullReferenceHandler = void (*)(const std::string& message);
+void SetNullReferenceHandler(NullReferenceHandler handler);
 
 // A handle to a scene object or component that reads as null once its target is destroyed.
 template <class T>
@@ -27,12 +33,15 @@ class Ref {
   // Using a null handle stops the program with a message instead of undefined behaviour.
   T* operator->() const {
     T* p = get();
-    if (!p) FailNullReference(typeid(T).name());
+    if (!p) FailNullReference(this, typeid(T).name());
     return p;
   }
   T& operator*() const { return *operator->(); }
 
   bool operator==(const Ref& o) const { return get() == o.get(); }
+  // Both pointer forms: with only the const one, comparing with a T* would tie with the built-in
+  // pointer comparison through operator T*.
+  bool operator==(T* p) const { return get() == p; }
   bool operator==(const T* p) const { return get() == p; }
   bool operator==(std::nullptr_t) const { return get() == nullptr; }
 

@@ -20,6 +20,11 @@ struct FieldInfo {
   std::function<Value(void* self)> get;
   // Empty for read-only fields.
   std::function<bool(void* self, const Value& v, std::string* error)> set;
+  // Static fields: puts back the value the field held when its class registered.
+  std::function<void()> reset;
+  // Fields that hold handles (a Ref, a list of them, a record with some): whether the handle at
+  // `ref` is in this field, and where within it ("", "[2]", ".marker"), for null-use messages.
+  std::function<bool(void* self, const void* ref, std::string* where)> locate;
 };
 
 struct OpInfo {
@@ -34,6 +39,8 @@ struct EventInfo {
   int arity = 0;  // literal arguments; sender and empty-argument parameters are filled in
   std::function<uint64_t()> count;
   std::function<bool(const std::vector<Value>& args, std::string* error)> raise;
+  // Drops every subscription and the raise count, as at program start.
+  std::function<void()> reset;
 };
 
 // What the registry knows of one class: its fields, operations and events under the names the
@@ -53,8 +60,16 @@ class TypeInfo {
   // Looks through the base chain too; `owner` receives the type that declares the member.
   const FieldInfo* FindField(const std::string& n, const TypeInfo** owner = nullptr) const;
   const OpInfo* FindOp(const std::string& n, const TypeInfo** owner = nullptr) const;
+  // An operation may be registered once per argument count: this picks the one taking
+  // `argCount` literal arguments, or null when there is none of that count.
+  const OpInfo* FindCall(const std::string& n, int argCount, const TypeInfo** owner = nullptr) const;
+  // The argument counts of the operations named `n`, for messages: "1", "1 or 2".
+  std::string ArgCounts(const std::string& n) const;
   const EventInfo* FindEvent(const std::string& n) const;
 };
+
+// Adds an operation, refusing (with a log line) a second one of the same name and argument count.
+void AddOpInfo(TypeInfo& type, OpInfo op);
 
 namespace detail {
 template <class A>
@@ -96,6 +111,52 @@ bool ConvertArgs(const std::vector<Value>& in, std::tuple<Bare<A>...>& out, std:
   }
   return ok;
 }
+// Finds a handle by address inside a field's value; kHolds is false for types that hold none.
+template <class M>
+struct HandleLocator {
+  static constexpr bool kHolds = false;
+};
+template <class X>
+struct HandleLocator<Ref<X>> {
+  static constexpr bool kHolds = true;
+  static bool Find(const Ref<X>& r, const void* ref, std::string* where) {
+    if (static_cast<const void*>(&r) != ref) return false;
+    where->clear();
+    return true;
+  }
+};
+template <class E, class List>
+bool FindInList(const List& xs, const void* ref, std::string* where) {
+  for (size_t i = 0; i < xs.size(); ++i)
+    if (HandleLocator<E>::Find(xs[i], ref, where)) {
+      *where = "[" + std::to_string(i) + "]" + *where;
+      return true;
+    }
+  return false;
+}
+template <class E>
+struct HandleLocator<std::vector<E>> {
+  static constexpr bool kHolds = HandleLocator<E>::kHolds;
+  static bool Find(const std::vector<E>& xs, const void* ref, std::string* where) {
+    return FindInList<E>(xs, ref, where);
+  }
+};
+template <class E, size_t N>
+struct HandleLocator<std::array<E, N>> {
+  static constexpr bool kHolds = HandleLocator<E>::kHolds;
+  static bool Find(const std::array<E, N>& xs, const void* ref, std::string* where) {
+    return FindInList<E>(xs, ref, where);
+  }
+};
+bool FindInRecord(const TypeInfo* type, void* self, const void* ref, std::string* where);
+template <RecordType R>
+struct HandleLocator<R> {
+  static constexpr bool kHolds = true;
+  static bool Find(const R& r, const void* ref, std::string* where) {
+    return FindInRecord(RecordInfoOf<R>(), const_cast<R*>(&r), ref, where);
+  }
+};
+
 template <class R, class F>
 void StoreResult(F&& f, Value* result) {
   if constexpr (std::is_void_v<R>) {
@@ -123,6 +184,10 @@ class TypeBuilder {
       f.set = [member](void* self, const Value& v, std::string* e) {
         return ValueTraits<M>::From(v, static_cast<T*>(self)->*member, e);
       };
+    if constexpr (detail::HandleLocator<std::remove_const_t<M>>::kHolds)
+      f.locate = [member](void* self, const void* ref, std::string* where) {
+        return detail::HandleLocator<std::remove_const_t<M>>::Find(static_cast<T*>(self)->*member, ref, where);
+      };
     info_.fields.push_back(std::move(f));
     return *this;
   }
@@ -134,6 +199,12 @@ class TypeBuilder {
     f.get = [staticField](void*) { return ValueTraits<std::remove_const_t<M>>::To(*staticField); };
     if constexpr (!RecordType<M> && !std::is_const_v<M>)
       f.set = [staticField](void*, const Value& v, std::string* e) { return ValueTraits<M>::From(v, *staticField, e); };
+    if constexpr (!std::is_const_v<M> && std::is_copy_assignable_v<M>)
+      f.reset = [staticField, initial = *staticField] { *staticField = initial; };
+    if constexpr (detail::HandleLocator<std::remove_const_t<M>>::kHolds)
+      f.locate = [staticField](void*, const void* ref, std::string* where) {
+        return detail::HandleLocator<std::remove_const_t<M>>::Find(*staticField, ref, where);
+      };
     info_.fields.push_back(std::move(f));
     return *this;
   }
@@ -182,6 +253,7 @@ class TypeBuilder {
       std::apply([&ev](auto&... x) { ev.Raise(x...); }, t);
       return true;
     };
+    e.reset = [&ev] { ev.Reset(); };
     info_.events.push_back(std::move(e));
     return *this;
   }
@@ -202,7 +274,7 @@ class TypeBuilder {
       detail::StoreResult<R>([&] { return std::apply([&](auto&... x) { return f(self, x...); }, t); }, result);
       return true;
     };
-    info_.ops.push_back(std::move(op));
+    AddOpInfo(info_, std::move(op));
     return *this;
   }
   TypeInfo& info_;
@@ -213,6 +285,15 @@ class Registry {
  public:
   static const TypeInfo* Find(const std::string& name);
   static std::vector<const TypeInfo*> All();
+
+  // Puts every registered static field back to the value it held when its class registered,
+  // and empties every registered event (subscriptions and raise count): the game's static state
+  // as at program start. For a fresh start between tests or runs, with no scene loaded.
+  static void ResetStatics();
+  // The registered field that holds the handle at `ref`, for messages: "Type.field" for a
+  // static one, "Type.field[2] of Object" for one of a live component; empty when no
+  // registered field holds it.
+  static std::string NameOfHandle(const void* ref);
 
   // Registers component class T (which has `static void Describe(TypeBuilder<T>&)`) once.
   template <class T>

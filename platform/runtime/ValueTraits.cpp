@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 #include <map>
 
 namespace hs {
@@ -29,7 +31,7 @@ bool ParseList(const std::string& text, std::vector<double>& out, std::string* e
   for (;;) {
     const size_t comma = body.find(',', begin);
     double d = 0;
-    if (!ParseNumber(Trim(body.substr(begin, comma - begin)), d, error)) return false;
+    if (!ParseNumber(Trim(body.substr(begin, comma - begin)), d, error) || !FitsFloat(d, error)) return false;
     out.push_back(d);
     if (comma == std::string::npos) return true;
     begin = comma + 1;
@@ -50,11 +52,11 @@ const std::map<std::string, Color>& NamedColors() {
 bool ParseBool(const std::string& text, bool& out, std::string* error) {
   if (text == "true") return out = true, true;
   if (text == "false") return out = false, true;
-  return Fail(error, "expected true or false, got \"" + text + "\"");
+  return Fail(error, "expected true or false, got \"" + Excerpt(text) + "\"");
 }
 
 bool ParseNumber(const std::string& text, double& out, std::string* error) {
-  const std::string junk = "expected a number, got \"" + text + "\"";
+  const std::string junk = "expected a number, got \"" + Excerpt(text) + "\"";
   const char* begin = text.data();
   const char* end = begin + text.size();
   if (begin != end && *begin == '+') ++begin;
@@ -73,7 +75,7 @@ bool ParseNumber(const std::string& text, double& out, std::string* error) {
 bool ParseVector(const std::string& text, Vector3& out, std::string* error) {
   std::vector<double> parts;
   if (!ParseList(text, parts, error)) return false;
-  if (parts.size() != 3) return Fail(error, "expected a vector x,y,z, got \"" + text + "\"");
+  if (parts.size() != 3) return Fail(error, "expected a vector x,y,z, got \"" + Excerpt(text) + "\"");
   out = Vector3(static_cast<float>(parts[0]), static_cast<float>(parts[1]), static_cast<float>(parts[2]));
   return true;
 }
@@ -83,10 +85,22 @@ bool ParseColor(const std::string& text, Color& out, std::string* error) {
   std::vector<double> parts;
   if (!ParseList(text, parts, error)) return false;
   if (parts.size() != 3 && parts.size() != 4)
-    return Fail(error, "expected a colour r,g,b,a or r,g,b, got \"" + text + "\"");
+    return Fail(error, "expected a colour r,g,b,a or r,g,b, got \"" + Excerpt(text) + "\"");
   out = Color(static_cast<float>(parts[0]), static_cast<float>(parts[1]), static_cast<float>(parts[2]),
               parts.size() == 4 ? static_cast<float>(parts[3]) : 1.f);
   return true;
+}
+
+bool FitsWhole(double d, double lowest, double pastHighest, std::string* error) {
+  if (d == std::trunc(d) && d >= lowest && d < pastHighest) return true;
+  char range[80];
+  std::snprintf(range, sizeof range, "%.0f..%.0f", lowest, pastHighest - 1);
+  return Fail(error, Value::Number(d).ToString() + " is not a whole number in " + range);
+}
+
+bool FitsFloat(double d, std::string* error) {
+  if (std::fabs(d) <= std::numeric_limits<float>::max()) return true;
+  return Fail(error, Value::Number(d).ToString() + " is beyond the range of a float");
 }
 
 GameObject* AsGameObject(Object* o) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/TextExcerpt.h"
 #include "platform/runtime/Value.h"
 
 namespace hs {
@@ -44,10 +47,29 @@ struct ValueTraits<bool> {
   static bool From(const Value& v, bool& out, std::string* err) {
     if (v.kind() == Value::Kind::Bool) return out = v.asBool(), true;
     if (v.kind() == Value::Kind::Text) return ParseBool(v.asText(), out, err);
-    if (err) *err = "expected true or false, got " + v.ToString();
+    if (err) *err = "expected true or false, got " + Excerpt(v.ToString());
     return false;
   }
 };
+
+// Whether `d` is a value of T: for whole-number types a whole number within T's range, for
+// float a number within float's range. Otherwise false with a message naming the range.
+bool FitsWhole(double d, double lowest, double pastHighest, std::string* error);
+bool FitsFloat(double d, std::string* error);
+template <class T>
+bool Fits(double d, std::string* error) {
+  if constexpr (std::is_enum_v<T>) {
+    return Fits<std::underlying_type_t<T>>(d, error);
+  } else if constexpr (std::is_integral_v<T>) {
+    // [lowest, 2^digits): both bounds are exact in a double, unlike the highest value itself.
+    const double past = std::ldexp(1.0, std::numeric_limits<T>::digits);
+    return FitsWhole(d, std::is_signed_v<T> ? -past : 0.0, past, error);
+  } else if constexpr (std::is_same_v<T, float>) {
+    return FitsFloat(d, error);
+  } else {
+    return true;
+  }
+}
 
 template <class T>
 struct ValueTraits<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<T>>> {
@@ -59,9 +81,10 @@ struct ValueTraits<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v
     else if (v.kind() == Value::Kind::Text) {
       if (!ParseNumber(v.asText(), d, err)) return false;
     } else {
-      if (err) *err = "expected a number, got " + v.ToString();
+      if (err) *err = "expected a number, got " + Excerpt(v.ToString());
       return false;
     }
+    if (!Fits<T>(d, err)) return false;
     out = static_cast<T>(d);
     return true;
   }
@@ -82,7 +105,7 @@ struct ValueTraits<Vector3> {
   static bool From(const Value& v, Vector3& out, std::string* err) {
     if (v.kind() == Value::Kind::Vector) return out = v.asVector(), true;
     if (v.kind() == Value::Kind::Text) return ParseVector(v.asText(), out, err);
-    if (err) *err = "expected a vector x,y,z, got " + v.ToString();
+    if (err) *err = "expected a vector x,y,z, got " + Excerpt(v.ToString());
     return false;
   }
 };
@@ -115,7 +138,7 @@ struct ValueTraits<Color> {
   static bool From(const Value& v, Color& out, std::string* err) {
     if (v.kind() == Value::Kind::Color) return out = v.asColor(), true;
     if (v.kind() == Value::Kind::Text) return ParseColor(v.asText(), out, err);
-    if (err) *err = "expected a colour r,g,b,a, got " + v.ToString();
+    if (err) *err = "expected a colour r,g,b,a, got " + Excerpt(v.ToString());
     return false;
   }
 };
@@ -126,7 +149,7 @@ bool ObjectFrom(const Value& v, X*& out, std::string* err) {
   if (v.isNull() || (v.kind() == Value::Kind::Text && (v.asText() == "null" || v.asText() == "none")))
     return out = nullptr, true;
   if (v.kind() != Value::Kind::Object) {
-    if (err) *err = "expected an object reference, got " + v.ToString();
+    if (err) *err = "expected an object reference, got " + Excerpt(v.ToString());
     return false;
   }
   Object* o = v.asObject();
@@ -139,7 +162,7 @@ bool ObjectFrom(const Value& v, X*& out, std::string* err) {
   } else if constexpr (std::is_same_v<X, GameObject>) {
     if ((out = AsGameObject(o))) return true;
   }
-  if (err) *err = "the object " + v.ToString() + " is not of the wanted type";
+  if (err) *err = "the object " + Excerpt(v.ToString()) + " is not of the wanted type";
   return false;
 }
 
@@ -170,7 +193,7 @@ struct ValueTraits<std::vector<E>> {
   }
   static bool From(const Value& v, std::vector<E>& out, std::string* err) {
     if (v.kind() != Value::Kind::List) {
-      if (err) *err = "expected a list, got " + v.ToString();
+      if (err) *err = "expected a list, got " + Excerpt(v.ToString());
       return false;
     }
     std::vector<E> result(v.items().size());
@@ -190,7 +213,7 @@ struct ValueTraits<std::array<E, N>> {
   }
   static bool From(const Value& v, std::array<E, N>& out, std::string* err) {
     if (v.kind() != Value::Kind::List || v.items().size() != N) {
-      if (err) *err = "expected a list of " + std::to_string(N) + ", got " + v.ToString();
+      if (err) *err = "expected a list of " + std::to_string(N) + ", got " + Excerpt(v.ToString());
       return false;
     }
     for (size_t i = 0; i < N; ++i)

@@ -1,9 +1,17 @@
 #include "scenes/runner/RunnerProbe.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "platform/runtime/Log.h"
 #include "platform/store/Prefs.h"
 
 namespace hs {
+namespace {
+
+int Saturated(long long n) { return static_cast<int>(std::clamp<long long>(n, INT_MIN, INT_MAX)); }
+
+}  // namespace
 
 int RunnerProbe::created = 0;
 Event<void()> RunnerProbe::OnPing;
@@ -34,7 +42,8 @@ void RunnerProbe::Describe(TypeBuilder<RunnerProbe>& b) {
       .Field("created", &RunnerProbe::created);
   b.EventField("OnPing", OnPing).EventField("OnReport", OnReport).EventField("OnSenderEvent", OnSenderEvent);
   b.Op("Bump", &RunnerProbe::Bump)
-      .Op("Add", &RunnerProbe::Add)
+      .Op("Add", static_cast<void (RunnerProbe::*)(int)>(&RunnerProbe::Add))
+      .Op("Add", static_cast<void (RunnerProbe::*)(int, int)>(&RunnerProbe::Add))
       .Op("Configure", &RunnerProbe::Configure)
       .Op("Twice", &RunnerProbe::Twice)
       .Op("Aim", &RunnerProbe::Aim)
@@ -62,6 +71,12 @@ void RunnerProbe::Awake() {
 void RunnerProbe::Start() { Log::Info("RunnerProbe started on " + name()); }
 
 void RunnerProbe::Update() { ++updates; }
+
+void RunnerProbe::Add(int n) { count = Saturated(static_cast<long long>(count) + n); }
+
+void RunnerProbe::Add(int n, int times) { count = Saturated(count + static_cast<long long>(n) * times); }
+
+int RunnerProbe::Twice(int n) const { return Saturated(2LL * n); }
 
 void RunnerProbe::Configure(std::string text, float newSpeed, bool newFlag) {
   label = std::move(text);

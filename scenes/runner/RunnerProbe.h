@@ -52,10 +52,13 @@ class RunnerProbe final : public Behaviour {
   void Start() override;
   void Update() override;
 
-  void Bump() { ++count; }
-  void Add(int n) { count += n; }
+  // Counting saturates at the int limits, as the game's counters do.
+  void Bump() { Add(1); }
+  void Add(int n);
+  // The same operation name with two arguments: adds n `times` times.
+  void Add(int n, int times);
   void Configure(std::string text, float newSpeed, bool newFlag);
-  int Twice(int n) const { return 2 * n; }
+  int Twice(int n) const;
   void Aim(GameObject* object) { target = object; }
   // Uses the target without a check, as game code does: a null target stops the game.
   std::string TargetName() const { return target->name(); }

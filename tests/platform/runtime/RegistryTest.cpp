@@ -25,8 +25,13 @@ class Dial : public Gauge {
   Color tint = Color::white;
   Ref<GameObject> target;
   std::vector<int> marks{1, 2};
+  std::vector<Ref<GameObject>> stops{nullptr, nullptr};
+  static inline Ref<GameObject> spare;
+  static inline std::string mood = "calm";
 
   int Add(int n) { return level += n; }
+  int Add(int n, int times) { return level += n * times; }
+  uint8_t notch = 0;
   void Reset() { level = 0; }
   static void Describe(TypeBuilder<Dial>& b) {
     b.Base<Gauge>()
@@ -37,7 +42,12 @@ class Dial : public Gauge {
         .Field("target", &Dial::target)
         .Field("marks", &Dial::marks)
         .Field("turns", &Dial::turns)
-        .Op("Add", &Dial::Add)
+        .Field("stops", &Dial::stops)
+        .Field("spare", &Dial::spare)
+        .Field("mood", &Dial::mood)
+        .Field("notch", &Dial::notch)
+        .Op("Add", static_cast<int (Dial::*)(int)>(&Dial::Add))
+        .Op("Add", static_cast<int (Dial::*)(int, int)>(&Dial::Add))
         .Op("Reset", &Dial::Reset)
         .EventField("OnTurned", OnTurned);
   }
@@ -120,6 +130,64 @@ TEST_F(RegistryTest, OperationsTakeLiteralArgumentsAndCheckTheirCount) {
   EXPECT_TRUE(result.isNull());
 }
 
+TEST_F(RegistryTest, OverloadsAreChosenByArgumentCount) {
+  const TypeInfo* owner = nullptr;
+  Value result;
+  std::string error;
+  const OpInfo* two = info->FindCall("Add", 2, &owner);
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(owner, info);
+  EXPECT_TRUE(two->call(self, {Value::Text("2"), Value::Text("5")}, &result, &error)) << error;
+  EXPECT_EQ(dial->level, 13);
+  EXPECT_TRUE(info->FindCall("Add", 1)->call(self, {Value::Text("1")}, &result, &error));
+  EXPECT_EQ(dial->level, 14);
+  EXPECT_EQ(info->FindCall("Add", 3), nullptr);
+  EXPECT_EQ(info->FindCall("scale", 0), nullptr) << "fields are not operations";
+  EXPECT_EQ(info->ArgCounts("Add"), "1 or 2");
+  EXPECT_EQ(info->ArgCounts("Reset"), "0");
+  TypeInfo copy;
+  copy.name = "Dial";
+  for (int i = 0; i < 2; ++i) AddOpInfo(copy, *two);
+  EXPECT_EQ(copy.ops.size(), 1u) << "one operation per name and argument count";
+  EXPECT_NE(Log::Joined().find("Dial.Add is registered twice with 2 argument(s)"), std::string::npos);
+}
+
+// A value that the field's type cannot hold is refused, never wrapped, truncated or made infinite.
+TEST_F(RegistryTest, NumbersOutsideTheFieldsTypeAreRefused) {
+  struct Case {
+    const char* field;
+    Value value;
+    const char* message;  // empty: accepted
+  };
+  const Case cases[] = {
+      {"level", Value::Text("2147483647"), ""},
+      {"level", Value::Text("-2147483648"), ""},
+      {"level", Value::Text("2147483648"), "2147483648 is not a whole number in -2147483648..2147483647"},
+      {"level", Value::Text("1e30"), "1e+30 is not a whole number in -2147483648..2147483647"},
+      {"level", Value::Text("1.5"), "1.5 is not a whole number in"},
+      {"level", Value::Number(-1e300), "is not a whole number in"},
+      {"notch", Value::Text("255"), ""},
+      {"notch", Value::Text("256"), "256 is not a whole number in 0..255"},
+      {"notch", Value::Text("-1"), "-1 is not a whole number in 0..255"},
+      {"scale", Value::Text("3.4e38"), ""},
+      {"scale", Value::Text("1e39"), "1e+39 is beyond the range of a float"},
+      {"offset", Value::Text("0,1e39,0"), "1e+39 is beyond the range of a float"},
+      {"tint", Value::Text("1,1,-1e40"), "-1e+40 is beyond the range of a float"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " = " + c.value.ToString());
+    dial->level = 7;
+    std::string error;
+    const bool ok = Set(c.field, c.value, &error);
+    EXPECT_EQ(ok, c.message[0] == '\0') << error;
+    if (ok) continue;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_EQ(dial->level, 7) << "a refused value changes nothing";
+  }
+  std::string error;
+  EXPECT_FALSE(info->FindCall("Add", 1)->call(self, {Value::Text("3e9")}, nullptr, &error)) << "arguments too";
+}
+
 TEST_F(RegistryTest, EventsRaiseWithTheSenderFilledInAndCount) {
   int got = -1;
   Dial::OnTurned.Subscribe(dial, [&](Object* sender, int n) { got = sender ? -2 : n; });
@@ -133,6 +201,44 @@ TEST_F(RegistryTest, EventsRaiseWithTheSenderFilledInAndCount) {
   EXPECT_FALSE(ev->raise({Value::Text("x")}, &error));
   EXPECT_EQ(ev->count(), before + 1);
   Dial::OnTurned.Clear();
+}
+
+// Registered statics go back to their values at registration and events lose subscribers and
+// counts; read-only and instance fields are left alone.
+TEST_F(RegistryTest, ResetStaticsRestoresTheStartingState) {
+  Dial::turns = 9;
+  Dial::mood = "grim";
+  Dial::spare = dial->gameObject();
+  int calls = 0;
+  Dial::OnTurned.Subscribe(nullptr, [&](Object*, int) { ++calls; });
+  Dial::OnTurned.Raise(nullptr, 1);
+  dial->level = 5;
+  Registry::ResetStatics();
+  EXPECT_EQ(Dial::turns, 0);
+  EXPECT_EQ(Dial::mood, "calm");
+  EXPECT_EQ(Dial::spare.get(), nullptr);
+  EXPECT_EQ(Dial::OnTurned.raiseCount(), 0u);
+  Dial::OnTurned.Raise(nullptr, 1);
+  EXPECT_EQ(calls, 1) << "the subscription is gone";
+  EXPECT_EQ(dial->level, 5);
+  Registry::ResetStatics();
+}
+
+TEST_F(RegistryTest, HandlesAreNamedByTheFieldThatHoldsThem) {
+  EXPECT_EQ(Registry::NameOfHandle(&dial->target), "Dial.target of Knob");
+  EXPECT_EQ(Registry::NameOfHandle(&dial->stops[1]), "Dial.stops[1] of Knob");
+  EXPECT_EQ(Registry::NameOfHandle(&Dial::spare), "Dial.spare");
+  const Ref<GameObject> local;
+  EXPECT_EQ(Registry::NameOfHandle(&local), "");
+}
+
+using RegistryDeathTest = RegistryTest;
+
+TEST_F(RegistryDeathTest, UsingANullHandleStopsWithTheFieldsName) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(dial->target->name(), "null reference: Dial.target of Knob \\(a Ref<hs::GameObject>\\) is unset");
+  const Ref<GameObject> local;
+  EXPECT_DEATH(local->name(), "null reference: a Ref<hs::GameObject> was used while its target is unset");
 }
 
 TEST(ValueText, EachKindHasItsScenarioForm) {
