@@ -18,12 +18,26 @@ namespace hs {
 namespace {
 
 // Caps each body's speed after the solver and before positions are integrated, so that a capped
-// body never moves faster than its cap.
+// body never moves faster than its cap. Bullet walks every collision object of the world for
+// bounds and kinematic motion each step; only bodies move by themselves here (our own static
+// objects get their bounds when they are moved), so these walks keep to the bodies.
 class CappedDynamicsWorld final : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+  void updateAabbs() override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+      if (m_nonStaticRigidBodies[i]->isActive()) updateSingleAabb(m_nonStaticRigidBodies[i]);
+  }
+
  protected:
+  void saveKinematicState(btScalar dt) override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* body = m_nonStaticRigidBodies[i];
+      if (body->isKinematicObject() && body->getActivationState() != ISLAND_SLEEPING) body->saveKinematicState(dt);
+    }
+  }
+
   void integrateTransforms(btScalar dt) override {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
       btRigidBody* body = m_nonStaticRigidBodies[i];
