@@ -5,7 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshSource.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "scenes/city/FlatMaterial.h"
@@ -66,6 +69,37 @@ Group& GroupFor(std::map<std::string, Group>& groups, const CityLayout& city, co
   return groups.try_emplace(key, std::move(g)).first->second;
 }
 
+// The navigation area of a kind of ground: people walk footpaths, parks and grass, police cars
+// drive the roads.
+int NavArea(Ground ground) {
+  switch (ground) {
+    case Ground::Footpath:
+      return hs::NavMesh::kFootpath;
+    case Ground::Grass:
+      return hs::NavMesh::kGrass;
+    case Ground::Park:
+      return hs::NavMesh::kPark;
+    default:
+      return hs::NavMesh::kRoad;
+  }
+}
+
+void AddNavSource(hs::GameObject* object, int area) { object->AddComponent<hs::NavMeshSource>()->SetArea(area); }
+
+// One navigation source per ground patch, its top face as two triangles: a source's area covers
+// the hull of its geometry, so a source may hold only one convex piece of ground.
+void AddNavPatches(hs::Transform* root, const CityLayout& city) {
+  hs::Transform* parent = hs::GameObject::Create("NavigationAreas", root)->transform();
+  for (size_t i = 0; i < city.patches.size(); ++i) {
+    const CityRect& r = city.patches[i].rect;
+    hs::GameObject* piece = hs::GameObject::Create("NavArea_" + std::to_string(i), parent);
+    auto* source = piece->AddComponent<hs::NavMeshSource>();
+    source->SetArea(NavArea(city.patches[i].ground));
+    // Counter-clockwise seen from above in this frame: walkable side up.
+    source->SetTriangles({{r.x0, 0, r.z0}, {r.x0, 0, r.z1}, {r.x1, 0, r.z1}, {r.x1, 0, r.z0}}, {0, 1, 2, 0, 2, 3});
+  }
+}
+
 // Adds `rect` as ground boxes of at most kMaxTile a side, in equal tiles.
 void AddGroundTiles(MeshBatch& batch, const CityRect& rect) {
   const int columns = static_cast<int>(std::ceil(rect.width() / kMaxTile));
@@ -104,6 +138,7 @@ CityGroundBuilder::Result CityGroundBuilder::Build(hs::Scene& scene, const CityL
     object->SetTag(g.tag);
     object->SetLayer(g.layer);
   }
+  AddNavPatches(root, city);
   std::map<int, MeshBatch> buildings;
   for (const auto& b : city.buildings)
     buildings[b.block].AddBox(b.rect.center(b.height / 2), {b.rect.width(), b.height, b.rect.depth()});
@@ -111,10 +146,16 @@ CityGroundBuilder::Result CityGroundBuilder::Build(hs::Scene& scene, const CityL
                                                    FlatMaterial::Make("FacadeStone", {0.7f, 0.68f, 0.62f}),
                                                    FlatMaterial::Make("FacadeGlass", {0.4f, 0.52f, 0.62f})};
   for (const auto& [block, batch] : buildings)
-    batch.BuildObject(root, "Buildings_" + BlockName(city, block), facades[block % 3], true);
+    AddNavSource(batch.BuildObject(root, "Buildings_" + BlockName(city, block), facades[block % 3], true),
+                 hs::NavMesh::kNotWalkable);
   MeshBatch water;
   water.AddBox(city.water.center(kWaterThickness / 2), {city.water.width(), kWaterThickness, city.water.depth()});
   result.water = water.BuildObject(root, "Water", FlatMaterial::Make("Water", {0.2f, 0.45f, 0.75f, 0.85f}), false);
+  // The pond has no collider; its own triangles cut it out of the walkable park.
+  const std::shared_ptr<hs::Mesh> pond = water.BuildMesh("WaterArea");
+  auto* pondSource = result.water->AddComponent<hs::NavMeshSource>();
+  pondSource->SetArea(hs::NavMesh::kNotWalkable);
+  pondSource->SetTriangles(pond->vertices(), pond->triangles());
   return result;
 }
 

@@ -1,9 +1,228 @@
 #include "scenes/city/CityTrafficBuilder.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/math/Quaternion.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "platform/services/carkit/CarController.h"
+#include "platform/services/carkit/WaypointCircuit.h"
+#include "platform/services/carkit/WaypointProgressTracker.h"
+#include "platform/ui/Text.h"
 #include "scenes/city/CityBuild.h"
+#include "scenes/city/ClosedPath.h"
+#include "scenes/city/TrafficArt.h"
+#include "scenes/city/UiFactory.h"
+#include "traffic/IndividualLightController.h"
+#include "traffic/PlayerNavigation.h"
+#include "traffic/PlayerNavigationPedestrian.h"
+#include "traffic/TrafficCollider.h"
+#include "traffic/TrafficController.h"
+#include "traffic/TrafficLevelOfDetail.h"
+#include "traffic/TrafficPopulation.h"
 
 namespace scenes {
+namespace {
 
-CityTrafficBuilder::Result CityTrafficBuilder::Build(hs::Scene&, CityBuild&) { return {}; }
+// Cars keep at least this much lane each, so even a crowded city starts without overlaps.
+constexpr float kCarRoom = 7.f;
+// Cars start this far past a loop's corner, on a straight.
+constexpr float kCarStartOffset = 20.f;
+// Footpath rings: one person per this many metres before the next ring is opened, and at most
+// one per the second figure.
+constexpr float kWalkerSpread = 20.f;
+constexpr float kWalkerRoom = 2.f;
+constexpr float kWaypointStep = 40.f;
+constexpr float kParkMargin = 6.f;
+
+// Spreads `count` items over slots of the given lengths, one per `room` metres at most, filling
+// the least crowded slot first. Returns the count per slot (fewer in all when there is no room).
+std::vector<int> Spread(const std::vector<float>& lengths, int count, float room) {
+  std::vector<int> counts(lengths.size(), 0);
+  for (int n = 0; n < count; ++n) {
+    int best = -1;
+    for (size_t i = 0; i < lengths.size(); ++i) {
+      if (static_cast<float>(counts[i] + 1) * room > lengths[i]) continue;
+      if (best < 0 || (counts[i] + 1) / lengths[i] < (counts[static_cast<size_t>(best)] + 1) / lengths[best]) best = i;
+    }
+    if (best < 0) break;
+    ++counts[static_cast<size_t>(best)];
+  }
+  return counts;
+}
+
+// The other lane of a car loop: the loop's rectangle mirrored across its street centre lines.
+ClosedPath OtherLane(const CityLayout::Loop& loop, float lane) {
+  return ClosedPath::AroundRect(loop.rect.Inset(loop.clockwise ? -lane : lane), loop.clockwise, kWaypointStep);
+}
+
+hs::GameObject* Group(hs::Scene& scene, const std::string& name) { return scene.CreateGameObject(name); }
+
+}  // namespace
+
+CityTrafficBuilder::Result CityTrafficBuilder::Build(hs::Scene& scene, CityBuild& city) {
+  Result r;
+  // A car's sensor sees other cars' bodies, never their sensors: two cars never hold each other.
+  hs::Physics::IgnoreLayerCollision(TrafficArt::kSensorLayer, TrafficArt::kSensorLayer);
+  const TrafficArt art;
+  hs::GameObject* controller = Group(scene, "TrafficController");
+  r.controller = controller->AddComponent<game::TrafficController>();
+  // The phase timer is kept up to date but not shown to the player.
+  hs::Text* timer = UiFactory::Label(city.ui.canvas->transform(), "TrafficTimer", UiFactory::At(1, 1, -8, -8, 160, 30),
+                                     "Time: 0", 18);
+  timer->SetEnabled(false);
+  r.controller->time = timer;
+  AddJunctions(scene, city, art, r);
+  AddCars(scene, city, art, r);
+  AddWalkers(scene, city, art, r);
+  AddWanderers(scene, city, art, r);
+  auto* detail = controller->AddComponent<game::TrafficLevelOfDetail>();
+  for (hs::GameObject* car : r.cars) detail->cars.emplace_back(car->GetComponent<hs::CarController>());
+  return r;
+}
+
+void CityTrafficBuilder::AddJunctions(hs::Scene& scene, const CityBuild& city, const TrafficArt& art, Result& r) {
+  hs::Transform* lines = Group(scene, "StopLines")->transform();
+  hs::Transform* lights = Group(scene, "TrafficLights")->transform();
+  int index = 0;
+  for (const CityLayout::StopLine& line : city.layout->stopLines) {
+    const std::string k = std::to_string(line.category);
+    hs::GameObject* trigger = hs::GameObject::Create(line.name, lines);
+    trigger->SetTag("Cat" + k + "Col");
+    trigger->transform()->SetPositionAndRotation(line.position + hs::Vector3(0, line.size.y / 2, 0),
+                                                 hs::Quaternion::Euler(0, CityLayout::YawOf(line.direction), 0));
+    auto* volume = trigger->AddComponent<hs::BoxCollider>();
+    volume->SetIsTrigger(true);
+    volume->SetSize(line.size);
+    r.stopLines.push_back(trigger->AddComponent<game::TrafficCollider>());
+    r.lights.push_back(art.LightHead(lights, "TrafficLight_" + std::to_string(index++), line.lightSpot.position,
+                                     line.lightSpot.yaw, line.category));
+  }
+}
+
+void CityTrafficBuilder::AddCars(hs::Scene& scene, const CityBuild& city, const TrafficArt& art, Result& r) {
+  const CityLayout& layout = *city.layout;
+  std::vector<ClosedPath> lanes;
+  for (const CityLayout::Loop& loop : layout.carLoops) lanes.emplace_back(loop.waypoints);
+  for (const CityLayout::Loop& loop : layout.carLoops) lanes.push_back(OtherLane(loop, layout.roadWidth / 4));
+  std::vector<float> lengths;
+  for (const ClosedPath& lane : lanes) lengths.push_back(lane.length());
+  const std::vector<int> counts = Spread(lengths, game::TrafficPopulation::Scale(kCars), kCarRoom);
+  hs::Transform* parent = Group(scene, "AICars")->transform();
+  int paint = 0;
+  for (size_t i = 0; i < lanes.size(); ++i) {
+    const ClosedPath& lane = lanes[i];
+    for (int c = 0; c < counts[i]; ++c) {
+      const float at = kCarStartOffset + lane.length() * static_cast<float>(c) / static_cast<float>(counts[i]);
+      const hs::Vector3 start = lane.PointAt(at) + hs::Vector3(0, TrafficArt::kCarRideHeight, 0);
+      const std::string name = "AICar_" + std::to_string(r.cars.size());
+      // Each car's route starts where the car does, so restarting it sends the car on from its start.
+      hs::GameObject* car = art.Car(parent, name, start, CityLayout::YawOf(lane.DirectionAt(at)), paint++);
+      auto* route = car->AddComponent<hs::WaypointCircuit>();
+      route->SetPoints(lane.StartingAt(at));
+      car->GetComponent<hs::WaypointProgressTracker>()->SetCircuit(route);
+      r.cars.push_back(car);
+    }
+  }
+}
+
+void CityTrafficBuilder::AddWalkers(hs::Scene& scene, const CityBuild& city, const TrafficArt& art, Result& r) {
+  const CityLayout& layout = *city.layout;
+  // The authored walks first, then the footpath rings of the other blocks for larger crowds.
+  std::vector<ClosedPath> rings;
+  std::vector<const CityLayout::Block*> used;
+  for (const CityLayout::Loop& loop : layout.walkLoops) {
+    if (loop.waypoints.empty()) continue;
+    rings.emplace_back(loop.waypoints);
+    used.push_back(layout.BlockAt(loop.col, loop.row));
+  }
+  for (const CityLayout::Block& b : layout.blocks)
+    if (std::find(used.begin(), used.end(), &b) == used.end())
+      rings.push_back(ClosedPath::AroundRect(b.outer.Inset(layout.footpathWidth / 2), false, kWaypointStep));
+  const int total = game::TrafficPopulation::Scale(kWalkers);
+  // The first rings take people at a comfortable spacing before a further ring opens.
+  std::vector<int> counts(rings.size(), 0);
+  int left = total;
+  for (size_t i = 0; i < rings.size() && left > 0; ++i) {
+    counts[i] = std::min(left, static_cast<int>(rings[i].length() / kWalkerSpread));
+    left -= counts[i];
+  }
+  if (left > 0) {
+    std::vector<float> lengths;
+    for (size_t i = 0; i < rings.size(); ++i) lengths.push_back(rings[i].length() - counts[i] * kWalkerRoom);
+    const std::vector<int> more = Spread(lengths, left, kWalkerRoom);
+    for (size_t i = 0; i < rings.size(); ++i) counts[i] += more[i];
+  }
+  hs::Transform* waypoints = Group(scene, "PedestrianWaypoints")->transform();
+  hs::Transform* people = Group(scene, "Pedestrians")->transform();
+  for (size_t i = 0; i < rings.size(); ++i) {
+    if (counts[i] == 0) continue;
+    std::vector<hs::GameObject*> points;
+    for (const hs::Vector3& p : rings[i].points()) {
+      hs::GameObject* point =
+          hs::GameObject::Create("Waypoint_" + std::to_string(i) + "_" + std::to_string(points.size()), waypoints);
+      point->transform()->SetPosition(p);
+      points.push_back(point);
+    }
+    const size_t n = points.size();
+    for (int c = 0; c < counts[i]; ++c) {
+      const float at = rings[i].length() * (static_cast<float>(c) + 0.5f) / static_cast<float>(counts[i]);
+      const int id = static_cast<int>(r.walkers.size());
+      hs::GameObject* person = art.Figure(people, "Pedestrian_" + std::to_string(id), rings[i].PointAt(at), id);
+      auto* agent = person->AddComponent<hs::NavMeshAgent>();
+      agent->SetSpeed(1.2f + 0.1f * static_cast<float>(id % 5));
+      agent->SetRadius(0.3f);
+      agent->SetHeight(1.8f);
+      agent->SetAcceleration(4.f);
+      agent->SetAngularSpeed(360.f);
+      agent->SetAreaMask(1 << hs::NavMesh::kFootpath);
+      auto* walk = person->AddComponent<game::PlayerNavigationPedestrian>();
+      // Every other person walks the ring the other way round; each starts at its next waypoint.
+      const bool reverse = id % 2 == 1;
+      const size_t next = rings[i].NextIndex(at);
+      for (size_t k = 0; k < n; ++k) {
+        const size_t forward = (next + k) % n;
+        const size_t backward = (next + n - 1 - k) % n;
+        walk->points.emplace_back(points[reverse ? backward : forward]);
+      }
+      r.walkers.push_back(person);
+    }
+  }
+}
+
+void CityTrafficBuilder::AddWanderers(hs::Scene& scene, const CityBuild& city, const TrafficArt& art, Result& r) {
+  const CityLayout& layout = *city.layout;
+  std::vector<CityRect> parks;
+  for (const CityLayout::Block& b : layout.blocks)
+    if (b.park >= 0) parks.push_back(b.inner.Inset(kParkMargin));
+  if (parks.empty()) return;
+  hs::Transform* people = Group(scene, "ParkVisitors")->transform();
+  const int total = game::TrafficPopulation::Scale(kWanderers);
+  for (int id = 0; id < total; ++id) {
+    const CityRect& park = parks[static_cast<size_t>(id) % parks.size()];
+    // A fixed scatter over the park that keeps out of the pond.
+    const int k = id / static_cast<int>(parks.size());
+    float x = park.x0 + park.width() * std::fmod(0.17f + 0.618f * static_cast<float>(k), 1.f);
+    const float z = park.z0 + park.depth() * std::fmod(0.31f + 0.382f * static_cast<float>(k) * 1.7f, 1.f);
+    if (layout.water.Inset(-2).Contains(x, z)) x = layout.water.x1 + 4;
+    hs::GameObject* person = art.Figure(people, "ParkVisitor_" + std::to_string(id), {x, 0, z}, id + 3);
+    person->SetTag("HumanAIForPark");
+    auto* agent = person->AddComponent<hs::NavMeshAgent>();
+    agent->SetSpeed(1.0f + 0.1f * static_cast<float>(id % 4));
+    agent->SetRadius(0.3f);
+    agent->SetHeight(1.8f);
+    agent->SetAcceleration(3.f);
+    agent->SetAngularSpeed(360.f);
+    agent->SetAreaMask(1 << hs::NavMesh::kPark);
+    person->AddComponent<game::PlayerNavigation>();
+    r.wanderers.push_back(person);
+  }
+}
 
 }  // namespace scenes

@@ -1,20 +1,50 @@
 #pragma once
+#include <vector>
 
 namespace hs {
+class GameObject;
 class Scene;
 }  // namespace hs
+
+namespace game {
+class IndividualLightController;
+class TrafficCollider;
+class TrafficController;
+}  // namespace game
 
 namespace scenes {
 
 struct CityBuild;
+class ClosedPath;
+class TrafficArt;
 
-// Adds the traffic lights, stop lines, AI cars, pedestrians and the navigation mesh to a city scene.
+// Adds the traffic to a city scene: the light clock, a light head and a stop-line trigger on
+// every junction approach, the AI cars on their lawful loops and the people on the footpaths and
+// in the parks, as many as the population setting asks for.
 class CityTrafficBuilder {
  public:
+  // At the authored population (factor 1).
+  static constexpr int kCars = 24;
+  static constexpr int kWalkers = 30;
+  static constexpr int kWanderers = 10;
+
   // What the other builders and the wiring need of it.
-  struct Result {};
+  struct Result {
+    game::TrafficController* controller = nullptr;
+    std::vector<game::TrafficCollider*> stopLines;
+    std::vector<game::IndividualLightController*> lights;
+    std::vector<hs::GameObject*> cars;
+    std::vector<hs::GameObject*> walkers;
+    std::vector<hs::GameObject*> wanderers;
+  };
 
   static Result Build(hs::Scene& scene, CityBuild& city);
+
+ private:
+  static void AddJunctions(hs::Scene& scene, const CityBuild& city, const TrafficArt& art, Result& r);
+  static void AddCars(hs::Scene& scene, const CityBuild& city, const TrafficArt& art, Result& r);
+  static void AddWalkers(hs::Scene& scene, const CityBuild& city, const TrafficArt& art, Result& r);
+  static void AddWanderers(hs::Scene& scene, const CityBuild& city, const TrafficArt& art, Result& r);
 };
 
 }  // namespace scenes
