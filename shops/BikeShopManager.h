@@ -1,19 +1,75 @@
 #pragma once
+#include <array>
+#include <memory>
+#include <string>
 
 #include "base/BikeShopManagerEvents.h"
 #include "base/GameNamespace.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Event.h"
+#include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
+#include "platform/runtime/Routine.h"
+
+namespace hs {
+class Button;
+class Collider;
+class Rigidbody;
+class Sprite;
+class Text;
+}  // namespace hs
 
 namespace game {
 
-// The bike shop.
+// The bike shop, on the object that carries the shop's trigger volume. While the bike is ridden
+// inside the volume it offers its open button; the open shop shows the display bike, the money
+// and three tabs (nitro, accelerator, brake), of which only the nitro tab sells: one charge per
+// press, paid with money, up to five held at once.
 class BikeShopManager : public Behaviour, public BikeShopManagerEvents {
   HS_COMPONENT(BikeShopManager)
 
  public:
+  static constexpr int kCategoryCount = 3;
+  // A purchase is refused once this many charges are held.
+  static constexpr int kMaximumNitro = 5;
+  static constexpr float kStatusSeconds = 2;
+
+  Ref<Rigidbody> bikeRighidBody;
+  Ref<GameObject> tpsObject;  // the walking player: while shown, the shop is not offered
+  Ref<GameObject> bikeShopModel;
+  Ref<GameObject> shopeScorePanel;
+  Ref<GameObject> bikeShopPanel;
+  Ref<GameObject> nitroPanel;
+  Ref<GameObject> acceleratorPanel;
+  Ref<GameObject> breakPanel;
+  Ref<GameObject> audioPanel;  // the settings panel: while open, the shop is not offered
+  Ref<GameObject> bikeShopOpenButton;
+  Ref<GameObject> settingButton;
+  std::array<Ref<Button>, kCategoryCount> catagoryButtons;
+  std::shared_ptr<Sprite> buttonSelectSprite;
+  std::shared_ptr<Sprite> buttonNonselectSprite;
+  Ref<Text> nitroPrice;
+  Ref<Text> currentNitroValue;
+  Ref<Text> shopingStatusText;
+  bool isRoutineRuning = false;
+
+  void Start() override;
+  void OnDisable() override;
+  void OnTriggerStay(Collider* other) override;
+  void OnTriggerExit(Collider* other) override;
+
+  void EnableBikeShop();
+  void DiableBikeShop();
+  void BuyNitro();
+
   static void Describe(TypeBuilder<BikeShopManager>& b);
+
+ private:
+  void ButtonInitialization();
+  void PanelSelector(int caseValue);
+  Routine PrintShopingStatus(std::string status);
+  // Stores the purchase; the message to show.
+  std::string Purchase();
 };
 
 }  // namespace game

@@ -1,18 +1,36 @@
 #pragma once
 
 namespace hs {
+class GameObject;
 class Scene;
 }  // namespace hs
+
+namespace game {
+class BikeShopManager;
+class PaintShop;
+class PaintShopEnabler;
+class PaintShopUIManager;
+}  // namespace game
 
 namespace scenes {
 
 struct CityBuild;
 
-// Adds the bike shop and the paint shop with their zones, buttons and panels to a city scene.
+// Adds the bike shop and the paint shop to a city scene: their buildings and signs at the
+// layout's shop bays, the painted lots in their zones, the display stages with the turning
+// models, the shops' pages under the interface canvas, and the shop behaviours wired to the
+// bike, the interface and the money panel. The paint catalogue's materials paint the ridden bike.
 class CityShopsBuilder {
  public:
   // What the other builders and the wiring need of it.
-  struct Result {};
+  struct Result {
+    game::BikeShopManager* bikeShop = nullptr;
+    game::PaintShop* paintShop = nullptr;
+    game::PaintShopEnabler* paintShopEnabler = nullptr;
+    game::PaintShopUIManager* paintShopPanels = nullptr;
+    hs::GameObject* bikeShopFront = nullptr;
+    hs::GameObject* paintShopFront = nullptr;
+  };
 
   static Result Build(hs::Scene& scene, CityBuild& city);
 };
