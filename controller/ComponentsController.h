@@ -4,6 +4,11 @@
 
 #include "base/ComponentsControllerEvents.h"
 #include "base/GameNamespace.h"
+#include "controller/ControllerPanels.h"
+#include "controller/MissionPause.h"
+#include "controller/NitroDisplay.h"
+#include "controller/RideSwitch.h"
+#include "controller/SoundRouting.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/runtime/Behaviour.h"
@@ -23,8 +28,9 @@ namespace game {
 class AudioManager;
 
 // The hub of a city scene: wires the game together at start, takes it from the start menu into
-// play, does the per-frame control work, keeps the nitro display in step with the store, opens
-// and closes the panels, switches ride modes and runs the mission pause.
+// play, does the per-frame control work and answers the outcome events. Ride switching, the
+// mission pause, the panels, the nitro display and the music are its helpers' (see the members
+// below); the fields stay here, where the scene sets them.
 class ComponentsController : public Behaviour, public ComponentsControllerEvents {
   HS_COMPONENT(ComponentsController)
 
@@ -143,6 +149,12 @@ class ComponentsController : public Behaviour, public ComponentsControllerEvents
   void EnableControllerPanels();
   void ResetStar();
 
+  // The helpers that carry each concern of the controller.
+  RideSwitch& rides() { return rides_; }
+  MissionPause& pause() { return pause_; }
+  ControllerPanels& panels() { return panels_; }
+  SoundRouting& sounds() { return sounds_; }
+
   static void Describe(TypeBuilder<ComponentsController>& b);
 
  private:
@@ -151,41 +163,13 @@ class ComponentsController : public Behaviour, public ComponentsControllerEvents
   void UpdateRideButton();
   bool RideButtonBlocked() const;
   void TryRidePress();
-  void StopBikeForSwitch();
-  void SetShopZonesOpen(bool open);
-
-  // Ride modes.
-  void VehicleInitialization();
-  void BikaAndPlayerAtPS();
-  void enableVehicle(bool enable);
-  void enablePlayer(bool enable);
-  void enableSkateBoard(bool enable);
-  void activatePlayer(bool enable);
-  void SetPoliceAndMinimapTarget(Transform* target);
-  void SetMinimapTarget(Transform* target);
-  void HangMinimap(const Ref<GameObject>& holder);
-  void ShowPlayerIcons();
-  bool NoPanelRemembered() const;
-  Routine EnableBike(bool enable);
-  Routine BikeController();
-  Routine EnablePlayer(bool enable);
-  Routine FadeImage();
-
-  // Mission pause and messages.
-  void PauseGame();
-  Routine MissionPauseEffectFadeIn();
-  Routine MissionPauseEffectFadeOut();
-  Routine Fade();
-  Routine StatusPrint(std::string str);
-  Routine TraficCounterStatusPrint(int counter);
-  Routine PlayBGSound();
-
-  // Crash handling.
   Routine Crash();
 
-  void PlaySound(const std::string& name);
-  void PlaySound(const std::string& name, float volume);
-  void StopSound(const std::string& name);
+  RideSwitch rides_{*this};
+  MissionPause pause_{*this};
+  ControllerPanels panels_{*this};
+  NitroDisplay nitroDisplay_{*this};
+  SoundRouting sounds_{*this};
 };
 
 }  // namespace game

@@ -1,0 +1,20 @@
+#include "controller/NitroDisplay.h"
+
+#include "base/NitroCharges.h"
+#include "controller/ComponentsController.h"
+#include "controller/SceneToggle.h"
+#include "platform/ui/Text.h"
+#include "profile/CloudVariables.h"
+
+namespace game {
+
+void NitroDisplay::Refresh() {
+  const bool hasNitro = NitroCharges::Count() >= 1;
+  SceneToggle::Show(c_.leftNitro, hasNitro);
+  SceneToggle::Show(c_.rightNitro, hasNitro);
+  SceneToggle::Show(c_.nitroBar, hasNitro);
+  c_.nitroValue->SetText(NitroCharges::Text());
+  CloudVariables::NitroValue = NitroCharges::Text();
+}
+
+}  // namespace game

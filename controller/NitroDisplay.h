@@ -1,0 +1,22 @@
+#pragma once
+#include "base/GameNamespace.h"
+
+namespace game {
+
+class ComponentsController;
+
+// The game controller's nitro display: the nitro buttons and meter, the count text and the cloud
+// copy of the count, all taken from the stored count.
+class NitroDisplay {
+ public:
+  explicit NitroDisplay(ComponentsController& controller) : c_(controller) {}
+
+  // Shows the buttons and meter only while a charge is stored; copies the count to the text and
+  // to the cloud copy.
+  void Refresh();
+
+ private:
+  ComponentsController& c_;
+};
+
+}  // namespace game
