@@ -39,18 +39,25 @@ constexpr float kAxleHeight = kWheelRadius + 0.065f;
 // Tuning for the city: a light, quick bike that tops out near 30 m/s.
 constexpr float kBikeMass = 250;
 constexpr float kRiderMass = 70;
-constexpr float kWheelWeight = 20;
+// Heavy enough that the rear tyre barely spins when pulling away in first gear.
+constexpr float kWheelWeight = 40;
 constexpr float kTopSpeed = 82;  // the controller's speed units: 30 m/s
 constexpr float kReverseTop = 20;
 constexpr float kCrashRestTime = 3;
-// Engine torque and gear ratios (in Tune) for up-shifts near 8, 14, 20 and 26 m/s; the rear tyre
-// spins a little in first gear only.
+// The centre of mass, 0.45 m above the road: under the brakes the load moves onto the front
+// wheel and under throttle onto the rear one, as on a real bike.
+const Vector3 kCentreOfMass{0, 0.45f, 0};
+// Engine torque and gear ratios (in Tune) for up-shifts near 8, 14, 20 and 26 m/s.
 constexpr float kBikePower = 8;
 constexpr float kNitroPower = 14;
-// Brakes near the tyres' peak grip rather than locking them.
-constexpr float kBrakePower = 350;
-// Grippy tyres: the spinning rear tyre still pulls, and corners hold.
-constexpr float kTyreGrip = 1.6f;
+// Letting go locks both wheels with the controller's fixed coasting torque, so the coast-down is
+// a slide on the tyres' sliding grip. The brakes stay just under the front tyre's peak grip
+// instead: they stop the bike well within the coast-down's distance without locking the front.
+constexpr float kBrakePower = 700;
+constexpr float kTyreGrip = 1.2f;
+// The chase camera follows the bike's heading within about a quarter of a second.
+constexpr float kCameraSmooth = 0.1f;
+constexpr int kSightLayer = 0;
 
 struct Palette {
   std::shared_ptr<Material> paint, tyre, suit, chrome;
@@ -164,18 +171,62 @@ Body BuildBody(GameObject* bike, const Palette& p) {
   return b;
 }
 
+// A box from `from` to `to` in the parent's axes: an arm, a leg.
+GameObject* Limb(Transform* parent, const std::string& name, const std::shared_ptr<Material>& material, Vector3 from,
+                 Vector3 to, float thickness) {
+  const Vector3 along = to - from;
+  GameObject* limb =
+      Model(parent, name, PrimitiveType::Cube, material, (from + to) * 0.5f, {thickness, thickness, along.magnitude()});
+  limb->transform()->SetLocalRotation(Quaternion::LookRotation(along));
+  return limb;
+}
+
+// Where the rider's hands and feet go, in the leaning body's axes.
+struct RiderPoints {
+  Vector3 seat{0, 0.62f, 0.4f};
+  Vector3 rightGrip{0.3f, 0.75f, kWheelBase - 0.1f};
+  Vector3 rightPeg{0.2f, 0.15f, 0.55f};
+  Vector3 Left(Vector3 right) const { return {-right.x, right.y, right.z}; }
+};
+
+// The rider sits on the seat, leans towards the bars and holds them, feet on the pegs. The
+// figure's origin is the seat, so the crash throws it off from there.
+void BuildRiderFigure(Transform* rider, const RiderPoints& at, const Palette& p) {
+  const auto skin = Flat("RiderSkin", {0.85f, 0.65f, 0.5f});
+  const Vector3 hip{0, 0.08f, 0};
+  const Vector3 shoulders{0, 0.55f, 0.3f};
+  Model(rider, "RiderHips", PrimitiveType::Cube, p.suit, hip, {0.34f, 0.16f, 0.3f});
+  Limb(rider, "RiderTorso", p.suit, hip, shoulders, 0.34f)->transform()->SetLocalScale({0.36f, 0.22f, 0.62f});
+  Model(rider, "RiderHead", PrimitiveType::Sphere, skin, shoulders + Vector3(0, 0.2f, 0.08f), {0.22f, 0.24f, 0.22f});
+  Model(rider, "RiderHelmet", PrimitiveType::Sphere, p.paint, shoulders + Vector3(0, 0.25f, 0.06f),
+        {0.27f, 0.22f, 0.29f});
+  for (const float side : {1.f, -1.f}) {
+    const std::string name = side > 0 ? "Right" : "Left";
+    const Vector3 grip = (side > 0 ? at.rightGrip : at.Left(at.rightGrip)) - at.seat;
+    const Vector3 peg = (side > 0 ? at.rightPeg : at.Left(at.rightPeg)) - at.seat;
+    const Vector3 shoulder = shoulders + Vector3(0.2f * side, -0.02f, 0);
+    const Vector3 elbow = (shoulder + grip) * 0.5f + Vector3(0.06f * side, 0.06f, 0);
+    Limb(rider, name + "UpperArm", p.suit, shoulder, elbow, 0.1f);
+    Limb(rider, name + "Forearm", skin, elbow, grip, 0.08f);
+    const Vector3 hipJoint = hip + Vector3(0.12f * side, 0, 0.05f);
+    const Vector3 knee{0.19f * side, 0.12f, 0.42f};
+    Limb(rider, name + "Thigh", p.suit, hipJoint, knee, 0.14f);
+    Limb(rider, name + "Shin", p.suit, knee, peg, 0.11f);
+    Model(rider, name + "Boot", PrimitiveType::Cube, p.tyre, peg + Vector3(0, 0.03f, 0.05f), {0.1f, 0.08f, 0.22f});
+  }
+}
+
 void BuildRider(GameObject* bike, Body& b, const Palette& p) {
-  GameObject* rider = Child(b.main, "BikePlayer", {0, 0.95f, 0.45f});
-  rider->AddComponent<MeshFilter>()->SetMesh(MeshPrimitives::Create(PrimitiveType::Capsule));
-  rider->AddComponent<MeshRenderer>()->SetMaterial(p.suit);
-  rider->transform()->SetLocalScale({0.5f, 0.45f, 0.5f});
-  rider->transform()->SetLocalEulerAngles({15, 0, 0});
+  const RiderPoints at;
+  GameObject* rider = Child(b.main, "BikePlayer", at.seat);
+  BuildRiderFigure(rider->transform(), at, p);
   auto* body = rider->AddComponent<Rigidbody>();
   body->SetMass(kRiderMass);
   body->SetIsKinematic(true);
   auto* capsule = rider->AddComponent<CapsuleCollider>();
-  capsule->SetRadius(0.5f);
-  capsule->SetHeight(2);
+  capsule->SetRadius(0.25f);
+  capsule->SetHeight(1);
+  capsule->SetCenter({0, 0.35f, 0.15f});
   capsule->SetEnabled(false);
   rider->AddComponent<Animator>();
   b.rider = rider->transform();
@@ -188,10 +239,11 @@ void BuildRider(GameObject* bike, Body& b, const Palette& p) {
   GameObject* crashSound = Child(bike->transform(), "CrashSound", {0, 0.8f, 0.8f});
   Sound(crashSound, AudioClip::Synth("BikeCrash", SynthKind::Noise, 0.6f), false, 0.8f);
   animation->crashSound = crashSound;
-  animation->IKPoints.rightHand = Child(b.steer, "RightHandPoint", {0.3f, 0.75f, -0.1f})->transform();
-  animation->IKPoints.leftHand = Child(b.steer, "LeftHandPoint", {-0.3f, 0.75f, -0.1f})->transform();
-  animation->IKPoints.rightFoot = Child(b.main, "RightFootPoint", {0.2f, 0.15f, 0.55f})->transform();
-  animation->IKPoints.leftFoot = Child(b.main, "LeftFootPoint", {-0.2f, 0.15f, 0.55f})->transform();
+  const Vector3 steerOrigin{0, 0, kWheelBase};
+  animation->IKPoints.rightHand = Child(b.steer, "RightHandPoint", at.rightGrip - steerOrigin)->transform();
+  animation->IKPoints.leftHand = Child(b.steer, "LeftHandPoint", at.Left(at.rightGrip) - steerOrigin)->transform();
+  animation->IKPoints.rightFoot = Child(b.main, "RightFootPoint", at.rightPeg)->transform();
+  animation->IKPoints.leftFoot = Child(b.main, "LeftFootPoint", at.Left(at.rightPeg))->transform();
 }
 
 void BuildSounds(GameObject* bike, BikeControl* control) {
@@ -253,6 +305,7 @@ void Tune(BikeControl* control, const Body& b) {
   s.shiftPower = kNitroPower;
   s.brakePower = kBrakePower;
   s.stiffness = kTyreGrip;
+  s.shiftCentre = kCentreOfMass;
   s.gears = {-12, 17, 10, 7, 5.3f, 4.5f};
   s.LimitForwardSpeed = kTopSpeed;
   s.LimitBackwardSpeed = kReverseTop;
@@ -277,6 +330,9 @@ void BuildCamera(GameObject* bike, BikeControl* control, const BikeLinks& links)
   camera->distance = 4.5f;
   camera->height = 1.4f;
   camera->Angle = 12;
+  camera->smooth = kCameraSmooth;
+  // Buildings, walls and cars stand on the default layer; the ground's own layers never block it.
+  camera->lineOfSightMask = 1u << kSightLayer;
   camera->cameraSwitchView = control->bikeSetting.cameraSwitchView;
   camera->BikerMan = control->bikeSetting.bikerMan;
   // Lifts the bike about 3 m/s for one step, enough to turn it upright clear of the ground.

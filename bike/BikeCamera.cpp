@@ -15,6 +15,8 @@ namespace game {
 namespace {
 
 constexpr float kResetPause = 2;
+// How far in front of a wall the chase camera stops.
+constexpr float kWallClearance = 0.3f;
 
 }  // namespace
 
@@ -69,7 +71,11 @@ void BikeCamera::Chase(float dt) {
   const Vector3 back = transform()->rotation() * Vector3::back;
   const Vector3 pivot = target->position() + Vector3(0, height, 0);
   RaycastHit hit;
-  const float reach = Physics::Raycast(pivot, back, hit, distance, lineOfSightMask) ? hit.distance : distance;
+  float reach = distance;
+  // Trigger volumes hide nothing. A wall in the way pulls the camera in front of it, with room
+  // for the near plane, so the view never reaches inside.
+  if (Physics::Raycast(pivot, back, hit, distance, lineOfSightMask, QueryTriggerInteraction::Ignore))
+    reach = Mathf::Max(0.f, hit.distance - kWallClearance);
   transform()->SetPosition(pivot + back * reach);
 }
 

@@ -96,7 +96,14 @@ void BikeControl::SetUpCollider(WheelCollider* collider) const {
 }
 
 void BikeControl::Start() {
-  if (auto* detection = GetComponent<IllegalRideDetection>()) detection->SetEnabled(true);
+  if (auto* detection = GetComponent<IllegalRideDetection>()) {
+    detection->SetEnabled(true);
+    // The front wheel's ground contact tells the detector where the bike rides.
+    if (hasWheels()) {
+      detection->wheelCol = wheels[0].collider;
+      detection->isColliderAssinged = true;
+    }
+  }
   if (NitroCharges::Count() <= 0) powerShift = 0;
 }
 
@@ -119,7 +126,7 @@ void BikeControl::FixedUpdate() {
   int rpmCount = 0;
   for (int i = 0; i < 2; ++i) StepWheel(i, rpmSum, rpmCount);
   const float mean = rpmCount > 1 ? rpmSum / static_cast<float>(rpmCount) : rpmSum;
-  motorRPM = BikeGearbox::NextMotorRPM(motorRPM, mean, bikeSetting.gears[static_cast<size_t>(currentGear)]);
+  motorRPM = BikeGearbox::NextMotorRPM(motorRPM, mean, GearRatio());
   ApplyTorqueAndSteer();
   EngineSound();
 }
@@ -168,6 +175,13 @@ void BikeControl::AutomaticGearbox() {
   }
 }
 
+float BikeControl::GearRatio() const {
+  const std::vector<float>& gears = bikeSetting.gears;
+  if (gears.empty()) return 0;
+  // A gear written from outside the table reads as the nearest gear it has.
+  return gears[static_cast<size_t>(Mathf::Clamp(currentGear, 0, static_cast<int>(gears.size()) - 1))];
+}
+
 void BikeControl::Reverse() {
   if (speed < 1) Backward = true;
   if (currentGear != 0) {
@@ -175,7 +189,7 @@ void BikeControl::Reverse() {
     return;
   }
   // In reverse, pulling back drives the bike backwards.
-  if (Backward && speed < bikeSetting.gears[0] * -10) accel = -accel;
+  if (Backward && speed < GearRatio() * -10) accel = -accel;
 }
 
 void BikeControl::StepWheel(int index, float& rpmSum, int& rpmCount) {
@@ -344,8 +358,7 @@ void BikeControl::SetSkidmarks(const WheelComponent& w, bool on) const {
 void BikeControl::ApplyTorqueAndSteer() {
   const BikeSetting& s = bikeSetting;
   const int k = BikeGearbox::EfficiencyIndex(motorRPM, efficiencyTableStep);
-  const float torqueBase =
-      curTorque * s.gears[static_cast<size_t>(currentGear)] * efficiencyTable[static_cast<size_t>(k)];
+  const float torqueBase = curTorque * GearRatio() * efficiencyTable[static_cast<size_t>(k)];
   const bool belowLimit =
       (speed < s.LimitForwardSpeed && currentGear > 0) || (speed < s.LimitBackwardSpeed && currentGear == 0);
   for (WheelComponent& w : wheels) {

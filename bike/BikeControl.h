@@ -114,6 +114,8 @@ class BikeControl : public Behaviour {
   void UpdateBrakeLights();
   void AutomaticGearbox();
   void Reverse();
+  // The ratio of the current gear; never read past the gear table.
+  float GearRatio() const;
   void StepWheel(int index, float& rpmSum, int& rpmCount);
   float EngineFeedback(const WheelComponent& w) const;
   void SwitchColliders(const WheelComponent& w) const;

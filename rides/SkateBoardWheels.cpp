@@ -1,9 +1,17 @@
 #include "rides/SkateBoardWheels.h"
 
+#include "law/IllegalRideDetection.h"
 #include "platform/input/Input.h"
 #include "platform/physics/WheelCollider.h"
 
 namespace game {
+
+void SkateBoardWheels::Start() {
+  auto* detection = GetComponent<IllegalRideDetection>();
+  if (!detection) return;
+  detection->wheelCol = FR_L_Wheel;
+  detection->isColliderAssinged = true;
+}
 
 void SkateBoardWheels::Update() {
   const float v = Input::GetAxis("Vertical");

@@ -12,7 +12,8 @@ class WheelCollider;
 namespace game {
 
 // Drives the skateboard through its four wheels from the vertical and horizontal axes: rear
-// wheels push, front wheels steer, and the rear wheels brake whenever no throttle is given.
+// wheels push, front wheels steer, and the rear wheels brake whenever no throttle is given. At
+// start it hands its front-left wheel to the rule detector on its object.
 class SkateBoardWheels : public Behaviour {
   HS_COMPONENT(SkateBoardWheels)
 
@@ -25,6 +26,7 @@ class SkateBoardWheels : public Behaviour {
   Ref<WheelCollider> RE_L_Wheel;
   Ref<WheelCollider> RE_R_Wheel;
 
+  void Start() override;
   void Update() override;
 
   static void Describe(TypeBuilder<SkateBoardWheels>& b);

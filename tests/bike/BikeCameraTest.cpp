@@ -68,6 +68,31 @@ TEST_F(BikeCameraTest, TheChaseViewFollowsBehindAndAboveTheBike) {
   EXPECT_NEAR(offset.magnitude(), Vector3(0, camera->height, 0).magnitude() + camera->distance, 1.5f);
 }
 
+// A wall 2.5 m behind the standing bike, and a trigger volume closer still.
+class BikeCameraWallTest : public BikeScene {
+ protected:
+  static constexpr float kWallFace = -2.5f;
+
+  void BuildExtras() override {
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform()->SetPosition({0, 3, kWallFace - 1});
+    wall->AddComponent<BoxCollider>()->SetSize({20, 6, 2});
+    GameObject* zone = GameObject::Create("Zone");
+    zone->transform()->SetPosition({0, 2, -1.25f});
+    auto* trigger = zone->AddComponent<BoxCollider>();
+    trigger->SetSize({20, 4, 0.5f});
+    trigger->SetIsTrigger(true);
+  }
+};
+
+TEST_F(BikeCameraWallTest, AWallPullsTheChaseCameraInFrontOfItATriggerDoesNot) {
+  Load();
+  Run(1);
+  const float z = camera->transform()->position().z;
+  EXPECT_GT(z, kWallFace) << "in front of the wall, not inside it";
+  EXPECT_LT(z, -1.5f) << "the trigger volume does not block the view";
+}
+
 TEST_F(BikeCameraTest, SwitchingViewsCyclesThroughTheFixedViewsAndBack) {
   Load();
   const int views = static_cast<int>(camera->cameraSwitchView.size());

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "bike/BikeGearbox.h"
 #include "tests/bike/BikeScene.h"
 
 namespace game::test {
@@ -122,6 +123,22 @@ TEST_F(BikeRideTest, BrakeLightsGlowAtAStandstillAndDimWhileRiding) {
   RunUntil([&] { return Speed() >= 5; }, 10);
   Run(1);
   EXPECT_LT(light->intensity(), 0.5f);
+}
+
+TEST_F(BikeRideTest, AGearWrittenOutsideTheTableDrivesAsTheNearestGear) {
+  for (const int gear : {-4, 6, 1 << 30}) {
+    SCOPED_TRACE(gear);
+    Load();
+    bike->bikeSetting.automaticGear = false;
+    bike->NeutralGear = false;
+    Ride(1);
+    bike->currentGear = gear;
+    Run(1);
+    EXPECT_TRUE(std::isfinite(bike->motorRPM));
+    EXPECT_LE(bike->motorRPM, BikeGearbox::kMaxRPM);
+    TearDown();
+    SetUp();
+  }
 }
 
 }  // namespace
