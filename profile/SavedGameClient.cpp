@@ -1,6 +1,8 @@
 #include "profile/SavedGameClient.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Ref.h"
@@ -15,6 +17,9 @@ constexpr double kCompleteProgress = 100.0;
 // Suffixes of the keys under which a client remembers its own cloud texts.
 constexpr const char* kSyncedSuffix = "Synced";
 constexpr const char* kSentSuffix = "Sent";
+// How many of the latest sent texts are remembered: several commits can be under way when the
+// program ends, and any of them may be the one the cloud kept.
+constexpr std::size_t kSentKept = 4;
 // What ASCII decoding and encoding put in place of a byte or character beyond ASCII.
 constexpr char kNotAscii = '?';
 
@@ -37,6 +42,29 @@ std::string AsciiText(const Bytes& bytes) {
 }
 
 std::string StatusText(RequestStatus status) { return std::to_string(static_cast<int>(status)); }
+
+// The remembered sent texts, one a line: the texts are written by the game and hold no line
+// break (JSON escapes it).
+std::vector<std::string> Lines(const std::string& joined) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < joined.size()) {
+    std::size_t end = joined.find('\n', start);
+    if (end == std::string::npos) end = joined.size();
+    lines.push_back(joined.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string WithSent(const std::string& joined, const std::string& text) {
+  std::vector<std::string> lines = Lines(joined);
+  lines.push_back(text);
+  const std::size_t first = lines.size() > kSentKept ? lines.size() - kSentKept : 0;
+  std::string kept;
+  for (std::size_t i = first; i < lines.size(); ++i) kept += (kept.empty() ? "" : "\n") + lines[i];
+  return kept;
+}
 
 }  // namespace
 
@@ -94,11 +122,10 @@ void SavedGameClient::SaveLocal() {
 
 bool SavedGameClient::IsOwnCloudText(const std::string& cloudData) const {
   if (!tracksOwnTexts_) return false;
-  for (const char* suffix : {kSyncedSuffix, kSentSuffix}) {
-    const std::string key = saveName_ + suffix;
-    if (Prefs::HasKey(key) && Prefs::GetString(key) == cloudData) return true;
-  }
-  return false;
+  const std::string syncedKey = saveName_ + kSyncedSuffix;
+  if (Prefs::HasKey(syncedKey) && Prefs::GetString(syncedKey) == cloudData) return true;
+  const std::vector<std::string> sent = Lines(Prefs::GetString(saveName_ + kSentSuffix));
+  return std::find(sent.begin(), sent.end(), cloudData) != sent.end();
 }
 
 void SavedGameClient::Remember(const std::string& key, const std::string& text) const {
@@ -138,7 +165,8 @@ void SavedGameClient::SaveGame(const SavedGame& game) {
   const std::string text = GameDataToString();
   Prefs::SetString(saveName_, text);
   // Remembered before the commit: a commit can take effect and its completion never arrive.
-  Remember(saveName_ + kSentSuffix, text);
+  const std::string sentKey = saveName_ + kSentSuffix;
+  Remember(sentKey, WithSent(Prefs::GetString(sentKey), text));
   Prefs::Save();
   const Bytes bytes = AsciiBytes(text);
   Ref<SavedGameClient> self(this);

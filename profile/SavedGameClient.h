@@ -48,7 +48,7 @@ class SavedGameClient : public Behaviour {
 
  protected:
   // tieKeepsFirst: which of two conflicting versions of equal value is kept. tracksOwnTexts:
-  // remember the last text read from the cloud or confirmed written to it, and the last one sent
+  // remember the last text read from the cloud or confirmed written to it, and the last few sent
   // to it (under the keys "<saveName>Synced" and "<saveName>Sent"), for IsOwnCloudText.
   SavedGameClient(std::string saveName, bool tieKeepsFirst, bool tracksOwnTexts);
 
@@ -63,9 +63,9 @@ class SavedGameClient : public Behaviour {
   virtual void StringToGameData(const std::string& cloudData, const std::string& localData) = 0;
   // The value a conflict compares; nothing for absent or unreadable data.
   virtual std::optional<int> ConflictValue(const std::string& data) = 0;
-  // Whether cloudData is the text this device last read from the cloud or last sent to it (a
-  // commit that failed, or whose completion never arrived, included): the cloud then holds
-  // nothing that the local copy lacks. Always false for a client that does not track its texts.
+  // Whether cloudData is the text this device last read from the cloud or one of the last it sent
+  // to it (a commit that failed, or whose completion never arrived, included): the cloud then
+  // holds nothing that the local copy lacks. Always false for a client that does not track them.
   bool IsOwnCloudText(const std::string& cloudData) const;
 
  private:

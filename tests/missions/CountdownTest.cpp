@@ -56,6 +56,20 @@ TEST_F(CountdownTest, ReplacesTheClockDuringADelivery) {
   EXPECT_TRUE(clock().isEnabled());
 }
 
+// The start menu (game not running) shows neither clock nor countdown, and play brings the
+// clock back.
+TEST_F(CountdownTest, TheMenuShowsNoClock) {
+  ComponentsController::isGameRunning = false;
+  Load();
+  EXPECT_FALSE(clock().isEnabled());
+  EXPECT_FALSE(built.timeController->timeFrame->activeSelf());
+  EXPECT_FALSE(countDown().isEnabled());
+  ComponentsController::isGameRunning = true;
+  Frame();
+  EXPECT_TRUE(clock().isEnabled());
+  EXPECT_TRUE(built.timeController->timeFrame->activeSelf());
+}
+
 // Below 30 s the text is red and shown while the nearest integer (ties to even) is even.
 TEST_F(CountdownTest, BlinksRedInTheLastThirtySeconds) {
   const std::pair<float, bool> cases[] = {{29.9f, true}, {3.5f, true},  {3.2f, false},

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "base/Constants.h"
 #include "missions/AchievementBands.h"
 #include "platform/anim/Animator.h"
@@ -105,6 +107,34 @@ TEST_F(MissionStatusTest, RewardFollowsTheLevelBeforeTheDelivery) {
   }
   EXPECT_TRUE(services->AchievementUnlocked(AchievementBands::IdOf(10)));
   EXPECT_EQ(services->LastLeaderboardScore(), 2000);
+}
+
+// Counters at the ends of their range stay there: nothing wraps to the other sign, neither in the
+// store nor in the cloud copy the delivery hands to the cloud client.
+TEST_F(MissionStatusTest, ADeliveryAtTheIntegerLimitsSaturates) {
+  struct Limits {
+    int level, amount, skill;
+    int levelAfter, amountAtLeast, skillAfter;
+  };
+  const Limits cases[] = {
+      {INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+      {INT_MAX - 1, INT_MAX - 1, 0, INT_MAX, INT_MAX, 0},
+      {5, INT_MAX, INT_MAX - 3, 6, INT_MAX, INT_MAX},
+  };
+  Load();
+  for (const Limits& c : cases) {
+    Prefs::SetInt(Constants::levelNumKey, c.level);
+    Prefs::SetInt(Constants::amountKey, c.amount);
+    Prefs::SetInt(Constants::skillKey, c.skill);
+    const int route = PickUp();
+    Touch(built.endPoints[route], player);
+    EXPECT_EQ(Prefs::GetInt(Constants::levelNumKey), c.levelAfter) << c.level;
+    EXPECT_GE(Prefs::GetInt(Constants::amountKey), c.amountAtLeast) << c.level;
+    EXPECT_EQ(Prefs::GetInt(Constants::skillKey), c.skillAfter) << c.level;
+    EXPECT_EQ(CloudVariables::ImportantValues[Constants::level], c.levelAfter) << c.level;
+    EXPECT_GT(CloudVariables::ImportantValues[Constants::earnedAmount], 0) << c.level;
+    keeper().StartMission();
+  }
 }
 
 TEST_F(MissionStatusTest, AMissingProfileKeySkipsItsRewardStep) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "base/Constants.h"
@@ -67,6 +68,13 @@ TEST(PointAndCoinSystemTest, MoneyIsDrawnBelowTwiceTheLevel) {
   }
   EXPECT_EQ(lowest, 1);
   EXPECT_EQ(highest, 19);
+  // Twice a level near the limit does not wrap into an empty or negative range.
+  for (int level : {INT_MAX, INT_MAX / 2 + 1}) {
+    const int paid = rewards.RandomAmount(level);
+    EXPECT_GE(paid, 1) << level;
+    EXPECT_LT(paid, INT_MAX) << level;
+  }
+  EXPECT_EQ(rewards.RandomAmount(INT_MIN), 1);
 }
 
 TEST(PointAndCoinSystemTest, TenDeliveriesReachBronzeIVAndTwentyBronzeV) {

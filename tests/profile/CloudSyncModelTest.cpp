@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <random>
@@ -74,8 +76,9 @@ class CloudSyncModel : public test::ProfileTest {
     std::unique_ptr<PlayGames> client;
     CloudCopy copy;
     bool signInAllowed = true;
-    // The texts this device last read from (or confirmed in) the cloud and last sent to it.
-    std::optional<std::string> synced, sent;
+    // The text this device last read from (or confirmed in) the cloud, and the last four it sent.
+    std::optional<std::string> synced;
+    std::deque<std::string> sent;
   };
 
   void Use(int index) {
@@ -91,14 +94,20 @@ class CloudSyncModel : public test::ProfileTest {
 
   bool Own(const std::string& cloud) const {
     const Phone& p = phones_[active_];
-    return p.synced == cloud || p.sent == cloud;
+    return p.synced == cloud || std::find(p.sent.begin(), p.sent.end(), cloud) != p.sent.end();
   }
   // What a completed cloud load leaves, and the texts the device remembers after it.
   Outcome CloudLoad(const State& s) {
     const Outcome outcome = AfterCloudLoad(s, Own(s.cloud));
     phone().synced = s.cloud;
-    if (outcome.cloud != s.cloud) phone().synced = phone().sent = outcome.cloud;
+    if (outcome.cloud != s.cloud) Sent(outcome.cloud);
     return outcome;
+  }
+  // A commit that succeeded.
+  void Sent(const std::string& text) {
+    phone().synced = text;
+    phone().sent.push_back(text);
+    if (phone().sent.size() > 4) phone().sent.pop_front();
   }
 
   void Check(const Outcome& expected, std::uint64_t loadsBefore) {
@@ -132,7 +141,7 @@ class CloudSyncModel : public test::ProfileTest {
     phone().client->SaveData();
     test::Pump(cloud());
     Check({toCloud ? s.copy : s.cloud, s.copy, s.copy, false}, loads);
-    if (toCloud) phone().synced = phone().sent = s.copy;
+    if (toCloud) Sent(s.copy);
   }
 
   void Load(bool withConflict) {

@@ -7,6 +7,7 @@
 #include "platform/runtime/Log.h"
 #include "profile/CloudVariables.h"
 #include "profile/JsonUtil.h"
+#include "profile/ProfileLog.h"
 #include "tests/profile/ProfileTestSupport.h"
 
 namespace game {
@@ -21,6 +22,7 @@ class JsonUtilTest : public ::testing::Test {
     CloudCopy{}.Restore();
     Log::SetEcho(false);
     Log::Clear();
+    ProfileLog::Reset();
   }
   void TearDown() override { Log::SetEcho(true); }
 };
@@ -104,6 +106,25 @@ TEST_F(JsonUtilTest, UnreadableTextsLeaveTheCopyUnchangedAndAreLoggedOnce) {
   EXPECT_FALSE(JsonUtil::JsonStringToCloudVariables(""));
   EXPECT_EQ(CloudVariables::ImportantValues, before.importantValues);
   EXPECT_EQ(LogLines(), 0) << "an empty text is absent, not unreadable";
+}
+
+// Damaged or hostile texts read again and again cost a bounded log and bounded memory, and every
+// line is one short line whatever the text holds.
+TEST_F(JsonUtilTest, TheLogOfUnreadableTextsIsBounded) {
+  const std::string huge(std::size_t{1} << 20, '7');
+  JsonUtil::ReadProfile(R"({"myKey":[")" + huge + R"(x","0","0"]})");
+  JsonUtil::ReadProfile(std::string("bad\0text\nwith breaks", 20));
+  for (int i = 0; i < 10 * ProfileLog::kMaxReports; ++i) {
+    JsonUtil::ReadProfile("unreadable " + std::to_string(i) + std::string(1000, '#'));
+  }
+  ASSERT_EQ(LogLines(), ProfileLog::kMaxReports + 1);
+  for (const std::string& line : Log::Lines()) {
+    EXPECT_LT(line.size(), 400u) << line.substr(0, 400);
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_EQ(line.find('\0'), std::string::npos);
+  }
+  EXPECT_NE(Log::Lines()[1].find("bad\\x00text\\x0awith"), std::string::npos) << Log::Lines()[1];
+  EXPECT_NE(Log::Lines().back().find("without a report"), std::string::npos);
 }
 
 // The saved game holds one ASCII byte per character: characters beyond ASCII that a cloud text

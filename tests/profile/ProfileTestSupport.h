@@ -14,6 +14,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/Prefs.h"
 #include "profile/CloudVariables.h"
+#include "profile/ProfileLog.h"
 
 namespace game::test {
 
@@ -72,6 +73,7 @@ class ProfileTest : public ::testing::Test {
     CloudCopy{}.Restore();
     hs::Log::SetEcho(false);
     hs::Log::Clear();
+    ProfileLog::Reset();
     device_ = NewDevice();
     device_.Use();
   }
