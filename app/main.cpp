@@ -13,6 +13,7 @@
 #include "app/desktop/DesktopApp.h"
 #include "platform/runtime/SceneManager.h"
 #include "scenes/SceneCatalog.h"
+#include "traffic/TrafficPopulation.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ struct CommandLine {
   std::string scenario;
   std::string scene;
   std::string screenshot;
+  std::string population;
   int width = 1280;
   int height = 720;
   std::string dataDir;
@@ -103,6 +105,7 @@ int main(int argc, char** argv) {
   cli.add_option("--width", cl.width, "window width in pixels")->check(CLI::Range(64, 8192));
   cli.add_option("--height", cl.height, "window height in pixels")->check(CLI::Range(64, 8192));
   cli.add_flag("--fullscreen", cl.fullscreen, "start in full screen");
+  cli.add_option("--population", cl.population, "AI cars and pedestrians as a multiple of the city's own (0 to 100)");
   seconds->excludes(frames);
   try {
     cli.parse(argc, argv);
@@ -116,6 +119,13 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  if (!cl.population.empty()) {
+    std::string error;
+    if (!game::TrafficPopulation::Parse(cl.population, game::TrafficPopulation::factor, &error)) {
+      std::cerr << "hotslice: " << error << "\n";
+      return 2;
+    }
+  }
   scenes::RegisterAllScenes();
   if (!cl.headless) return RunDesktopGame(cl);
   return scenario->count() > 0 ? RunScenario(cl) : RunScene(cl);
