@@ -167,5 +167,36 @@ void BM_StepAmongStaticProps(benchmark::State& state) {
 }
 BENCHMARK(BM_StepAmongStaticProps)->Arg(0)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 
+// An airborne two-wheeler whose game code sets its centre of mass every step: the same value
+// (0) or, as a bike in the air does, one value at the start of the step and another later (1).
+void BM_AirborneCentreOfMass(benchmark::State& state) {
+  Engine::Shutdown();
+  Physics::ResetSettings();
+  PhysicsSystem physics;
+  GameObject* ground = GameObject::Create("Ground");
+  ground->transform()->SetPosition({0, -0.5f, 0});
+  ground->AddComponent<BoxCollider>()->SetSize({100, 1, 100});
+  GameObject* bike = GameObject::Create("Bike");
+  bike->transform()->SetPosition({0, 1e4f, 0});
+  bike->AddComponent<BoxCollider>()->SetSize({0.4f, 0.6f, 1.8f});
+  auto* body = bike->AddComponent<Rigidbody>();
+  body->SetMass(200);
+  body->SetUseGravity(false);
+  for (float z : {0.7f, -0.7f}) {
+    GameObject* w = GameObject::Create("Wheel", bike->transform());
+    w->transform()->SetLocalPosition({0, -0.1f, z});
+    w->AddComponent<WheelCollider>()->SetRadius(0.3f);
+  }
+  const bool switching = state.range(0) != 0;
+  for (auto _ : state) {
+    body->SetCenterOfMass({0, -0.6f, 0});
+    benchmark::DoNotOptimize(body->velocity());
+    if (switching) body->SetCenterOfMass({0, 0.3f, 0});
+    physics.FixedStep(kStep);
+  }
+  Engine::Shutdown();
+}
+BENCHMARK(BM_AirborneCentreOfMass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace hs::bench
