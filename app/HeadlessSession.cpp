@@ -10,6 +10,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
+#include "platform/runtime/Registry.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/UiInputSystem.h"
@@ -42,6 +43,8 @@ std::unique_ptr<HeadlessSession> HeadlessSession::Open(const Options& options, s
   if (!notice.empty()) Log::Warning(notice);
   Prefs::Bind(s->prefs_.get());
   Random::InitState(options.seed);
+  // A session starts from the game's starting state, however many ran in this process before.
+  Registry::ResetStatics();
   Input::Reset();
   // Input first: the interface's pointer events and every script of the frame read this
   // frame's input.

@@ -11,10 +11,14 @@ class ScenarioError : public std::runtime_error {
   static constexpr int kFailed = 1;
   static constexpr int kMalformed = 2;
 
-  ScenarioError(int exitCode, const std::string& message) : std::runtime_error(message), exitCode_(exitCode) {}
+  ScenarioError(int exitCode, const std::string& message)
+      : std::runtime_error(message), message_(message), exitCode_(exitCode) {}
   int exitCode() const { return exitCode_; }
+  // The whole message; what() would stop at a NUL byte quoted from the input.
+  const std::string& message() const { return message_; }
 
  private:
+  std::string message_;
   int exitCode_;
 };
 

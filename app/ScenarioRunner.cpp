@@ -74,7 +74,7 @@ int ScenarioRunner::RunText(const std::string& fileName, const std::string& text
     try {
       RunLine(line);
     } catch (const ScenarioError& e) {
-      Report(e.what());
+      Report(e.message());
       return e.exitCode();
     } catch (const std::exception& e) {
       Report(e.what());

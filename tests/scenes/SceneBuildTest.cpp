@@ -33,6 +33,7 @@
 #include "rides/FadeInAnimatinoScript.h"
 #include "rides/FreeLookCam.h"
 #include "scenes/SceneCatalog.h"
+#include "tests/support/SceneFixture.h"
 
 namespace scenes {
 namespace {
@@ -40,32 +41,18 @@ namespace {
 using hs::GameObject;
 
 // The game's scenes, loaded as the program loads them, with input and physics running.
-class SceneBuildTest : public ::testing::Test {
+class SceneBuildTest : public hs::test::SceneFixture {
  protected:
+  SceneBuildTest() : SceneFixture(0.02f) {}
   void SetUp() override {
-    Reset();
-    hs::Log::SetEcho(false);
-    hs::Engine::AddSystem(&input_);
-    hs::Engine::AddSystem(&physics_);
+    SceneFixture::SetUp();
+    AddSystem(&input_);
+    AddSystem(&physics_);
     RegisterGameScenes();
   }
-  void TearDown() override {
-    hs::Engine::RemoveSystem(&physics_);
-    hs::Engine::RemoveSystem(&input_);
-    Reset();
-    hs::Log::SetEcho(true);
-  }
-  static void Load(const std::string& name) {
-    hs::SceneManager::LoadScene(name);
-    Frames(1);
-  }
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) hs::Engine::Frame(0.02f);
-  }
-  static GameObject* Find(const std::string& name) {
-    for (const auto& object : hs::SceneManager::GetActiveScene()->objects())
-      if (object->name() == name) return object.get();
-    return nullptr;
+  void ResetOutside() override {
+    hs::Input::Reset();
+    hs::Prefs::DeleteAll();
   }
   static int CountTagged(const std::string& tag) {
     int n = 0;
@@ -73,7 +60,7 @@ class SceneBuildTest : public ::testing::Test {
     return n;
   }
   // Starts play without the tutorial and gets on the bike.
-  static game::ComponentsController* Mount() {
+  game::ComponentsController* Mount() {
     auto* c = Find("GameController")->GetComponent<game::ComponentsController>();
     hs::Prefs::SetInt("isFirstTime", 1);  // no tutorial in the way
     c->Play();
@@ -103,17 +90,6 @@ class SceneBuildTest : public ::testing::Test {
   }
 
  private:
-  static void Reset() {
-    hs::Engine::Shutdown();
-    hs::SceneManager::ClearRegistrations();
-    hs::Input::Reset();
-    hs::Prefs::DeleteAll();
-    hs::Log::Clear();
-    // Static game state outlives scenes, as it does in the program; each test starts afresh.
-    game::ComponentsController::isGameRunning = false;
-    game::ComponentsController::isWaterRefreshed = false;
-    game::FadeInAnimatinoScript::fadeFlag = false;
-  }
   hs::InputSystem input_;
   hs::PhysicsSystem physics_;
 };
@@ -255,7 +231,8 @@ TEST_F(SceneBuildTest, EachCityHasOneClockScoreLineAndScoreboardInItsDrawingPlac
     }
     EXPECT_EQ(Find("MissionInfo") != nullptr, missions);
     EXPECT_EQ(Find("MissionPanels") != nullptr, missions);
-    EXPECT_EQ(Find("ShopScorePanel") != nullptr, missions);
+    // The deliveries bring the shops' score panel to the mission city, the shops to free ride.
+    EXPECT_NE(Find("ShopScorePanel"), nullptr);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Time.h"
+#include "tests/support/SceneFixture.h"
 
 namespace hs::test {
 
@@ -73,29 +74,19 @@ inline std::string Joined(const std::vector<std::string>& lines) {
 }
 inline std::string TraceText() { return Joined(Trace()); }
 
-// A clean engine for each test: no scenes, routines, registrations, log lines or systems.
-class RuntimeTest : public ::testing::Test {
+// A clean engine for each test (see SceneFixture), frames of 0.02 s, and an empty trace.
+class RuntimeTest : public SceneFixture {
  protected:
+  RuntimeTest() : SceneFixture(0.02f) {}
   void SetUp() override {
-    Reset();
-    Log::SetEcho(false);
+    SceneFixture::SetUp();
     Muted() = {"FixedUpdate", "LateUpdate"};
   }
-  void TearDown() override {
-    Engine::RemoveSystem(&marker_);
-    Reset();
-    Log::SetEcho(true);
-  }
+  void ResetOutside() override { Trace().clear(); }
   // Adds the "#n" frame markers to the trace.
-  void MarkFrames() { Engine::AddSystem(&marker_); }
+  void MarkFrames() { AddSystem(&marker_); }
 
  private:
-  static void Reset() {
-    Engine::Shutdown();
-    SceneManager::ClearRegistrations();
-    Log::Clear();
-    Trace().clear();
-  }
   FrameMarker marker_;
 };
 
