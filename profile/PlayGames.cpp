@@ -23,9 +23,10 @@ void PlayGames::TestM() { Log::Info("Null Ref Testing"); }
 void PlayGames::LoadLocal() { JsonUtil::JsonStringToCloudVariables(Prefs::GetString(SAVE_NAME)); }
 
 // An unreadable text counts as absent: an unreadable cloud text as a never-written game, an
-// unreadable local copy as an empty one. At equal level numbers a cloud text that this device
-// wrote or read itself holds nothing newer than the local copy, which then wins: a change whose
-// commit failed (or never completed) is not rolled back by the older cloud text.
+// unreadable local copy as an empty one. A cloud text that this device wrote or read itself holds
+// nothing newer than a local copy at least as far on, which then wins, on the device's first
+// merge too (a device that wrote the cloud text is not new to it): a change whose commit failed
+// or never completed, or that was made where no save reached the cloud, is not rolled back.
 void PlayGames::StringToGameData(const std::string& cloudData, const std::string& localData) {
   const std::optional<JsonUtil::Profile> cloud = JsonUtil::ReadProfile(cloudData);
   if (!cloud) {
@@ -42,10 +43,12 @@ void PlayGames::StringToGameData(const std::string& cloudData, const std::string
   }
   const int localLevel = JsonUtil::LevelNumber(*local);
   const int cloudLevel = JsonUtil::LevelNumber(*cloud);
-  if (Prefs::GetInt(kIsFirstTimeKey) == 1) {
+  const bool ownAndBehind = localLevel >= cloudLevel && IsOwnCloudText(cloudData);
+  if (Prefs::GetInt(kIsFirstTimeKey) == 1 && !ownAndBehind) {
     Prefs::SetInt(kIsFirstTimeKey, 0);
     if (localLevel < cloudLevel) Prefs::SetString(SAVE_NAME, cloudData);
-  } else if (localLevel > cloudLevel || (localLevel == cloudLevel && IsOwnCloudText(cloudData))) {
+  } else if (localLevel > cloudLevel || ownAndBehind) {
+    Prefs::SetInt(kIsFirstTimeKey, 0);
     JsonUtil::ToCloudVariables(*local);
     isCloudDataLoaded = true;
     SaveData();

@@ -49,14 +49,15 @@ struct Outcome {
 };
 
 // The merge rules, written independently of the client: what a completed cloud load leaves.
-// own: the cloud text is the one this device last read or sent, so at equal levels the local
-// copy wins.
+// own: the cloud text is one this device read or sent, so a local copy at least as far on wins,
+// on the device's first merge too.
 Outcome AfterCloudLoad(const State& s, bool own) {
   const std::optional<int> cloud = Level(s.cloud), local = Level(s.local);
   if (!cloud) return {s.cloud, s.local, local ? s.local : s.copy, false};
   if (!local) return {s.cloud, s.cloud, s.cloud, true};
+  if (own && *local >= *cloud) return {s.local, s.local, s.local, false};
   if (s.firstTime) return {s.cloud, *local < *cloud ? s.cloud : s.local, s.cloud, true};
-  if (*local > *cloud || (*local == *cloud && own)) return {s.local, s.local, s.local, false};
+  if (*local > *cloud) return {s.local, s.local, s.local, false};
   return {s.cloud, s.local, s.cloud, true};
 }
 
