@@ -245,7 +245,7 @@ void PhysicsWorld::AddStandalone(ColliderRecord& c) {
   if (trigger) c.object->setCollisionFlags(c.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
   dynamics_->addCollisionObject(c.object.get(), trigger ? kTriggerGroup : kSolidGroup, -1);
   c.standaloneSlot = standalone_.size();
-  standalone_.push_back(&c);
+  standalone_.push_back({c.transform, c.gameObject, c.seenPose, c.seenLayer, &c});
   Wake(c);
 }
 
@@ -256,9 +256,8 @@ void PhysicsWorld::RemoveStandalone(ColliderRecord& c) {
     woken_.pop_back();
     c.woken = false;
   }
-  ColliderRecord* last = standalone_.back();
-  standalone_[c.standaloneSlot] = last;
-  last->standaloneSlot = c.standaloneSlot;
+  standalone_[c.standaloneSlot] = standalone_.back();
+  standalone_[c.standaloneSlot].record->standaloneSlot = c.standaloneSlot;
   standalone_.pop_back();
   dynamics_->removeCollisionObject(c.object.get());
   c.object.reset();
@@ -360,18 +359,18 @@ void PhysicsWorld::OnTick(btDynamicsWorld* world, btScalar) {
 
 // Only what moved or changed layer costs more than a look: the rest keeps its bounds and sleeps.
 void PhysicsWorld::SyncStandalone() {
-  for (ColliderRecord* c : standalone_) {
-    Transform* t = c->transform;
-    if (t->poseVersion() == c->seenPose && c->gameObject->layer() == c->seenLayer) continue;
+  for (Watch& w : standalone_) {
+    if (w.transform->poseVersion() == w.seenPose && w.gameObject->layer() == w.seenLayer) continue;
+    ColliderRecord& c = *w.record;
     // A new layer or scale is settled by resolving the collider again.
-    if (c->gameObject->layer() != c->seenLayer || !(t->lossyScale() == c->builtScale)) {
-      MarkDirty(*c);
+    if (w.gameObject->layer() != w.seenLayer || !(w.transform->lossyScale() == c.builtScale)) {
+      MarkDirty(c);
       continue;
     }
-    c->seenPose = t->poseVersion();
-    c->object->setWorldTransform(c->WorldPose());
-    dynamics_->updateSingleAabb(c->object.get());
-    Wake(*c);
+    w.seenPose = c.seenPose = w.transform->poseVersion();
+    c.object->setWorldTransform(c.WorldPose());
+    dynamics_->updateSingleAabb(c.object.get());
+    Wake(c);
   }
   Flush();
 }

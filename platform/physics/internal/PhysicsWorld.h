@@ -18,6 +18,8 @@ struct BodyRecord;
 struct ColliderRecord;
 class PairFilter;
 class Scene;
+class GameObject;
+class Transform;
 
 // Owns the Bullet objects of every collider and body that is active and enabled. Components
 // register from OnEnable and leave from OnDisable; structural changes (which body a collider
@@ -96,8 +98,17 @@ class PhysicsWorld {
 
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
-  std::vector<ColliderRecord*> standalone_;  // colliders with a collision object of their own
-  std::vector<ColliderRecord*> woken_;       // standalone objects awake for the coming step
+  // What the step looks at for each collider with a collision object of its own, kept together
+  // so that a look costs no more than its transform and object.
+  struct Watch {
+    Transform* transform;
+    GameObject* gameObject;
+    uint64_t seenPose;
+    int seenLayer;
+    ColliderRecord* record;
+  };
+  std::vector<Watch> standalone_;
+  std::vector<ColliderRecord*> woken_;  // standalone objects awake for the coming step
   std::vector<ColliderRecord*> dirtyColliders_;
   std::vector<BodyRecord*> dirtyBodies_;
   uint32_t nextId_ = 1;
