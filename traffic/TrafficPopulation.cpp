@@ -26,6 +26,10 @@ float TrafficPopulation::Effective() {
   }
   if (factor < 0 || factor > kMaxFactor) {
     const float clamped = factor < 0 ? 0.f : kMaxFactor;
+    // Once per bad value, not once per kind of traffic that asks.
+    static float warned = 0;
+    if (warned == factor) return clamped;
+    warned = factor;
     Log::Warning("population factor " + std::to_string(factor) + " is out of range; using " + std::to_string(clamped));
     return clamped;
   }
