@@ -12,6 +12,8 @@
 namespace hs {
 namespace {
 
+constexpr double kLongestClockStep = 1e9;
+
 ScenarioHooks& Hooks() { return ScenarioHooks::Instance(); }
 
 void Seed(ScenarioArgs& a) {
@@ -119,8 +121,9 @@ void Clock(ScenarioArgs& a) {
     a.Word("+SECONDS");
     double seconds = 0;
     std::string error;
-    if (!ParseNumber(word.substr(1), seconds, &error) || !(seconds >= 0) || !std::isfinite(seconds))
-      Malformed("clock needs +SECONDS with SECONDS >= 0, got " + Excerpt(word));
+    // Within about thirty years a step, so that the device's date stays a date.
+    if (!ParseNumber(word.substr(1), seconds, &error) || !(seconds >= 0) || seconds > kLongestClockStep)
+      Malformed("clock needs +SECONDS with SECONDS in [0, 1000000000], got " + Excerpt(word));
     a.End();
     return Available(Hooks().clockAdvance, "clock +SECONDS")(seconds);
   }
