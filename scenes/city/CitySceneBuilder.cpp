@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "profile/PlayGames.h"
 #include "scenes/city/BuiltInCity.h"
+#include "scenes/city/CityEdgeBuilder.h"
 #include "scenes/city/CompanionPanel.h"
 #include "scenes/city/RidingButtons.h"
 #include "scenes/city/SceneButtons.h"
@@ -47,6 +48,7 @@ CitySceneBuilder::City CitySceneBuilder::Build(hs::Scene& scene, const CityLayou
   city.shops = CityShopsBuilder::Build(scene, city);
   city.ads = CityAdsBuilder::Build(scene, city);
   city.map = CityMapBuilder::Build(scene, city);
+  CityEdgeBuilder::Build(scene, city);
   WireGameController(city);
   WireCrashHandling(city);
   WirePauseMenu(city);
