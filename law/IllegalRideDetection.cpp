@@ -120,8 +120,13 @@ void IllegalRideDetection::WrongWayCheck(const GameObject& surface) {
     return;
   }
   isWrongDriving = false;
-  if (Mathf::RoundToInt(time) >= 1 && wrongRoadNotFinned && !isRoutineWrongRoadNegRuning)
+  if (Mathf::RoundToInt(time) >= 1 && wrongRoadNotFinned && !isRoutineWrongRoadNegRuning) {
     wrongWayNegProg = StartRoutine(WrongWayNegativeProgress());
+    return;
+  }
+  // Under half a second the wrong way leaves nothing to wind back: the empty bar goes at once
+  // instead of staying on screen until the next reset.
+  if (Mathf::RoundToInt(time) < 1 && !isRoutineWrongRoadNegRuning) ShowBar(WrongWayDrivingPb, false);
 }
 
 bool IllegalRideDetection::DotProduct(const Vector3& forward, const Vector3& lawful) {

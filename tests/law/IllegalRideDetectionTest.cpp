@@ -113,6 +113,17 @@ TEST_F(IllegalRideDetectionTest, SixSecondsLawfulClearSixSecondsWrong) {
   EXPECT_FALSE(detection->isRoutineWrongRoadNegRuning);
 }
 
+TEST_F(IllegalRideDetectionTest, ABriefWrongHeadingLeavesNoEmptyBarBehind) {
+  Load();
+  Place(kRoad, kWrongYaw);
+  Run(0.2f);
+  EXPECT_TRUE(wrongWayBar->isShown());
+  Place(kRoad, kLawfulYaw);
+  Run(0.1f);
+  EXPECT_FALSE(wrongWayBar->isShown());
+  EXPECT_GT(detection->time, 0);
+}
+
 TEST_F(IllegalRideDetectionTest, GrassHaltsTheWrongWayTimerWithoutLoweringIt) {
   Load();
   Place(kRoad, kWrongYaw);
