@@ -1,6 +1,7 @@
 #include "shops/BikeShopManager.h"
 
 #include "base/Constants.h"
+#include "base/NitroCharges.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/store/Prefs.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "profile/CloudVariables.h"
-#include "profile/JsonUtil.h"
 #include "shops/ShopStatusLine.h"
 
 namespace game {
@@ -20,8 +20,6 @@ void SetActive(const Ref<GameObject>& object, bool active) { object->SetActive(a
 bool IsActive(const Ref<GameObject>& object) { return object->activeInHierarchy(); }
 
 void SetFace(const Ref<Button>& button, const std::shared_ptr<Sprite>& face) { button->image()->SetSprite(face); }
-
-std::string StoredNitro() { return std::to_string(Prefs::GetInt(Constants::nitroKey, 0)); }
 
 }  // namespace
 
@@ -55,7 +53,7 @@ void BikeShopManager::EnableBikeShop() {
   SetActive(settingButton, false);
   SetActive(bikeShopPanel, true);
   SetActive(shopeScorePanel, true);
-  currentNitroValue->SetText(StoredNitro());
+  currentNitroValue->SetText(NitroCharges::Text());
   PanelSelector(0);
 }
 
@@ -78,17 +76,17 @@ void BikeShopManager::PanelSelector(int caseValue) {
 void BikeShopManager::BuyNitro() { StartRoutine(PrintShopingStatus(Purchase())); }
 
 std::string BikeShopManager::Purchase() {
-  const int held = Prefs::GetInt(Constants::nitroKey, 0);
+  const int held = NitroCharges::Count();
   if (held >= kMaximumNitro) return Constants::nitroMaxStatus;
   const int money = Prefs::GetInt(Constants::amountKey, 0);
   if (money < Constants::nitroPrice) return Constants::nitroFailStatus;
   Prefs::SetInt(Constants::amountKey, money - Constants::nitroPrice);
   // A negative stored count starts again from one charge.
   const int count = held < 0 ? 1 : held + 1;
-  // The stored count is taken from the cloud copy's text, so the two always agree.
+  // The cloud copy's text and the stored count (through its one writer) always agree.
   CloudVariables::NitroValue = std::to_string(count);
-  Prefs::SetInt(Constants::nitroKey, JsonUtil::ParseInt(CloudVariables::NitroValue).value_or(count));
-  currentNitroValue->SetText(StoredNitro());
+  NitroCharges::Set(count);
+  currentNitroValue->SetText(NitroCharges::Text());
   OnBikeShopDataUpdate.Raise();
   return Constants::nitroSuccessfullStatus;
 }

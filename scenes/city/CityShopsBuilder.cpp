@@ -87,6 +87,17 @@ hs::GameObject* BuildMoneyPanel(hs::Transform* layer) {
   return panel->gameObject();
 }
 
+// The deliveries' money panel shows bare values in four rows (level, money, skill, rank): the
+// shops caption them, so that a shopper reads which is the money.
+void CaptionMoneyPanel(hs::GameObject* panel) {
+  hs::Transform* t = panel->transform();
+  UI::Label(t, "Heading", UI::At(0.5f, 1, 0, -16, 240, 40), "YOUR PROFILE", 20);
+  const char* const labels[4] = {"LEVEL", "MONEY $", "SKILL", "RANK"};
+  for (int row = 0; row < 4; ++row)
+    UI::Label(t, std::string(labels[row]) + "Caption", UI::At(0, 1, 6, -70.f - 44.f * static_cast<float>(row), 84, 44),
+              labels[row], 15);
+}
+
 ShopFront::Style BikeShopStyle() {
   return {"BikeShop",
           {0.25f, 0.3f, 0.38f},
@@ -206,6 +217,7 @@ CityShopsBuilder::Result CityShopsBuilder::Build(hs::Scene& scene, CityBuild& ci
   // After the paint shop's page, so that it shows over it.
   hs::GameObject* money =
       city.missions ? city.deliveries.shopScorePanel : BuildMoneyPanel(city.ui.shopLayer->transform());
+  if (city.missions) CaptionMoneyPanel(money);
   r.bikeShop = WireBikeShop(city, bikeStage, money);
   r.paintShopEnabler = WirePaintShopZone(city, page, paintStage.root, money);
   // The catalogue and the panels' tabs live on an object of their own that is never hidden: the
