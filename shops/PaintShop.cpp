@@ -72,7 +72,7 @@ void PaintShop::Awake() {
   // profile at its start, and that first update must already paint the bike.
   PaintShopUIManager::OnItemCatagoryChange.Subscribe(this, &PaintShop::OnItemCatagoryChange);
   PaintShopEnabler::OnPaintShopEnable.Subscribe(this, &PaintShop::OnPaintShopEnabled);
-  SetPickupAndEndPoints::OnDataUpdate.Subscribe(this, &PaintShop::OnPaintShopEnabled);
+  SetPickupAndEndPoints::OnDataUpdate.Subscribe(this, &PaintShop::OnProfileDataUpdated);
 }
 
 void PaintShop::Start() {
@@ -90,11 +90,25 @@ void PaintShop::SetOnClickBtnParameter(const std::vector<Ref<GameObject>>& butto
   }
 }
 
-void PaintShop::OnPaintShopEnabled(Object*, const EventArgs&) {
+void PaintShop::CreateStoredLists() {
   StoreDefault(Constants::standardKey);
   StoreDefault(Constants::equipedKey);
   Prefs::Save();
+}
+
+void PaintShop::OnPaintShopEnabled(Object*, const EventArgs&) {
+  CreateStoredLists();
   OnItemCatagoryChange(this, EventArgs::Empty);
+}
+
+// The reconciliation runs inside every unlock and equip: clearing the line here would hide the
+// unlock's message at once, and previewing the equipped item would take the player away from
+// the item just unlocked, whose equip button it has just made usable.
+void PaintShop::OnProfileDataUpdated(Object*, const EventArgs&) {
+  CreateStoredLists();
+  GameObject* previewed = currentItem;
+  LockUnlockCheck();
+  if (previewed) PreviewItem(previewed);
 }
 
 void PaintShop::OnItemCatagoryChange(Object*, const EventArgs&) {
@@ -268,6 +282,7 @@ void PaintShop::Describe(TypeBuilder<PaintShop>& b) {
   b.Op("EquipeItem", &T::EquipeItem);
   b.Op("OnItemCatagoryChange", &T::OnItemCatagoryChange);
   b.Op("OnPaintShopEnabled", &T::OnPaintShopEnabled);
+  b.Op("OnProfileDataUpdated", &T::OnProfileDataUpdated);
 }
 
 HS_REGISTER(PaintShop);

@@ -74,11 +74,15 @@ class PaintShop : public Behaviour, public PaintShopEvents {
   void OnItemCatagoryChange(Object* sender, const EventArgs& e);
   // Creates the missing stored lists, saves the store, then refreshes.
   void OnPaintShopEnabled(Object* sender, const EventArgs& e);
+  // After a profile reconciliation: the same refresh, but the status line keeps its message and
+  // the previewed item stays previewed (the reconciliation follows each unlock at once).
+  void OnProfileDataUpdated(Object* sender, const EventArgs& e);
 
   static void Describe(TypeBuilder<PaintShop>& b);
 
  private:
   void SetOnClickBtnParameter(const std::vector<Ref<GameObject>>& buttonList);
+  static void CreateStoredLists();
   void LockUnlockCheck();
   void ChangeItemButtonStatusSprite(GameObject* item);
   void PreviewButtonsController(const std::string& name, int costValueIndex);
