@@ -203,6 +203,8 @@ void GameServices::InjectConflict(const std::string& name, const std::string& fi
 
 void GameServices::FailNext(CloudRequest request) { ++failNext_[Index(request)]; }
 
+int GameServices::FailuresLeft(CloudRequest request) const { return failNext_[Index(request)]; }
+
 void GameServices::SetLatency(int frames) { latency_ = std::max(1, frames); }
 
 std::string GameServices::SaveText(const std::string& name) {

@@ -95,6 +95,8 @@ class GameServices {
   void InjectConflict(const std::string& name, const std::string& firstText, const std::string& secondText);
   // The next request of that kind fails with NetworkError (calls add up).
   void FailNext(CloudRequest request);
+  // Injected failures of that kind not used up yet.
+  int FailuresLeft(CloudRequest request) const;
   // Frames from a request to its callback; below 1 counts as 1.
   void SetLatency(int frames);
 
