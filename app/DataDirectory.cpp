@@ -21,17 +21,22 @@ std::string DefaultPath() {
   // The XDG rule: a relative XDG_DATA_HOME is invalid and ignored.
   const std::string xdg = Env("XDG_DATA_HOME");
   if (!xdg.empty() && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "hotslice").string();
+  // A relative HOME would put the stores under whatever the working directory happens to be.
   const std::string home = Env("HOME");
-  if (home.empty()) return "";
+  if (home.empty() || !fs::path(home).is_absolute()) return "";
   return (fs::path(home) / ".local" / "share" / "hotslice").string();
 }
 
 }  // namespace
 
 std::unique_ptr<DataDirectory> DataDirectory::ForUser(const std::string& override, std::string* error) {
+  if (!override.empty() && !fs::path(override).is_absolute()) {
+    *error = "--data-dir must be an absolute path";
+    return nullptr;
+  }
   const std::string path = override.empty() ? DefaultPath() : override;
   if (path.empty()) {
-    *error = "no data directory: set HOME or XDG_DATA_HOME, or pass --data-dir";
+    *error = "no data directory: set HOME or XDG_DATA_HOME to an absolute path, or pass --data-dir";
     return nullptr;
   }
   std::error_code ec;

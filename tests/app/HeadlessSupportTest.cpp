@@ -55,8 +55,17 @@ TEST(DataDirectoryTest, OverrideThenXdgThenHome) {
     EXPECT_EQ(dir->path(), (base / "home" / ".local" / "share" / "hotslice").string());
     EXPECT_TRUE(fs::is_directory(dir->path()));
   }
-  EnvVar noHome("HOME", nullptr);
+  // Relative paths, which SQLite could also read as URIs ("file:"), are refused.
+  for (const char* relative : {"file:", "relative/dir"}) {
+    EXPECT_EQ(DataDirectory::ForUser(relative, &error), nullptr) << relative;
+    EXPECT_NE(error.find("absolute"), std::string::npos) << error;
+  }
   EnvVar noXdg("XDG_DATA_HOME", nullptr);
+  {
+    EnvVar relativeHome("HOME", "relative-home");
+    EXPECT_EQ(DataDirectory::ForUser("", &error), nullptr);
+  }
+  EnvVar noHome("HOME", nullptr);
   EXPECT_EQ(DataDirectory::ForUser("", &error), nullptr);
   EXPECT_NE(error.find("--data-dir"), std::string::npos);
   fs::remove_all(base);
