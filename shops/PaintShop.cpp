@@ -136,8 +136,10 @@ void PaintShop::LockUnlockCheck() {
     PaintBike(ItemButtonName::IndexText(item->name()));
     equippedFound = true;
   }
-  if (!equippedFound && !standardButtons.empty())
-    Log::Warning("PaintShop: the equipped item '" + CloudVariables::EquipedItem + "' is not in the catalogue");
+  // Said once for each missing item, not on every refresh.
+  if (equippedFound || standardButtons.empty() || reportedEquipped_ == CloudVariables::EquipedItem) return;
+  reportedEquipped_ = CloudVariables::EquipedItem;
+  Log::Warning("PaintShop: the equipped item '" + *reportedEquipped_ + "' is not in the catalogue");
 }
 
 void PaintShop::ChangeItemButtonStatusSprite(GameObject* item) {

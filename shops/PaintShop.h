@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,8 @@ class PaintShop : public Behaviour, public PaintShopEvents {
   // The paint of the item index written in `indexText`; null when there is none.
   std::shared_ptr<Material> MaterialOf(const std::string& indexText) const;
   void PaintBike(const std::string& indexText);
+
+  std::optional<std::string> reportedEquipped_;  // the missing equipped item last written to the log
 };
 
 }  // namespace game
