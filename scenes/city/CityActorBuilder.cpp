@@ -138,8 +138,10 @@ void BuildPlayer(hs::Scene& scene, const CityLayout& city, CityActorBuilder::Res
   r.player = hs::GameObject::Create("Player", r.playerParent->transform());
   r.player->transform()->SetPosition(city.bike.position + hs::Vector3(0, 0, 1));
   r.player->AddComponent<hs::WalkingCharacter>();
-  r.tpsPlayer = Model(r.player->transform(), "TpsPlayer", hs::PrimitiveType::Capsule,
-                      FlatMaterial::Make("Shirt", {0.9f, 0.3f, 0.2f}), {0, 0.9f, 0}, {0.6f, 0.9f, 0.6f});
+  // An unscaled holder, so that what it carries keeps its own size.
+  r.tpsPlayer = hs::GameObject::Create("TpsPlayer", r.player->transform());
+  Model(r.tpsPlayer->transform(), "TpsPlayerBody", hs::PrimitiveType::Capsule,
+        FlatMaterial::Make("Shirt", {0.9f, 0.3f, 0.2f}), {0, 0.9f, 0}, {0.6f, 0.9f, 0.6f});
   r.playerIcon = Icon(r.player->transform(), "PlayerIcon", {0.2f, 0.8f, 1});
   r.skateboard = hs::GameObject::Create("Skateboard", r.player->transform());
   r.skateboard->transform()->SetLocalPosition({0.6f, 0, 0});
@@ -213,7 +215,23 @@ void BuildCameras(hs::Scene& scene, const CityLayout& city, CityActorBuilder::Re
   r.minimapCamera->AddComponent<game::MinimapCameraMover>()->targetPlayer = r.player->transform();
 }
 
+// The delivery builder hangs the pizza box this far from its carrier, in the carrier's axes.
+const hs::Vector3 kBoxHangs{0, 1.2f, -0.5f};
+
+// A carrier for the box, placed so that the box lands at `box` in `owner`'s axes.
+hs::GameObject* BoxCarrier(hs::GameObject* owner, hs::Vector3 box) {
+  hs::GameObject* carrier = hs::GameObject::Create("PizzaCarrier", owner->transform());
+  carrier->transform()->SetLocalPosition(box - kBoxHangs);
+  return carrier;
+}
+
 }  // namespace
+
+std::vector<hs::GameObject*> CityActorBuilder::PizzaCarriers(const Result& r) {
+  // One box at a time: on the bike's tail behind the rider while riding (it hides with the
+  // rider), held in front of the walking player on foot.
+  return {BoxCarrier(r.bikePlayer, {0, 0.02f, -0.55f}), BoxCarrier(r.tpsPlayer, {0, 1.05f, 0.45f})};
+}
 
 CityActorBuilder::Result CityActorBuilder::Build(hs::Scene& scene, const CityLayout& city) {
   Result r;

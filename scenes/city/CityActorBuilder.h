@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "scenes/city/CityLayout.h"
 
@@ -45,6 +46,9 @@ class CityActorBuilder {
     std::shared_ptr<hs::RenderTexture> minimapTexture;
   };
   static Result Build(hs::Scene& scene, const CityLayout& city);
+  // The objects that carry the pizza box during a delivery: one under the rider on the bike,
+  // one under the walking model. Call it once the ridden bike is built.
+  static std::vector<hs::GameObject*> PizzaCarriers(const Result& r);
 };
 
 }  // namespace scenes

@@ -87,7 +87,7 @@ void CitySceneBuilder::AddBehaviours(hs::Scene& scene, City& city) {
 void CitySceneBuilder::AddDeliveries(hs::Scene& scene, City& city) {
   game::DeliverySetup setup;
   for (const CityLayout::Route& r : city.layout->routes) setup.routes.push_back({r.name, r.pickup, r.end, r.customer});
-  setup.pizzaCarriers = {city.actors.bike, city.actors.tpsPlayer};
+  setup.pizzaCarriers = CityActorBuilder::PizzaCarriers(city.actors);
   setup.infoLayer = city.ui.missionInfoLayer->transform();
   setup.panelLayer = city.ui.missionPanelLayer->transform();
   const game::DeliveryObjects& d = city.deliveries = game::BuildDeliveries(scene, setup);
