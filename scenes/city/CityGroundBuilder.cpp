@@ -115,6 +115,61 @@ void AddGroundTiles(MeshBatch& batch, const CityRect& rect) {
     }
 }
 
+// Road paint and kerbs: drawn only, without colliders, so the ride rolls over them.
+constexpr float kPaintHeight = 0.02f;
+constexpr float kPaintWidth = 0.15f;
+constexpr float kDash = 3.f, kDashGap = 6.f;
+constexpr float kKerbWidth = 0.25f, kKerbHeight = 0.08f;
+constexpr float kStopPaintDepth = 0.45f;
+constexpr float kZebraBar = 0.5f, kZebraPitch = 1.1f;
+
+void AddMarkings(hs::Transform* root, const CityLayout& city) {
+  MeshBatch lanes, kerbs, stops;
+  for (const CityLayout::Patch& p : city.patches) {
+    if (p.ground != Ground::Road) continue;
+    const bool eastWest = city.streets[p.street].axis == CityLayout::Axis::EastWest;
+    const float from = eastWest ? p.rect.x0 : p.rect.z0, to = eastWest ? p.rect.x1 : p.rect.z1;
+    const hs::Vector3 mid = p.rect.center(kPaintHeight / 2);
+    // The dashed line between the two lanes of the one-way road.
+    for (float d = from + kDashGap / 2; d + kDash <= to; d += kDash + kDashGap) {
+      const float c = d + kDash / 2;
+      lanes.AddBox(
+          eastWest ? hs::Vector3(c, mid.y, mid.z) : hs::Vector3(mid.x, mid.y, c),
+          eastWest ? hs::Vector3(kDash, kPaintHeight, kPaintWidth) : hs::Vector3(kPaintWidth, kPaintHeight, kDash));
+    }
+    const float length = to - from;
+    for (float side : {-1.f, 1.f}) {
+      const float offset = side * (city.roadWidth / 2 - kKerbWidth / 2);
+      kerbs.AddBox(
+          eastWest ? hs::Vector3(mid.x, kKerbHeight / 2, mid.z + offset)
+                   : hs::Vector3(mid.x + offset, kKerbHeight / 2, mid.z),
+          eastWest ? hs::Vector3(length, kKerbHeight, kKerbWidth) : hs::Vector3(kKerbWidth, kKerbHeight, length));
+    }
+  }
+  MeshBatch zebras;
+  for (const CityLayout::StopLine& line : city.stopLines) {
+    const hs::Vector3 d = line.direction;
+    const bool eastWest = std::fabs(d.x) > std::fabs(d.z);
+    // The painted line at the front of the trigger, and the crossing between it and the junction.
+    const hs::Vector3 front = line.position + d * (line.size.z / 2 + kStopPaintDepth / 2);
+    stops.AddBox({front.x, kPaintHeight / 2, front.z}, eastWest
+                                                           ? hs::Vector3(kStopPaintDepth, kPaintHeight, line.size.x)
+                                                           : hs::Vector3(line.size.x, kPaintHeight, kStopPaintDepth));
+    const hs::Vector3 crossing = line.position + d * (line.size.z / 2 + kStopPaintDepth + 1.45f);
+    const hs::Vector3 across = CityLayout::RightOf(d);
+    for (float w = -city.roadWidth / 2 + kZebraPitch / 2; w < city.roadWidth / 2; w += kZebraPitch) {
+      const hs::Vector3 c = crossing + across * w;
+      zebras.AddBox({c.x, kPaintHeight / 2, c.z},
+                    eastWest ? hs::Vector3(2.2f, kPaintHeight, kZebraBar) : hs::Vector3(kZebraBar, kPaintHeight, 2.2f));
+    }
+  }
+  const auto paint = FlatMaterial::Make("RoadPaint", {0.92f, 0.92f, 0.88f});
+  lanes.BuildObject(root, "LaneLines", paint, false);
+  stops.BuildObject(root, "StopLinePaint", paint, false);
+  zebras.BuildObject(root, "ZebraCrossings", paint, false);
+  kerbs.BuildObject(root, "Kerbs", FlatMaterial::Make("Kerb", {0.72f, 0.71f, 0.68f}), false);
+}
+
 }  // namespace
 
 CityGroundBuilder::Result CityGroundBuilder::Build(hs::Scene& scene, const CityLayout& city) {
@@ -139,6 +194,7 @@ CityGroundBuilder::Result CityGroundBuilder::Build(hs::Scene& scene, const CityL
     object->SetLayer(g.layer);
   }
   AddNavPatches(root, city);
+  AddMarkings(root, city);
   std::map<int, MeshBatch> buildings;
   for (const auto& b : city.buildings)
     buildings[b.block].AddBox(b.rect.center(b.height / 2), {b.rect.width(), b.height, b.rect.depth()});
