@@ -100,9 +100,9 @@ void CaptionMoneyPanel(hs::GameObject* panel) {
 
 ShopFront::Style BikeShopStyle() {
   return {"BikeShop",
-          {0.25f, 0.3f, 0.38f},
+          {0.45f, 0.52f, 0.62f},
           {0.95f, 0.55f, 0.12f},
-          {0.95f, 0.55f, 0.12f, 0.35f},
+          {0.95f, 0.55f, 0.12f, 0.5f},
           {{0.08f, 0.08f, 0.08f}, {0.85f, 0.85f, 0.9f}, {0.08f, 0.08f, 0.08f}}};
 }
 
@@ -110,7 +110,7 @@ ShopFront::Style PaintShopStyle() {
   return {"PaintShop",
           {0.85f, 0.82f, 0.75f},
           {0.98f, 0.98f, 0.98f},
-          {0.6f, 0.3f, 0.85f, 0.35f},
+          {0.6f, 0.3f, 0.85f, 0.5f},
           {{0.85f, 0.1f, 0.1f}, {1, 0.82f, 0.1f}, {0.15f, 0.6f, 0.2f}, {0.1f, 0.35f, 0.85f}, {0.5f, 0.2f, 0.75f}}};
 }
 

@@ -13,9 +13,18 @@ constexpr float kBuildingDepth = 12;
 constexpr float kBuildingHeight = 8;
 constexpr float kBuildingOverhang = 4;  // wider than the bay on each side
 constexpr float kPylonHeight = 7;
+constexpr float kSignGlow = 0.7f;
+constexpr float kWindowGlow = 0.5f;
 const hs::Color kDoor{0.15f, 0.12f, 0.1f, 1};
 const hs::Color kWindow{0.55f, 0.75f, 0.9f, 1};
 const hs::Color kPole{0.3f, 0.3f, 0.32f, 1};
+
+// Signs, emblems and windows are lit from within, so the shop reads in shade and at night.
+std::shared_ptr<hs::Material> Glowing(const std::string& name, hs::Color color, float strength) {
+  auto material = FlatMaterial::Make(name, color);
+  material->SetColor("_EmissionColor", {color.r * strength, color.g * strength, color.b * strength, 1});
+  return material;
+}
 
 // The bay in its own axes: across the mouth and along the facing direction.
 struct BayFrame {
@@ -52,7 +61,7 @@ void BuildObjects(hs::Transform* root, const std::string& name, const std::vecto
                   const std::vector<hs::Color>& colors) {
   for (size_t i = 0; i < bars.size(); ++i)
     bars[i].BuildObject(root, name + "Emblem" + std::to_string(i),
-                        FlatMaterial::Make(name + "Emblem" + std::to_string(i), colors[i]), false);
+                        Glowing(name + "Emblem" + std::to_string(i), colors[i], kSignGlow), false);
 }
 
 }  // namespace
@@ -83,8 +92,8 @@ hs::GameObject* ShopFront::Build(hs::Scene& scene, const CityLayout::Bay& bay, h
   pole.AddBox({corner, kPylonHeight / 2, mouth}, {0.3f, kPylonHeight, 0.3f});
   AddPylonSign(board, bars, {corner, kPylonHeight + 1, mouth - 2.5f}, 5, 2.2f);
   door.BuildObject(root, style.name + "Door", FlatMaterial::Make("ShopDoor", kDoor), false);
-  window.BuildObject(root, style.name + "Window", FlatMaterial::Make("ShopWindow", kWindow), false);
-  board.BuildObject(root, style.name + "Sign", FlatMaterial::Make(style.name + "Sign", style.sign), false);
+  window.BuildObject(root, style.name + "Window", Glowing("ShopWindow", kWindow, kWindowGlow), false);
+  board.BuildObject(root, style.name + "Sign", Glowing(style.name + "Sign", style.sign, kSignGlow), false);
   pole.BuildObject(root, style.name + "SignPole", FlatMaterial::Make("ShopSignPole", kPole), false);
   BuildObjects(root, style.name, bars, style.emblem);
 
