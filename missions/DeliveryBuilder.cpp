@@ -158,14 +158,23 @@ GameObject* BuildClock(Transform* parent, TimeController* timer) {
   return clock;
 }
 
+// A figure of the score line, low in its cell under a small caption that says what it is.
+Text* Figure(Transform* parent, const std::string& name, Vector2 corner, const std::string& caption) {
+  constexpr float kCell = 160, kHeight = 50;
+  Text* figure = Label(parent, name, {corner, {0, 0}, {kCell, kHeight}}, "", 22);
+  figure->SetAlignment(TextAnchor::LowerCenter);
+  Text* label = Label(figure->transform(), "Caption", {{0.5f, 1}, {0, -2}, {kCell, 18}}, caption, 14);
+  label->SetColor(Color(0.78f, 0.8f, 0.85f, 1));
+  return figure;
+}
+
 GameObject* BuildScoreLine(Transform* parent, ScoreManagement* score) {
   GameObject* line = Panel(parent, "InfoPanel", {{0, 1}, {10, -10}, {320, 100}});
   Transform* t = line->transform();
-  constexpr float kCell = 160, kHeight = 50;
-  score->displayLevel = Label(t, "DisplayLevel", {{0, 1}, {0, 0}, {kCell, kHeight}}, "", 22);
-  score->displayEarnedAmount = Label(t, "DisplayEarnedAmount", {{1, 1}, {0, 0}, {kCell, kHeight}}, "", 22);
-  score->displaySkill = Label(t, "DisplaySkill", {{0, 0}, {0, 0}, {kCell, kHeight}}, "", 22);
-  score->displayRank = Label(t, "DisplayRank", {{1, 0}, {0, 0}, {kCell, kHeight}}, "", 22);
+  score->displayLevel = Figure(t, "DisplayLevel", {0, 1}, "LEVEL");
+  score->displayEarnedAmount = Figure(t, "DisplayEarnedAmount", {1, 1}, "EARNED");
+  score->displaySkill = Figure(t, "DisplaySkill", {0, 0}, "SKILL");
+  score->displayRank = Figure(t, "DisplayRank", {1, 0}, "RANK");
   return line;
 }
 

@@ -166,7 +166,9 @@ int DesktopApp::Start() {
   if (sceneGiven) SceneManager::LoadScene(options_.startScene);
   if (options_.scenarioPath.empty()) return 0;
   ScenarioRunner runner(false);
+  if (!options_.drawScenarioFrames) Engine::RemoveSystem(renderer_.get());
   scenarioStatus_ = runner.RunFile(options_.scenarioPath);
+  if (!options_.drawScenarioFrames) Engine::AddSystem(renderer_.get());
   // A failed scenario still leaves a picture to look at; a malformed one does not.
   return scenarioStatus_ == 2 ? 2 : 0;
 }
@@ -189,6 +191,7 @@ bool DesktopApp::PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) return false;
+    window_->HandleEvent(e);
     if (HandleWindowKey(e)) continue;
     // The key that opens the console must not also type itself into it.
     if (e.type == SDL_TEXTINPUT && e.text.text[0] == '`') continue;

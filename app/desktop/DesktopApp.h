@@ -17,6 +17,9 @@ struct DesktopOptions {
   long long frames = -1;
   // Run this scenario first (its frames are drawn too), then go on from where it left the game.
   std::string scenarioPath;
+  // Whether the scenario's own frames are drawn; without, only the frames after it are (faster
+  // for screenshots of the moment a scenario leads to).
+  bool drawScenarioFrames = true;
   int width = 1280;
   int height = 720;
   bool fullscreen = false;

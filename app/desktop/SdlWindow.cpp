@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "app/desktop/GlApi.h"
 
 namespace hs {
@@ -31,14 +33,32 @@ bool SetSwapInterval(bool vsync) {
   return SDL_GL_SetSwapInterval(1) == 0;
 }
 
+// Without an X server or a Wayland compositor SDL may still start on some other video driver and
+// run an invisible game; unless a driver is asked for by name, there must be a display.
+bool DisplayReachable() {
+  auto set = [](const char* name) {
+    const char* v = SDL_getenv(name);
+    return v && *v;
+  };
+  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
+}
+
+constexpr const char* kNoDisplay =
+    "no display found (no X server or Wayland session); without one, run the headless modes: "
+    "hotslice --headless --scenario FILE, or hotslice --headless --scene NAME --frames N";
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Config& config, std::string* error) {
   // Touches are handled as touches: SDL must not also turn them into mouse events.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (!DisplayReachable()) {
+    *error = kNoDisplay;
+    return nullptr;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
-    *error = std::string("no display: ") + SDL_GetError();
+    *error = std::string(kNoDisplay) + " (" + SDL_GetError() + ")";
     return nullptr;
   }
   std::unique_ptr<SdlWindow> w(new SdlWindow());
@@ -58,6 +78,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Config& config, std::string* er
     return nullptr;
   }
   SDL_GL_MakeCurrent(w->window_, w->context_);
+  w->windowedWidth_ = config.width;
+  w->windowedHeight_ = config.height;
+  w->MeasureDrawable();
   w->paced_ = !SetSwapInterval(config.vsync && !config.hidden) && config.vsync;
   return w;
 }
@@ -68,16 +91,28 @@ SdlWindow::~SdlWindow() {
   SDL_Quit();
 }
 
-int SdlWindow::drawableWidth() const {
-  int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(window_, &w, &h);
-  return w;
+int SdlWindow::drawableWidth() const { return drawableWidth_; }
+int SdlWindow::drawableHeight() const { return drawableHeight_; }
+
+void SdlWindow::MeasureDrawable() {
+  SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
+  drawableWidth_ = std::max(1, drawableWidth_);
+  drawableHeight_ = std::max(1, drawableHeight_);
 }
 
-int SdlWindow::drawableHeight() const {
-  int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(window_, &w, &h);
-  return h;
+void SdlWindow::HandleEvent(const SDL_Event& e) {
+  if (e.type != SDL_WINDOWEVENT) return;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_EXPOSED:
+      MeasureDrawable();
+      return;
+    default:
+      return;
+  }
 }
 
 float SdlWindow::pixelScaleX() const {
@@ -92,9 +127,13 @@ float SdlWindow::pixelScaleY() const {
   return h > 0 ? static_cast<float>(drawableHeight()) / static_cast<float>(h) : 1.f;
 }
 
+// The window system carries out the change later; its size events bring the new drawable in,
+// and until they come the frame goes on at the size measured now.
 void SdlWindow::ToggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (full) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+  MeasureDrawable();
 }
 
 void SdlWindow::Present() {

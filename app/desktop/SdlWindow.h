@@ -4,6 +4,7 @@
 #include <string>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace hs {
 
@@ -29,7 +30,10 @@ class SdlWindow {
 
   SDL_Window* handle() const { return window_; }
   void* glContext() const { return context_; }
-  // Size of the GL drawable in pixels (differs from the window size on high-density screens).
+  // Follows the window's size and mode changes (call with every event).
+  void HandleEvent(const SDL_Event& e);
+  // Size of the GL drawable in pixels (differs from the window size on high-density screens),
+  // as last measured: at opening, on every size event and on every change of mode.
   int drawableWidth() const;
   int drawableHeight() const;
   // Window coordinates to drawable pixels.
@@ -45,10 +49,16 @@ class SdlWindow {
  private:
   SdlWindow() = default;
   void WaitForDisplayRate();
+  void MeasureDrawable();
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool paced_ = false;
+  int drawableWidth_ = 1;
+  int drawableHeight_ = 1;
+  // The size to come back to from full screen.
+  int windowedWidth_ = 1280;
+  int windowedHeight_ = 720;
   std::chrono::steady_clock::time_point lastPresent_;
 };
 

@@ -6,14 +6,29 @@
 
 #include "app/desktop/GlTextures.h"
 #include "app/desktop/SpriteShapes.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
 namespace hs {
 namespace {
+
+// An image at least this opaque hides what lies under it.
+constexpr float kCoveringAlpha = 0.75f;
+
+// Whether the text labels a control that is switched off: a selectable on it or above it that
+// is not interactable.
+bool InDisabledControl(const Text& text) {
+  for (const Transform* t = text.transform(); t; t = t->parent())
+    for (const Selectable* s : t->gameObject()->GetComponents<Selectable>())
+      if (!s->interactable()) return true;
+  return false;
+}
 
 ImU32 ToImColor(Color c) {
   auto byte = [](float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); };
@@ -80,9 +95,22 @@ void UiPass::Draw(ImDrawList* list, float screenHeight) {
   list_ = list;
   screenHeight_ = screenHeight;
   drawn_.clear();
+  covers_.clear();
+  coversApplied_ = false;
   for (const Canvas* canvas : Canvas::rootCanvases())
     for (const Graphic* g : canvas->graphics())
       if (g->isDrawn()) DrawGraphic(*g);
+}
+
+const std::vector<UiPass::DrawnText>& UiPass::drawnTexts() {
+  if (coversApplied_) return drawn_;
+  coversApplied_ = true;
+  for (const Cover& c : covers_)
+    for (size_t i = 0; i < c.textsBefore; ++i) {
+      DrawnText& t = drawn_[i];
+      if (t.x0 >= c.x0 && t.x1 <= c.x1 && t.y0 >= c.y0 && t.y1 <= c.y1) t.covered = true;
+    }
+  return drawn_;
 }
 
 void UiPass::DrawBanner(const std::string& message) {
@@ -108,9 +136,11 @@ void UiPass::DrawGraphic(const Graphic& g) {
   const bool clipped = g.clipRect(clip);
   if (clipped) list_->PushClipRect(Top(clip.x, clip.yMax()), Top(clip.xMax(), clip.y), true);
   const int firstVertex = list_->VtxBuffer.Size;
-  if (const auto* image = dynamic_cast<const Image*>(&g))
+  if (const auto* image = dynamic_cast<const Image*>(&g)) {
     DrawImage(*image, r);
-  else if (const auto* raw = dynamic_cast<const RawImage*>(&g))
+    if (image->drawColor().a >= kCoveringAlpha && transform.isIdentity())
+      covers_.push_back(Cover{r.x, screenHeight_ - r.yMax(), r.xMax(), screenHeight_ - r.y, drawn_.size()});
+  } else if (const auto* raw = dynamic_cast<const RawImage*>(&g))
     DrawRawImage(*raw, r);
   else if (const auto* text = dynamic_cast<const Text*>(&g))
     DrawText(*text, r, transform);
@@ -181,6 +211,7 @@ void UiPass::DrawText(const Text& text, Rect r, const UiAffine& transform) {
   const float lineHeight = size;
   const float blockTop = r.yMax() - (r.height - lineHeight * static_cast<float>(lines.size())) * (1 - fy);
   const ImU32 c = ToImColor(color);
+  const bool disabled = InDisabledControl(text);
   for (size_t i = 0; i < lines.size(); ++i) {
     const Line& line = lines[i];
     if (line.begin == line.end) continue;
@@ -198,8 +229,8 @@ void UiPass::DrawText(const Text& text, Rect r, const UiAffine& transform) {
         hi = Vector2(std::max(hi.x, p.x), std::max(hi.y, p.y));
       }
     }
-    drawn_.push_back(
-        DrawnText{std::string(line.begin, line.end), color, lo.x, screenHeight_ - hi.y, hi.x, screenHeight_ - lo.y});
+    drawn_.push_back(DrawnText{std::string(line.begin, line.end), color, lo.x, screenHeight_ - hi.y, hi.x,
+                               screenHeight_ - lo.y, disabled});
   }
 }
 

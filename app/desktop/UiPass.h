@@ -23,11 +23,15 @@ class Text;
 // happens here: pointer input reaches the interface through Input.
 class UiPass {
  public:
-  // One line of text as drawn: its box in screen pixels (top-left origin, y down).
+  // One line of text as drawn: its box in screen pixels (top-left origin, y down); whether a
+  // control it labels is switched off (greyed out); whether something opaque drawn after it
+  // covers it whole.
   struct DrawnText {
     std::string text;
     Color color;
     float x0, y0, x1, y1;
+    bool disabled = false;
+    bool covered = false;
   };
 
   explicit UiPass(GlTextures& textures);
@@ -43,7 +47,7 @@ class UiPass {
   // laid out and listed.
   void SetDrawTexts(bool draw) { drawTexts_ = draw; }
   // The text lines of the last Draw, in drawing order.
-  const std::vector<DrawnText>& drawnTexts() const { return drawn_; }
+  const std::vector<DrawnText>& drawnTexts();
 
  private:
   void DrawGraphic(const Graphic& graphic);
@@ -58,7 +62,14 @@ class UiPass {
   ImDrawList* list_ = nullptr;
   float screenHeight_ = 0;
   bool drawTexts_ = true;
+  // Boxes of the opaque images drawn so far, each with the number of text lines before it.
+  struct Cover {
+    float x0, y0, x1, y1;
+    size_t textsBefore;
+  };
   std::vector<DrawnText> drawn_;
+  std::vector<Cover> covers_;
+  bool coversApplied_ = false;
 };
 
 }  // namespace hs

@@ -26,9 +26,10 @@ using Result = CityInterfaceBuilder::Result;
 constexpr hs::Color kBlack{0, 0, 0, 1};
 constexpr hs::Color kMenuColor{0.05f, 0.05f, 0.08f, 0.92f};
 constexpr hs::Color kStarColor{1, 0.85f, 0.1f, 1};
-// The riding controls: dark see-through faces that light up orange while in use.
+// The riding controls: dark see-through faces that light up deep orange (still dark enough
+// for their white captions) while in use.
 constexpr hs::Color kControlColor{0.1f, 0.11f, 0.14f, 0.7f};
-constexpr hs::Color kControlLitTint{9.5f, 5, 0.86f, 1.35f};
+constexpr hs::Color kControlLitTint{7.5f, 2.73f, 0.14f, 1.36f};
 constexpr hs::Color kDialColor{0.2f, 0.22f, 0.27f, 1};
 
 const char* const kTutorialPages[3] = {
@@ -278,8 +279,9 @@ void BuildControls(hs::Transform* canvas, Result& r) {
   r.rightNitro = r.rightRiding.nitro->gameObject();
   r.leftNitro = r.leftRiding.nitro->gameObject();
   r.leftControl->SetActive(false);
-  UI::VirtualButton(bike, "HornButton", UI::At(1, 0.5f, -40, 40, 90, 90), "Horn", "HORN");
-  UI::VirtualButton(bike, "ReSpwanButton", UI::At(1, 0.5f, -40, -70, 90, 90), "ReSpwan", "RESET");
+  // Side by side in the band between the pedal controls and the minimap.
+  UI::VirtualButton(bike, "HornButton", UI::At(1, 0, -40, 305, 90, 90), "Horn", "HORN");
+  UI::VirtualButton(bike, "ReSpwanButton", UI::At(1, 0, -150, 305, 90, 90), "ReSpwan", "RESET");
 
   r.bikeUI = UI::Element(canvas, "BikeUI", UI::Fill());
   BuildNitroMeter(r.bikeUI->transform(), r);

@@ -4,7 +4,10 @@
 // and without the texts. A text line is visible where the two pictures differ inside its box;
 // behind it are the pixels of the picture without texts. A line passes when at least 90% of the
 // pixels behind it give its colour a contrast of 4.5 : 1 or more (relative luminance, sRGB).
-// Writes the picture with texts to OUT.png, prints one line per text and exits 0 when all pass.
+// Lines that an opaque panel drawn later covers are not visible; the captions of greyed-out
+// controls are listed without a verdict.
+// No two visible lines may overlap. Writes the picture with texts to OUT.png, prints one line per
+// text and exits 0 when all pass.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -80,6 +83,23 @@ Verdict Measure(const hs::UiPass::DrawnText& t, const Picture& with, const Pictu
   return v;
 }
 
+// Texts that run into each other: the interface laid out for another screen size.
+int CountOverlaps(const std::vector<const hs::UiPass::DrawnText*>& shown) {
+  constexpr float kSlack = 1;  // antialiased edges of neighbouring lines may touch
+  int overlaps = 0;
+  for (size_t i = 0; i < shown.size(); ++i)
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const hs::UiPass::DrawnText& a = *shown[i];
+      const hs::UiPass::DrawnText& b = *shown[j];
+      const bool apart =
+          a.x1 - kSlack <= b.x0 || b.x1 - kSlack <= a.x0 || a.y1 - kSlack <= b.y0 || b.y1 - kSlack <= a.y0;
+      if (apart) continue;
+      ++overlaps;
+      std::printf("OVERLAP \"%s\" and \"%s\"\n", a.text.c_str(), b.text.c_str());
+    }
+  return overlaps;
+}
+
 int Inspect(hs::DesktopRenderer& renderer, const std::string& out) {
   const Picture with = Read(renderer);
   std::string error;
@@ -93,17 +113,25 @@ int Inspect(hs::DesktopRenderer& renderer, const std::string& out) {
   ui.SetDrawTexts(true);
   const Picture without = Read(renderer);
   int failed = 0, measured = 0;
+  std::vector<const hs::UiPass::DrawnText*> shown;
   for (const hs::UiPass::DrawnText& t : ui.drawnTexts()) {
     const Verdict v = Measure(t, with, without);
-    if (!v.visible) continue;
+    if (!v.visible || t.covered) continue;
+    shown.push_back(&t);
+    // A greyed-out control is meant to read as off; it is listed, not held to the ratio.
+    if (t.disabled) {
+      std::printf("off   %5.1f:1 median  \"%s\"\n", v.median, t.text.c_str());
+      continue;
+    }
     ++measured;
     const bool pass = v.share >= kPassingShare;
     failed += pass ? 0 : 1;
     std::printf("%s  %5.1f:1 median, %3.0f%% at 4.5:1  \"%s\"\n", pass ? "ok  " : "FAIL", v.median, v.share * 100,
                 t.text.c_str());
   }
-  std::printf("%d texts measured, %d below 4.5:1\n", measured, failed);
-  return failed == 0 && measured > 0 ? 0 : 1;
+  const int overlaps = CountOverlaps(shown);
+  std::printf("%d texts measured, %d below 4.5:1, %d overlapping\n", measured, failed, overlaps);
+  return failed == 0 && overlaps == 0 && measured > 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -124,6 +152,7 @@ int main(int argc, char** argv) {
   options.scenarioPath = argv[1];
   options.screenshotPath = argv[2];
   options.frames = 1;
+  options.drawScenarioFrames = false;
   if (argc == 5) {
     options.width = std::stoi(argv[3]);
     options.height = std::stoi(argv[4]);
