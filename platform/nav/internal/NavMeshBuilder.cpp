@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include <malloc.h>
+
 #include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
@@ -229,6 +231,9 @@ NavMeshPtr NavMeshBuilder::Build(const NavGeometry& g, const NavMeshBuildSetting
   for (int t = 1; t < threads; ++t) pool.emplace_back(work);
   work();
   for (std::thread& t : pool) t.join();
+  // The builders' scratch memory is free now, but the C library keeps it in each thread's own
+  // heap; hand it back, or a city build leaves the game tens of megabytes larger for good.
+  malloc_trim(0);
 
   int added = 0;
   for (TileData& t : tiles) {

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include <unistd.h>
@@ -98,6 +97,20 @@ bool AddTiles(const std::vector<char>& bytes, uint32_t count, dtNavMesh& mesh) {
   return at == bytes.size();
 }
 
+// The whole file, without exceptions (a directory or an unreadable file gives false).
+bool ReadFile(const std::string& path, std::vector<char>& out) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  char chunk[65536];
+  size_t n = 0;
+  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) out.insert(out.end(), chunk, chunk + n);
+  const bool ok = std::ferror(f) == 0;
+  std::fclose(f);
+  return ok;
+}
+
 }  // namespace
 
 uint64_t NavMeshCache::KeyOf(const NavGeometry& g, const NavMeshBuildSettings& s) {
@@ -121,9 +134,13 @@ std::string NavMeshCache::PathFor(const std::string& directory, uint64_t key) {
 
 NavMeshPtr NavMeshCache::Load(const std::string& directory, uint64_t key) {
   const std::string path = PathFor(directory, key);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return nullptr;  // not baked yet
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return nullptr;  // not kept yet
+  std::vector<char> bytes;
+  if (!ReadFile(path, bytes)) {
+    Reject(path, "cannot be read");
+    return nullptr;
+  }
   Header header;
   size_t at = 0;
   if (!ReadAt(bytes, at, header) || std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.format != kFormat) {

@@ -133,6 +133,18 @@ TEST_F(NavMeshCacheTest, ADamagedFileIsReportedAndReplaced) {
   }
 }
 
+// Something that is no file where the mesh would be kept: reported, built, never thrown.
+TEST_F(NavMeshCacheTest, AFolderInTheWayIsReportedAndTheMeshBuilt) {
+  ASSERT_TRUE(NavMesh::Build());
+  const fs::path kept = Files().front();
+  fs::remove(kept);
+  fs::create_directory(kept);
+  Log::Clear();
+  ASSERT_TRUE(NavMesh::Build());
+  EXPECT_TRUE(Warned());
+  EXPECT_EQ(Route(), expected_);
+}
+
 TEST_F(NavMeshCacheTest, AnUnwritableDirectoryOnlyCostsTheKeeping) {
   NavMesh::SetCacheDirectory((dir_ / "missing" / "deeper").string());
   Log::Clear();
