@@ -28,6 +28,7 @@ struct CommandLine {
   std::string scene;
   std::string screenshot;
   std::string population;
+  float populationFactor = 1;
   int width = 1280;
   int height = 720;
   std::string dataDir;
@@ -35,6 +36,10 @@ struct CommandLine {
   double seconds = kDefaultSeconds;
   long long frames = -1;
 };
+
+// Game settings from the command line; after the session has put the game statics back to their
+// starting values.
+void ApplySettings(const CommandLine& cl) { game::TrafficPopulation::factor = cl.populationFactor; }
 
 int RunScenario(const CommandLine& cl) {
   hs::HeadlessSession::Options options{cl.dataDir, true, cl.seed, cl.verbose};
@@ -44,6 +49,7 @@ int RunScenario(const CommandLine& cl) {
     std::cerr << cl.scenario << ":0: " << error << "\n";
     return 2;
   }
+  ApplySettings(cl);
   hs::CrashGuard::Install();
   hs::ScenarioRunner runner(cl.verbose);
   return runner.RunFile(cl.scenario);
@@ -57,6 +63,7 @@ int RunScene(const CommandLine& cl) {
     std::cerr << "hotslice: " << error << "\n";
     return 2;
   }
+  ApplySettings(cl);
   hs::SceneRunner::Options run;
   run.scene = cl.scene.empty() ? hs::SceneManager::NameOfBuildIndex(0) : cl.scene;
   run.frames = cl.frames >= 0 ? cl.frames : std::llround(cl.seconds / hs::SceneRunner::kFrameDelta);
@@ -74,6 +81,7 @@ int RunDesktopGame(const CommandLine& cl) {
     std::cerr << "hotslice: " << error << "\n";
     return 2;
   }
+  ApplySettings(cl);
   hs::DesktopOptions d;
   if (!cl.scene.empty()) d.startScene = cl.scene;
   d.screenshotPath = cl.screenshot;
@@ -121,7 +129,7 @@ int main(int argc, char** argv) {
 
   if (!cl.population.empty()) {
     std::string error;
-    if (!game::TrafficPopulation::Parse(cl.population, game::TrafficPopulation::factor, &error)) {
+    if (!game::TrafficPopulation::Parse(cl.population, cl.populationFactor, &error)) {
       std::cerr << "hotslice: " << error << "\n";
       return 2;
     }
