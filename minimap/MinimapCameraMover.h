@@ -7,13 +7,16 @@
 
 namespace game {
 
-// The minimap camera. Declared here with its target; the following comes with the minimap.
+// The minimap camera: straight above whatever the player moves with, at a fixed height, turned
+// with its heading so that the way ahead is at the top of the map.
 class MinimapCameraMover : public Behaviour {
   HS_COMPONENT(MinimapCameraMover)
 
  public:
   // What the minimap camera follows: whatever the player currently moves with.
   Ref<Transform> targetPlayer;
+
+  void Update() override;
 
   static void Describe(TypeBuilder<MinimapCameraMover>& b);
 };

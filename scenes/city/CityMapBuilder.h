@@ -4,6 +4,11 @@ namespace hs {
 class Scene;
 }  // namespace hs
 
+namespace game {
+class MiniMapController;
+class TargetGuide;
+}  // namespace game
+
 namespace scenes {
 
 struct CityBuild;
@@ -12,7 +17,10 @@ struct CityBuild;
 class CityMapBuilder {
  public:
   // What the other builders and the wiring need of it.
-  struct Result {};
+  struct Result {
+    game::MiniMapController* icons = nullptr;
+    game::TargetGuide* guide = nullptr;  // mission city only
+  };
 
   static Result Build(hs::Scene& scene, CityBuild& city);
 };
