@@ -9,6 +9,7 @@
 #include "app/desktop/LightSet.h"
 #include "app/desktop/MeshPass.h"
 #include "app/desktop/ShaderSources.h"
+#include "app/desktop/ShadowPass.h"
 #include "app/desktop/SkyPass.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
@@ -52,8 +53,9 @@ void Clear(const Camera& camera) {
 
 }  // namespace
 
-CameraPass::CameraPass(MeshPass& meshes, SkyPass& sky, EffectPass& effects, GlTextures& textures, LightSet& lights)
-    : meshes_(meshes), sky_(sky), effects_(effects), textures_(textures), lights_(lights) {}
+CameraPass::CameraPass(MeshPass& meshes, ShadowPass& shadows, SkyPass& sky, EffectPass& effects, GlTextures& textures,
+                       LightSet& lights)
+    : meshes_(meshes), shadows_(shadows), sky_(sky), effects_(effects), textures_(textures), lights_(lights) {}
 
 void CameraPass::Render(Camera& camera, GlTarget& screen) {
   GlTarget& own = camera.targetTexture() ? textures_.TargetFor(*camera.targetTexture()) : screen;
@@ -80,6 +82,7 @@ void CameraPass::Draw(Camera& camera) {
   const Frustum frustum(viewProjection);
   const Vector3 eye = camera.transform()->position();
   lights_.Gather(eye, frustum, ShaderSources::kMaxLights);
+  shadows_.Render(camera, lights_, meshes_);
   meshes_.Collect(camera, frustum);
   Clear(camera);
   glEnable(GL_DEPTH_TEST);

@@ -8,13 +8,16 @@ class GlTarget;
 class GlTextures;
 class LightSet;
 class MeshPass;
+class ShadowPass;
 class SkyPass;
 
 // Draws one camera: into its target texture or the screen, within its rect, cleared as its
-// clear mode says, sky, opaque and transparent surfaces, then its image effects.
+// clear mode says, the sun's shadow map (screen cameras), sky, opaque and transparent
+// surfaces, then its image effects.
 class CameraPass {
  public:
-  CameraPass(MeshPass& meshes, SkyPass& sky, EffectPass& effects, GlTextures& textures, LightSet& lights);
+  CameraPass(MeshPass& meshes, ShadowPass& shadows, SkyPass& sky, EffectPass& effects, GlTextures& textures,
+             LightSet& lights);
 
   void Render(Camera& camera, GlTarget& screen);
 
@@ -22,6 +25,7 @@ class CameraPass {
   void Draw(Camera& camera);
 
   MeshPass& meshes_;
+  ShadowPass& shadows_;
   SkyPass& sky_;
   EffectPass& effects_;
   GlTextures& textures_;

@@ -15,6 +15,7 @@
 #include "app/desktop/ImGuiLayer.h"
 #include "app/desktop/LightSet.h"
 #include "app/desktop/SdlWindow.h"
+#include "app/desktop/ShadowPass.h"
 #include "app/desktop/SkyPass.h"
 #include "app/desktop/UiPass.h"
 #include "imgui.h"
@@ -42,10 +43,12 @@ bool DesktopRenderer::Init(std::string* error) {
   triangle_ = std::make_unique<FullScreenTriangle>();
   lights_ = std::make_unique<LightSet>();
   meshPass_ = std::make_unique<MeshPass>(*meshes_, *textures_);
+  shadowPass_ = std::make_unique<ShadowPass>();
   skyPass_ = std::make_unique<SkyPass>();
   effectPass_ = std::make_unique<EffectPass>(*triangle_, *textures_);
-  if (!meshPass_->Init(error) || !skyPass_->Init(error) || !effectPass_->Init(error)) return false;
-  cameraPass_ = std::make_unique<CameraPass>(*meshPass_, *skyPass_, *effectPass_, *textures_, *lights_);
+  if (!meshPass_->Init(error) || !shadowPass_->Init(error) || !skyPass_->Init(error) || !effectPass_->Init(error))
+    return false;
+  cameraPass_ = std::make_unique<CameraPass>(*meshPass_, *shadowPass_, *skyPass_, *effectPass_, *textures_, *lights_);
   uiPass_ = std::make_unique<UiPass>(*textures_);
   uiPass_->AddFonts();
   SetScreenSize(window_.drawableWidth(), window_.drawableHeight());

@@ -19,6 +19,7 @@ class GlTextures;
 class ImGuiLayer;
 class LightSet;
 class SdlWindow;
+class ShadowPass;
 class SkyPass;
 class UiPass;
 
@@ -67,6 +68,7 @@ class DesktopRenderer final : public EngineSystem {
   std::unique_ptr<FullScreenTriangle> triangle_;
   std::unique_ptr<LightSet> lights_;
   std::unique_ptr<MeshPass> meshPass_;
+  std::unique_ptr<ShadowPass> shadowPass_;
   std::unique_ptr<SkyPass> skyPass_;
   std::unique_ptr<EffectPass> effectPass_;
   std::unique_ptr<CameraPass> cameraPass_;

@@ -28,6 +28,8 @@ namespace hs {
 namespace {
 
 const Color kNoMaterial{0.75f, 0.75f, 0.75f, 1};
+// Half the height below which a surface counts as flat on the ground (roads, kerbs, markings).
+constexpr float kFlatHalfHeight = 0.2f;
 
 int EmissionId() {
   static const int id = Shader::PropertyToID("_EmissionColor");
@@ -77,15 +79,20 @@ int LightTier(size_t count) {
   return tier;
 }
 
-size_t VariantIndex(int fogMode, bool textured, int tier) {
-  return static_cast<size_t>((fogMode * 2 + (textured ? 1 : 0)) * kTierCount + tier);
+size_t VariantIndex(int fogMode, bool textured, int tier, bool shadows) {
+  return static_cast<size_t>(((fogMode * 2 + (textured ? 1 : 0)) * kTierCount + tier) * 2 + (shadows ? 1 : 0));
 }
 
-std::unique_ptr<GlProgram> BuildVariant(int fogMode, bool textured, int tier, std::string* error) {
+// Texture units: the surface's own texture, then the shadow map.
+constexpr int kShadowUnit = 1;
+
+std::unique_ptr<GlProgram> BuildVariant(int fogMode, bool textured, int tier, bool shadows, std::string* error) {
   const int lights = ShaderSources::kLightTiers[tier];
-  auto p = GlProgram::Build("mesh", ShaderSources::MeshVertex(), ShaderSources::MeshFragment(fogMode, textured, lights),
-                            error);
-  if (p) p->SetSampler("uMainTex", 0);
+  auto p = GlProgram::Build("mesh", ShaderSources::MeshVertex(shadows),
+                            ShaderSources::MeshFragment(fogMode, textured, lights, shadows), error);
+  if (!p) return p;
+  p->SetSampler("uMainTex", 0);
+  if (shadows) p->SetSampler("uShadowMap", kShadowUnit);
   return p;
 }
 
@@ -104,11 +111,12 @@ MeshPass::~MeshPass() {
 // The untextured variants without fog are built at once: a driver that cannot build them fails
 // the start, and the street lamps coming on at dusk cause no compile stall.
 bool MeshPass::Init(std::string* error) {
-  for (int tier = 0; tier < kTierCount; ++tier) {
-    Variant& v = variants_[VariantIndex(0, false, tier)];
-    v.program = BuildVariant(0, false, tier, error);
-    if (!v.program) return false;
-  }
+  for (int tier = 0; tier < kTierCount; ++tier)
+    for (bool shadows : {false, true}) {
+      Variant& v = variants_[VariantIndex(0, false, tier, shadows)];
+      v.program = BuildVariant(0, false, tier, shadows, error);
+      if (!v.program) return false;
+    }
   glGenBuffers(1, &instanceBuffer_);
   return true;
 }
@@ -116,10 +124,11 @@ bool MeshPass::Init(std::string* error) {
 GlProgram* MeshPass::Select(bool textured) {
   const int fog = FogVariant();
   const int tier = passUniforms_.lightTier;
-  Variant& v = variants_[VariantIndex(fog, textured, tier)];
+  const bool shadows = passUniforms_.shadows;
+  Variant& v = variants_[VariantIndex(fog, textured, tier, shadows)];
   if (!v.program && !v.failed) {
     std::string error;
-    v.program = BuildVariant(fog, textured, tier, &error);
+    v.program = BuildVariant(fog, textured, tier, shadows, &error);
     v.failed = !v.program;
     if (v.failed) Log::Error("renderer: " + error);
   }
@@ -131,14 +140,14 @@ GlProgram* MeshPass::Select(bool textured) {
   return current_;
 }
 
-void MeshPass::Collect(const Camera& camera, const Frustum& frustum) {
+void MeshPass::Collect(const Camera& camera, const Frustum& frustum, bool castersOnly) {
   DropIdleBatches();
   for (Batch& b : batches_) b.instances.clear();
   blended_.clear();
   sky_.clear();
   const Vector3 eye = camera.transform()->position();
   for (const MeshRenderer* r : MeshRenderer::enabledRenderers())
-    if ((camera.cullingMask() >> r->gameObject()->layer()) & 1u) Add(*r, frustum, eye);
+    if ((camera.cullingMask() >> r->gameObject()->layer()) & 1u) Add(*r, frustum, eye, castersOnly);
   std::sort(blended_.begin(), blended_.end(),
             [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
 }
@@ -154,7 +163,7 @@ void MeshPass::DropIdleBatches() {
   for (size_t i = 0; i < batches_.size(); ++i) batchIndex_.emplace(batches_[i].key, i);
 }
 
-void MeshPass::Add(const MeshRenderer& renderer, const Frustum& frustum, Vector3 eye) {
+void MeshPass::Add(const MeshRenderer& renderer, const Frustum& frustum, Vector3 eye, bool castersOnly) {
   const MeshFilter* filter = renderer.GetComponent<MeshFilter>();
   if (!filter || !filter->mesh()) return;
   const GlMesh* mesh = meshes_.For(*filter->mesh());
@@ -172,6 +181,7 @@ void MeshPass::Add(const MeshRenderer& renderer, const Frustum& frustum, Vector3
     ++stats_.culled;
     return;
   }
+  if (castersOnly && (extents.y < kFlatHalfHeight || surface != Surface::Lit)) return;
   const Texture* texture = material ? material->mainTexture().get() : nullptr;
   const BatchKey key{mesh, texture ? textures_.TextureFor(*texture) : 0u, Determinant3(model) < 0};
   const InstanceData instance = MakeInstance(model, material, surface);
@@ -184,8 +194,18 @@ void MeshPass::Add(const MeshRenderer& renderer, const Frustum& frustum, Vector3
   batches_[it->second].instances.push_back(instance);
 }
 
+void MeshPass::SetShadowMap(GLuint depthTexture, const Matrix4x4& shadowMatrix) {
+  shadowTexture_ = depthTexture;
+  shadowMatrix_ = shadowMatrix;
+}
+
 void MeshPass::BeginPass(const Matrix4x4& viewProjection, const LightSet& lights, Vector3 eye) {
-  passUniforms_ = PassUniforms{&viewProjection, &lights, eye, LightTier(lights.locals().size())};
+  passUniforms_ = PassUniforms{&viewProjection, &lights, eye, LightTier(lights.locals().size()), shadowTexture_ != 0};
+  if (shadowTexture_) {
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glActiveTexture(GL_TEXTURE0);
+  }
   ++pass_;
   current_ = nullptr;
 }
@@ -194,6 +214,7 @@ void MeshPass::SetPassUniforms(GlProgram& p) {
   const LightSet& lights = *passUniforms_.lights;
   const Vector3 eye = passUniforms_.eye;
   glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, passUniforms_.viewProjection->data());
+  if (passUniforms_.shadows) glUniformMatrix4fv(p.Uniform("uShadowMatrix"), 1, GL_FALSE, shadowMatrix_.data());
   Upload3(p.Uniform("uCameraPosition"), eye);
   Upload3(p.Uniform("uLightToward"), lights.sunToward());
   Upload3(p.Uniform("uLightColor"), lights.sunColor());
@@ -240,17 +261,40 @@ void MeshPass::DrawRun(const BatchKey& key, const InstanceData* first, int count
   stats_.instances += count;
 }
 
-void MeshPass::DrawOpaque(const Matrix4x4& viewProjection, const LightSet& lights, Vector3 eye) {
+bool MeshPass::UploadInstances() {
   upload_.clear();
   for (const Batch& b : batches_) upload_.insert(upload_.end(), b.instances.begin(), b.instances.end());
   for (const Blended& b : blended_) upload_.push_back(b.instance);
-  if (upload_.empty()) return;
+  if (upload_.empty()) return false;
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   const size_t bytes = upload_.size() * sizeof(InstanceData);
   // Orphan the old storage so the driver need not wait for last frame's draws.
   if (bytes > instanceCapacity_) instanceCapacity_ = bytes * 2;
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), upload_.data());
+  return true;
+}
+
+void MeshPass::DrawDepth(const Matrix4x4& viewProjection, GlProgram& program) {
+  if (!UploadInstances()) return;
+  program.Use();
+  current_ = nullptr;
+  glUniformMatrix4fv(program.Uniform("uLightViewProjection"), 1, GL_FALSE, viewProjection.data());
+  const InstanceData* next = upload_.data();
+  for (const Batch& b : batches_) {
+    if (!b.instances.empty()) {
+      const size_t offset = static_cast<size_t>(next - upload_.data()) * sizeof(InstanceData);
+      b.key.mesh->BindInstances(instanceBuffer_, offset);
+      b.key.mesh->DrawInstanced(static_cast<int>(b.instances.size()));
+      ++stats_.drawCalls;
+    }
+    next += b.instances.size();
+  }
+  glBindVertexArray(0);
+}
+
+void MeshPass::DrawOpaque(const Matrix4x4& viewProjection, const LightSet& lights, Vector3 eye) {
+  if (!UploadInstances()) return;
   BeginPass(viewProjection, lights, eye);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);

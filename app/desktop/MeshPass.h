@@ -39,9 +39,16 @@ class MeshPass {
   ~MeshPass();
   bool Init(std::string* error);
 
-  void Collect(const Camera& camera, const Frustum& frustum);
+  // `castersOnly`: for the shadow map, only surfaces that stand up from the ground (flat
+  // ground, roads and their markings receive shadows but cast none worth drawing).
+  void Collect(const Camera& camera, const Frustum& frustum, bool castersOnly = false);
+  // The sun's shadow map for the following opaque and transparent draws: the depth texture
+  // and the matrix from world space to its texture coordinates and depth. Texture 0: none.
+  void SetShadowMap(GLuint depthTexture, const Matrix4x4& shadowMatrix);
   // Expects the target bound with depth testing on.
   void DrawOpaque(const Matrix4x4& viewProjection, const LightSet& lights, Vector3 cameraPosition);
+  // The collected opaque surfaces' depth only, with `program` (the shadow map's).
+  void DrawDepth(const Matrix4x4& viewProjection, GlProgram& program);
   void DrawTransparent(const Matrix4x4& viewProjection, const LightSet& lights, Vector3 cameraPosition);
   const std::vector<SkyItem>& skyItems() const { return sky_; }
   const Stats& stats() const { return stats_; }
@@ -66,7 +73,7 @@ class MeshPass {
     InstanceData instance;
     float distance;
   };
-  // One compiled program per fog mode, texturing and light tier, built on first use; `pass`
+  // One compiled program per fog mode, texturing, light tier and shadowing, built on first use; `pass`
   // is the draw pass whose frame uniforms it last received.
   struct Variant {
     std::unique_ptr<GlProgram> program;
@@ -79,10 +86,13 @@ class MeshPass {
     const LightSet* lights = nullptr;
     Vector3 eye;
     int lightTier = 0;
+    bool shadows = false;
   };
 
   void DropIdleBatches();
-  void Add(const MeshRenderer& renderer, const Frustum& frustum, Vector3 cameraPosition);
+  // Uploads every collected instance, opaque batches first, for the draws of this camera.
+  bool UploadInstances();
+  void Add(const MeshRenderer& renderer, const Frustum& frustum, Vector3 cameraPosition, bool castersOnly);
   void BeginPass(const Matrix4x4& viewProjection, const LightSet& lights, Vector3 cameraPosition);
   // Makes the right program current for `textured` surfaces; null when it cannot be built.
   GlProgram* Select(bool textured);
@@ -91,8 +101,10 @@ class MeshPass {
 
   GlMeshCache& meshes_;
   GlTextures& textures_;
-  // Fog modes x texturing x light tiers.
-  std::array<Variant, 4 * 2 * 4> variants_;
+  // Fog modes x texturing x light tiers x shadowing.
+  std::array<Variant, 4 * 2 * 4 * 2> variants_;
+  GLuint shadowTexture_ = 0;
+  Matrix4x4 shadowMatrix_;
   PassUniforms passUniforms_;
   uint64_t pass_ = 0;
   GlProgram* current_ = nullptr;

@@ -5,6 +5,7 @@ namespace {
 
 constexpr const char* kHeader = "#version 330 core\n";
 constexpr const char* kScattering = "#define SKY_SCATTERING 1\n";
+constexpr const char* kShadows = "#define SHADOWS 1\n";
 
 // The sky's colour along a world direction, in two variants chosen when the program is built:
 // our own gradient with a sun disk, used until the sky controller publishes its parameters,
@@ -113,8 +114,8 @@ vec3 SkyDetail(vec3 worldDir) { return uSunColor * Disk(normalize(worldDir), uSu
 
 }  // namespace
 
-std::string ShaderSources::MeshVertex() {
-  return std::string(kHeader) + R"(
+std::string ShaderSources::MeshVertex(bool shadows) {
+  return std::string(kHeader) + (shadows ? kShadows : "") + R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -131,6 +132,10 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 flat out vec4 vEmission;
+#ifdef SHADOWS
+uniform mat4 uShadowMatrix;
+out vec3 vShadow;
+#endif
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -143,6 +148,9 @@ void main() {
   vColor = aColor * iColor;
   vUv = aUv;
   vEmission = iEmission;
+#ifdef SHADOWS
+  vShadow = (uShadowMatrix * world).xyz;
+#endif
   gl_Position = uViewProjection * world;
 }
 )";
@@ -152,10 +160,11 @@ void main() {
 // 1 linear, 2 exponential, 3 squared; TEXTURED; LIGHTS) rather than branched or looped on at
 // run time: a software rasteriser pays for a branch's both sides and for a loop's set-up even
 // when it runs no pass.
-std::string ShaderSources::MeshFragment(int fogMode, bool textured, int lights) {
+std::string ShaderSources::MeshFragment(int fogMode, bool textured, int lights, bool shadows) {
   std::string defines =
       "#define FOG_MODE " + std::to_string(fogMode) + "\n#define LIGHTS " + std::to_string(lights) + "\n";
   if (textured) defines += "#define TEXTURED 1\n";
+  if (shadows) defines += kShadows;
   return std::string(kHeader) + defines + R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -177,6 +186,17 @@ uniform vec3 uFogColor;
 uniform vec3 uFogParams;
 uniform sampler2D uMainTex;
 out vec4 fragColor;
+
+// How much of the sun reaches this point: one comparison with the shadow map. The map's border
+// texels are never drawn, so points outside it read as lit; no branch, as a software
+// rasteriser pays for both sides of one.
+#ifdef SHADOWS
+uniform sampler2DShadow uShadowMap;
+in vec3 vShadow;
+float SunShadow() { return texture(uShadowMap, vec3(vShadow.xy, min(vShadow.z, 1.0))); }
+#else
+float SunShadow() { return 1.0; }
+#endif
 
 // Light from above, the horizon and below, blended by the normal's height.
 vec3 Ambient(vec3 n) { return mix(uAmbientEquator, n.y >= 0.0 ? uAmbientSky : uAmbientGround, abs(n.y)); }
@@ -207,7 +227,7 @@ void main() {
   albedo *= texture(uMainTex, vUv);
 #endif
   vec3 n = normalize(vNormal);
-  vec3 light = Ambient(n) + uLightColor * max(dot(n, uLightToward), 0.0) + LocalLights(n);
+  vec3 light = Ambient(n) + uLightColor * (max(dot(n, uLightToward), 0.0) * SunShadow()) + LocalLights(n);
   vec3 color = mix(albedo.rgb * light, albedo.rgb, vEmission.w) + vEmission.rgb;
 #if FOG_MODE > 0
   float distance = length(vWorld - uCameraPosition);
@@ -222,6 +242,24 @@ void main() {
 #endif
   fragColor = vec4(color, albedo.a);
 }
+)";
+}
+
+std::string ShaderSources::ShadowVertex() {
+  return std::string(kHeader) + R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0); }
+)";
+}
+
+std::string ShaderSources::ShadowFragment() {
+  return std::string(kHeader) + R"(
+void main() {}
 )";
 }
 

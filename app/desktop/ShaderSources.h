@@ -8,11 +8,16 @@ class ShaderSources {
  public:
   static constexpr int kMaxLights = 8;
 
-  static std::string MeshVertex();
+  // With `shadows` the sun's shadow map is read (SHADOWS): the vertex stage passes each point's
+  // place in the map on.
+  static std::string MeshVertex(bool shadows);
   // The local-light counts programs are built for; unused slots of a tier are dark.
   static constexpr int kLightTiers[] = {0, 2, 4, kMaxLights};
 
-  static std::string MeshFragment(int fogMode, bool textured, int lights);
+  static std::string MeshFragment(int fogMode, bool textured, int lights, bool shadows);
+  // Depth from the sun into the shadow map.
+  static std::string ShadowVertex();
+  static std::string ShadowFragment();
   // A triangle that covers the viewport, for copies.
   static std::string FullScreenVertex();
   static std::string CopyFragment();
