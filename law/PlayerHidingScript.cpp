@@ -1,5 +1,7 @@
 #include "law/PlayerHidingScript.h"
 
+#include "ads/PavoRewardedAd.h"
+#include "ads/RewardedVideoAdWrapper.h"
 #include "base/ComponentsControllerEvents.h"
 #include "base/Constants.h"
 #include "law/IllegalRideDetection.h"
@@ -20,6 +22,8 @@ void PlayerHidingScript::Awake() {
 void PlayerHidingScript::Start() {
   IllegalRideDetection::OnTrafficCounterIncrement.Subscribe(this, &PlayerHidingScript::OntrafficCounterIncremented);
   ComponentsControllerEvents::OnResetEvent.Subscribe(this, &PlayerHidingScript::OnMissionReseted);
+  PavoRewardedAd::OnPlayerReviveEvent.Subscribe(this, &PlayerHidingScript::OnPlayerRevived);
+  RewardedVideoAdWrapper::OnPlayerReviveEvent.Subscribe(this, &PlayerHidingScript::OnPlayerRevived);
   if (playerHouseGround) playerHouseGround->SetActive(false);
   isNegProgRoutineRuning = false;
   isPlayerHided = false;

@@ -1,8 +1,14 @@
 #pragma once
 
 namespace hs {
+class Button;
+class GameObject;
 class Scene;
 }  // namespace hs
+
+namespace game {
+class PavoAdController;
+}  // namespace game
 
 namespace scenes {
 
@@ -12,7 +18,12 @@ struct CityBuild;
 class CityAdsBuilder {
  public:
   // What the other builders and the wiring need of it.
-  struct Result {};
+  struct Result {
+    hs::GameObject* adObject = nullptr;
+    game::PavoAdController* controller = nullptr;
+    hs::Button* watchAdButton = nullptr;  // on the crash panel: watch an ad to go on
+    hs::GameObject* adScreen = nullptr;   // the full-screen panel of the ad on screen
+  };
 
   static Result Build(hs::Scene& scene, CityBuild& city);
 };
