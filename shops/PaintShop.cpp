@@ -204,6 +204,8 @@ void PaintShop::UnlockItem() {
   Prefs::SetInt(Constants::amountKey, money - *price);
   CloudVariables::StandardUnlockedItems = ItemList::Append(CloudVariables::StandardUnlockedItems, *index);
   Prefs::SetString(Constants::standardKey, CloudVariables::StandardUnlockedItems);
+  // Paid for and owned on disk at once, whether or not a profile keeper follows.
+  Prefs::Save();
   previewImgStatus->gameObject()->SetActive(false);
   ChangeItemButtonStatusSprite(currentItem);
   PreviewButtonsController(ImagesOf(currentItem).status->spriteName(), *index);
@@ -227,6 +229,7 @@ void PaintShop::EquipeItem() {
   const std::string index = ItemButtonName::IndexText(currentItem->name());
   CloudVariables::EquipedItem = index;
   Prefs::SetString(Constants::equipedKey, index);
+  Prefs::Save();
   previewImgStatus->SetSprite(statusSelectedSprite);
   previewImgStatus->SetColor(current.status->color());
   current.status->SetSprite(statusSelectedSprite);

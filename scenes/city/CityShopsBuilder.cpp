@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Constants.h"
+#include "missions/SetPickupAndEndPoints.h"
 #include "missions/ShopScore.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
@@ -225,6 +226,10 @@ CityShopsBuilder::Result CityShopsBuilder::Build(hs::Scene& scene, CityBuild& ci
   hs::GameObject* manager = scene.CreateGameObject("PaintShopManager");
   r.paintShopPanels = WirePaintShopPanels(manager, page);
   r.paintShop = WireCatalogue(manager, page, materials, paintStage.body, worldBike, bikeStage.body);
+  // The free-ride city has no deliveries, but its shops sell and use what the profile holds: a
+  // keeper without routes fills the cloud copy from the store at start, so that the bike wears
+  // the stored paint and the catalogue shows what was bought, and saves after every change.
+  if (!city.missions) scene.CreateGameObject("ProfileKeeper")->AddComponent<game::SetPickupAndEndPoints>();
   return r;
 }
 
