@@ -8,6 +8,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/Text.h"
+#include "sky/SkyController.h"
 
 namespace game {
 
@@ -17,12 +18,15 @@ const char* const kTimeLimitReason = "Time limit exceeded";
 }  // namespace
 
 void TimeController::Awake() {
+  if (GameObject* sky = GameObject::FindWithTag("SkyController")) skyController = sky->GetComponent<SkyController>();
   time = GameObject::Find("Time")->GetComponent<Text>();
   countDown = GameObject::Find("CountDown")->GetComponent<Text>();
   countDown->SetEnabled(false);
 }
 
 void TimeController::Update() {
+  // The clock shows the sky's time of day; without a sky it keeps its text.
+  if (skyController) time->SetText(ClockText(skyController->timeline * 60 * 60));
   // The start menu shows no clock, whether or not a sky gives it a time.
   if (!ComponentsControllerEvents::isGameRunning) ShowClock(false);
   if (SetPickupAndEndPoints::missionStatus == 1 && SetPickupAndEndPoints::timeAssign) {
@@ -70,6 +74,7 @@ void TimeController::ShowCountDown(bool shown) {
 
 void TimeController::Describe(TypeBuilder<TimeController>& b) {
   using T = TimeController;
+  b.Field("skyController", &T::skyController);
   b.Field("time", &T::time);
   b.Field("countDown", &T::countDown);
   b.Field("timeFrame", &T::timeFrame);

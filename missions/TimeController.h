@@ -13,6 +13,8 @@ class Text;
 
 namespace game {
 
+class SkyController;
+
 // The delivery countdown and the on-screen clock. Outside a delivery the clock shows the time of
 // day; during one a "Time Left: " countdown replaces it, red and blinking in its last 30 seconds,
 // and when the time runs out OnTimeLimitExceed fails the mission.
@@ -29,6 +31,7 @@ class TimeController : public Behaviour {
   // The running delivery's time has already run out.
   static inline bool isTimeExcede = false;
 
+  Ref<SkyController> skyController;
   Ref<Text> time;
   Ref<Text> countDown;
   Ref<GameObject> timeFrame;
