@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/render/Camera.h"
+#include "platform/runtime/Scene.h"
 #include "platform/services/carkit/CarController.h"
+#include "traffic/PlayerNavigation.h"
+#include "traffic/PlayerNavigationPedestrian.h"
 
 namespace game {
 
 void TrafficLevelOfDetail::Start() {
+  if (people.empty()) FindPeople();
   Vector3 viewer;
   if (ViewerPosition(viewer)) Refresh(viewer);
 }
@@ -19,19 +24,35 @@ bool TrafficLevelOfDetail::ViewerPosition(Vector3& out) {
   return true;
 }
 
+void TrafficLevelOfDetail::FindPeople() {
+  Scene* scene = gameObject()->scene();
+  for (PlayerNavigationPedestrian* walker : scene->FindObjectsOfType<PlayerNavigationPedestrian>())
+    if (auto* agent = walker->GetComponent<NavMeshAgent>()) people.emplace_back(agent);
+  for (PlayerNavigation* wanderer : scene->FindObjectsOfType<PlayerNavigation>())
+    if (auto* agent = wanderer->GetComponent<NavMeshAgent>()) people.emplace_back(agent);
+}
+
+template <class List>
+void TrafficLevelOfDetail::VisitSlice(const List& list, size_t& next, const Vector3& viewer) {
+  if (list.empty()) return;
+  const size_t passes = static_cast<size_t>(std::max(framesPerPass, 1));
+  const size_t slice = (list.size() + passes - 1) / passes;
+  for (size_t i = 0; i < slice; ++i, ++next) {
+    if (next >= list.size()) next = 0;
+    Visit(list[next], viewer);
+  }
+}
+
 void TrafficLevelOfDetail::Update() {
   Vector3 viewer;
-  if (cars.empty() || !ViewerPosition(viewer)) return;
-  const size_t slice = (cars.size() + static_cast<size_t>(std::max(framesPerPass, 1)) - 1) /
-                       static_cast<size_t>(std::max(framesPerPass, 1));
-  for (size_t i = 0; i < slice; ++i, ++next_) {
-    if (next_ >= cars.size()) next_ = 0;
-    Visit(cars[next_], viewer);
-  }
+  if (!ViewerPosition(viewer)) return;
+  VisitSlice(cars, next_, viewer);
+  VisitSlice(people, nextPerson_, viewer);
 }
 
 void TrafficLevelOfDetail::Refresh(const Vector3& viewer) {
   for (const Ref<CarController>& car : cars) Visit(car, viewer);
+  for (const Ref<NavMeshAgent>& person : people) Visit(person, viewer);
 }
 
 void TrafficLevelOfDetail::Visit(CarController* car, const Vector3& viewer) {
@@ -44,13 +65,26 @@ void TrafficLevelOfDetail::Visit(CarController* car, const Vector3& viewer) {
   if (car->simplified() != was) simplifiedCount += car->simplified() ? 1 : -1;
 }
 
+void TrafficLevelOfDetail::Visit(NavMeshAgent* person, const Vector3& viewer) {
+  if (!person) return;
+  const bool far = Vector3::Distance(person->transform()->position(), viewer) > avoidanceDistance;
+  const bool was = person->obstacleAvoidanceType() == ObstacleAvoidanceType::NoObstacleAvoidance;
+  if (far == was) return;
+  person->SetObstacleAvoidanceType(far ? ObstacleAvoidanceType::NoObstacleAvoidance
+                                       : ObstacleAvoidanceType::HighQuality);
+  unavoidingCount += far ? 1 : -1;
+}
+
 void TrafficLevelOfDetail::Describe(TypeBuilder<TrafficLevelOfDetail>& b) {
   using T = TrafficLevelOfDetail;
   b.Field("cars", &T::cars);
+  b.Field("people", &T::people);
+  b.Field("avoidanceDistance", &T::avoidanceDistance);
   b.Field("nearDistance", &T::nearDistance);
   b.Field("farDistance", &T::farDistance);
   b.Field("framesPerPass", &T::framesPerPass);
   b.Field("simplifiedCount", &T::simplifiedCount);
+  b.Field("unavoidingCount", &T::unavoidingCount);
 }
 
 HS_REGISTER(TrafficLevelOfDetail);

@@ -50,8 +50,18 @@ void NavMeshAgent::SetAreaMask(int mask) {
   Place();
 }
 
+// Looked up again only when the object's component list changed (components are appended, so a
+// new one changes the last), not every frame for every agent.
 Rigidbody* NavMeshAgent::body() const {
-  Rigidbody* b = GetComponent<Rigidbody>();
+  const auto& components = gameObject()->components();
+  const Component* last = components.empty() ? nullptr : components.back().get();
+  if (components.size() != seenComponents_ || last != lastComponent_ || (bodyFound_ && !body_)) {
+    body_ = GetComponent<Rigidbody>();
+    bodyFound_ = body_ != nullptr;
+    seenComponents_ = components.size();
+    lastComponent_ = last;
+  }
+  Rigidbody* b = body_.get();
   return b && b->isActiveAndEnabled() ? b : nullptr;
 }
 
@@ -77,9 +87,7 @@ bool NavMeshAgent::Place() {
   p.collisionQueryRange = radius_ * 12;
   p.pathOptimizationRange = radius_ * 30;
   p.separationWeight = 2;
-  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                  DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-  p.obstacleAvoidanceType = 3;
+  ApplyAvoidance(p);
   p.queryFilterType = static_cast<unsigned char>(world.CrowdFilter(areaMask_));
   p.userData = this;
   crowdIndex_ = world.crowd()->addAgent(nearest, &p);
@@ -88,6 +96,15 @@ bool NavMeshAgent::Place() {
   seenPose_ = transform()->poseVersion();
   if (hasPath_) Plan();
   return true;
+}
+
+// The crowd's avoidance sets are numbered from low (0) to high quality (3); without avoidance
+// the agent also gives up separation, and only the crowd's overlap resolution keeps it apart.
+void NavMeshAgent::ApplyAvoidance(dtCrowdAgentParams& p) const {
+  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+  if (avoidance_ == ObstacleAvoidanceType::NoObstacleAvoidance) return;
+  p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+  p.obstacleAvoidanceType = static_cast<unsigned char>(static_cast<int>(avoidance_) - 1);
 }
 
 void NavMeshAgent::Unplace() {
@@ -277,6 +294,7 @@ void NavMeshAgent::BeforeCrowdUpdate() {
   p.height = height_;
   p.maxAcceleration = acceleration_;
   p.maxSpeed = DesiredSpeed();
+  ApplyAvoidance(p);
   crowd->updateAgentParameters(crowdIndex_, &p);
 }
 
@@ -331,6 +349,12 @@ void NavMeshAgent::Describe(TypeBuilder<NavMeshAgent>& b) {
   b.Property(
       "autoBraking", [](NavMeshAgent& a) { return a.autoBraking(); },
       [](NavMeshAgent& a, bool on) { a.SetAutoBraking(on); });
+  b.Property(
+      "obstacleAvoidanceType", [](NavMeshAgent& a) { return static_cast<int>(a.obstacleAvoidanceType()); },
+      [](NavMeshAgent& a, int type) {
+        a.SetObstacleAvoidanceType(static_cast<ObstacleAvoidanceType>(
+            std::clamp(type, 0, static_cast<int>(ObstacleAvoidanceType::HighQuality))));
+      });
   b.Property("remainingDistance", [](NavMeshAgent& a) { return a.remainingDistance(); });
   b.Property(
       "destination", [](NavMeshAgent& a) { return a.destination(); },

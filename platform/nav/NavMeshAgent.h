@@ -1,15 +1,23 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/math/Vector3.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshPath.h"
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
+
+struct dtCrowdAgentParams;
 
 namespace hs {
 
 class Rigidbody;
+
+// How carefully an agent steers round the others: None only keeps it from overlapping them, the
+// qualities sample ever more candidate velocities (and cost more).
+enum class ObstacleAvoidanceType { NoObstacleAvoidance, LowQuality, MedQuality, GoodQuality, HighQuality };
 
 // Moves its object over the navigation mesh towards a destination, avoiding other agents (docs/engine.md: Navigation
 // agent). Paths are computed at once, so pathPending is always false. An object with a dynamic Rigidbody is moved
@@ -62,6 +70,8 @@ class NavMeshAgent final : public Component {
   // How far the object's origin sits above the mesh.
   float baseOffset() const { return baseOffset_; }
   void SetBaseOffset(float offset) { baseOffset_ = offset; }
+  ObstacleAvoidanceType obstacleAvoidanceType() const { return avoidance_; }
+  void SetObstacleAvoidanceType(ObstacleAvoidanceType type) { avoidance_ = type; }
   int areaMask() const { return areaMask_; }
   void SetAreaMask(int mask);
   bool updatePosition() const { return updatePosition_; }
@@ -88,10 +98,16 @@ class NavMeshAgent final : public Component {
   void WriteToObject(float dt);
   float DesiredSpeed() const;
   float CrowdSlowdown() const;
+  void ApplyAvoidance(dtCrowdAgentParams& p) const;
   float EstimateRemaining(bool& exact) const;
   float ExactRemaining() const;
   Vector3 FootPosition() const;
   Rigidbody* body() const;
+
+  mutable Ref<Rigidbody> body_;
+  mutable bool bodyFound_ = false;
+  mutable size_t seenComponents_ = ~size_t{0};
+  mutable const Component* lastComponent_ = nullptr;
 
   int crowdIndex_ = -1;
   bool hasPath_ = false;
@@ -111,6 +127,7 @@ class NavMeshAgent final : public Component {
   float height_ = 2.f;
   float baseOffset_ = 0.f;
   int areaMask_ = NavMesh::AllAreas;
+  ObstacleAvoidanceType avoidance_ = ObstacleAvoidanceType::HighQuality;
   bool updatePosition_ = true;
   bool updateRotation_ = true;
 };

@@ -215,9 +215,15 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 
 Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
+uint64_t Transform::poseVersion() const {
+  uint64_t newest = poseVersion_;
+  for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->poseVersion_);
+  return newest;
+}
+
 void Transform::BumpPoseVersion() {
-  ++poseVersion_;
-  for (Transform* child : children_) child->BumpPoseVersion();
+  static uint64_t lastStamp = 0;
+  poseVersion_ = ++lastStamp;
 }
 
 }  // namespace hs

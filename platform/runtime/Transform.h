@@ -70,9 +70,11 @@ class Transform final : public Component {
   Matrix4x4 localToWorldMatrix() const;
   Matrix4x4 worldToLocalMatrix() const;
 
-  // Bumped on every write to this transform or an ancestor; physics and navigation compare it
-  // with the value they last saw to notice teleports.
-  uint64_t poseVersion() const { return poseVersion_; }
+  // Grows on every write to this transform or an ancestor; physics and navigation compare it
+  // with the value they last saw to notice teleports. A write stamps only the written transform
+  // (with a value above every stamp so far) and a read takes the newest stamp up the parent
+  // chain, so moving an object with many parts costs the same as moving one without.
+  uint64_t poseVersion() const;
 
  private:
   friend class GameObject;

@@ -105,8 +105,25 @@ void NavWorld::ResetCrowd(int capacity) {
     crowd_.reset();
     return;
   }
+  SetUpAvoidance();
   CrowdFilter(NavMesh::AllAreas);
   for (NavMeshAgent* a : agents_) a->Place();
+}
+
+// Sets 0 to 2 sample fewer velocities than the crowd's own default, which stays the high quality
+// (set 3), so agents that ask for it steer exactly as before.
+void NavWorld::SetUpAvoidance() {
+  struct Quality {
+    unsigned char divs, rings, depth;
+  };
+  constexpr Quality kLower[] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}};
+  dtObstacleAvoidanceParams params = *crowd_->getObstacleAvoidanceParams(3);
+  for (int i = 0; i < 3; ++i) {
+    params.adaptiveDivs = kLower[i].divs;
+    params.adaptiveRings = kLower[i].rings;
+    params.adaptiveDepth = kLower[i].depth;
+    crowd_->setObstacleAvoidanceParams(i, &params);
+  }
 }
 
 bool NavWorld::MakeRoom() {

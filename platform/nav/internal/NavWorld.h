@@ -60,6 +60,7 @@ class NavWorld {
   NavMeshPtr MakeMesh(const NavGeometry& geometry) const;
   NavWorld();
   void ResetCrowd(int capacity);
+  void SetUpAvoidance();
   void ApplyCosts(dtQueryFilter& filter) const;
 
   std::vector<NavMeshSource*> sources_;
