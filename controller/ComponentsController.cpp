@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "base/Constants.h"
+#include "base/NitroCharges.h"
 #include "bike/BikeControl.h"
 #include "controller/CrashAndReward.h"
 #include "controller/SceneToggle.h"
@@ -42,6 +43,8 @@ void ComponentsController::Start() {
   TimeController::OnTimeLimitExceed.Subscribe(this, &ComponentsController::OnMissionReseted);
   BikeShopManager::OnBikeShopDataUpdate.Subscribe(this, &ComponentsController::OnBikeShopDataUpdated);
   BikeControl::OnNitroUse.Subscribe(this, &ComponentsController::OnNitroUsed);
+  NitroCharges::OnNitroChargesChanged.Subscribe(this, [this](int) { nitroDisplay_.ShowCount(); });
+  nitroDisplay_.ShowCount();
 
   aManager = FindObjectOfType<AudioManager>();
   MenuEnableSound();

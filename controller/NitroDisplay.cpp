@@ -9,12 +9,16 @@
 namespace game {
 
 void NitroDisplay::Refresh() {
+  ShowCount();
+  CloudVariables::NitroValue = NitroCharges::Text();
+}
+
+void NitroDisplay::ShowCount() {
   const bool hasNitro = NitroCharges::Count() >= 1;
   SceneToggle::Show(c_.leftNitro, hasNitro);
   SceneToggle::Show(c_.rightNitro, hasNitro);
   SceneToggle::Show(c_.nitroBar, hasNitro);
   c_.nitroValue->SetText(NitroCharges::Text());
-  CloudVariables::NitroValue = NitroCharges::Text();
 }
 
 }  // namespace game

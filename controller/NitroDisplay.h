@@ -14,6 +14,9 @@ class NitroDisplay {
   // Shows the buttons and meter only while a charge is stored; copies the count to the text and
   // to the cloud copy.
   void Refresh();
+  // The same on screen only: for every change of the stored count, whoever made it (a profile
+  // reconciliation at scene start, a cloud load), without touching the cloud copy.
+  void ShowCount();
 
  private:
   ComponentsController& c_;

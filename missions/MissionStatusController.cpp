@@ -4,6 +4,7 @@
 
 #include "audio/AudioManager.h"
 #include "base/Constants.h"
+#include "base/NitroCharges.h"
 #include "missions/AchievementBands.h"
 #include "missions/PointAndCoinSystem.h"
 #include "missions/SetPickupAndEndPoints.h"
@@ -108,7 +109,7 @@ void MissionStatusController::SaveScore() {
   CloudVariables::ImportantValues[Constants::skills] = Prefs::GetInt(Constants::skillKey);
   CloudVariables::StandardUnlockedItems = Prefs::GetString(Constants::standardKey);
   CloudVariables::EquipedItem = Prefs::GetString(Constants::equipedKey);
-  CloudVariables::NitroValue = std::to_string(Prefs::GetInt(Constants::nitroKey));
+  CloudVariables::NitroValue = NitroCharges::Text();
   PlayGames::AddScoreToLeaderboard(Settings::Get(PlayGames::kLeaderboardId),
                                    static_cast<std::int64_t>(CloudVariables::ImportantValues[Constants::skills]));
   SaveThroughCloudClient();

@@ -5,6 +5,7 @@
 #include "base/BikeShopManagerEvents.h"
 #include "base/ComponentsControllerEvents.h"
 #include "base/Constants.h"
+#include "base/NitroCharges.h"
 #include "base/PaintShopEvents.h"
 #include "missions/MissionStatusController.h"
 #include "missions/PointAndCoinSystem.h"
@@ -173,7 +174,7 @@ void SetPickupAndEndPoints::CreateStoredProfile() {
   StoreDefaultInt(Constants::amountKey, Constants::defaultAmount);
   StoreDefaultInt(Constants::skillKey, Constants::defaultSkillValue);
   StoreDefaultString(Constants::rankKey, Constants::defaultRankValue);
-  StoreDefaultInt(Constants::nitroKey, JsonUtil::ParseInt(Constants::defaultZeroValue).value_or(0));
+  if (!NitroCharges::IsStored()) NitroCharges::Set(0);
   StoreDefaultString(Constants::standardKey, Constants::defaultZeroValue);
   StoreDefaultString(Constants::equipedKey, Constants::defaultZeroValue);
   TakeStoredShopData();
@@ -190,7 +191,7 @@ void SetPickupAndEndPoints::CreateStoredProfile() {
 void SetPickupAndEndPoints::TakeStoredShopData() {
   CloudVariables::StandardUnlockedItems = Prefs::GetString(Constants::standardKey);
   CloudVariables::EquipedItem = Prefs::GetString(Constants::equipedKey);
-  CloudVariables::NitroValue = std::to_string(Prefs::GetInt(Constants::nitroKey));
+  CloudVariables::NitroValue = NitroCharges::Text();
 }
 
 void SetPickupAndEndPoints::CheckStoredAndCloudData() {
@@ -225,7 +226,7 @@ void SetPickupAndEndPoints::CheckShopData() {
   if (CloudVariables::StandardUnlockedItems.empty()) {
     CloudVariables::StandardUnlockedItems = Prefs::GetString(Constants::standardKey);
     CloudVariables::EquipedItem = Prefs::GetString(Constants::equipedKey);
-    CloudVariables::NitroValue = std::to_string(Prefs::GetInt(Constants::nitroKey));
+    CloudVariables::NitroValue = NitroCharges::Text();
     Prefs::Save();
     return;
   }
@@ -234,7 +235,7 @@ void SetPickupAndEndPoints::CheckShopData() {
     Prefs::SetString(Constants::standardKey, CloudVariables::StandardUnlockedItems);
     Prefs::SetString(Constants::equipedKey, CloudVariables::EquipedItem);
     // A nitro text that is not a number leaves the stored count as it is.
-    if (auto nitro = JsonUtil::ParseInt(CloudVariables::NitroValue)) Prefs::SetInt(Constants::nitroKey, *nitro);
+    if (auto nitro = JsonUtil::ParseInt(CloudVariables::NitroValue)) NitroCharges::Set(*nitro);
   }
   Prefs::Save();
 }
