@@ -10,6 +10,7 @@
 #include "app/HeadlessSession.h"
 #include "app/ScenarioRunner.h"
 #include "app/SceneRunner.h"
+#include "app/autoplay/AutoplayRun.h"
 #include "app/desktop/DesktopApp.h"
 #include "platform/runtime/SceneManager.h"
 #include "scenes/SceneCatalog.h"
@@ -24,6 +25,9 @@ struct CommandLine {
   bool verbose = false;
   bool bench = false;
   bool fullscreen = false;
+  bool autoplay = false;
+  bool lawless = false;
+  int deliveries = 10;
   std::string scenario;
   std::string scene;
   std::string screenshot;
@@ -71,6 +75,23 @@ int RunScene(const CommandLine& cl) {
   return hs::SceneRunner::Run(run);
 }
 
+int RunAutoplay(const CommandLine& cl) {
+  hs::HeadlessSession::Options options{cl.dataDir, true, cl.seed, cl.verbose};
+  std::string error;
+  const auto session = hs::HeadlessSession::Open(options, &error);
+  if (!session) {
+    std::cerr << "hotslice: " << error << "\n";
+    return 2;
+  }
+  ApplySettings(cl);
+  autoplay::AutoplayRun::Options run;
+  run.deliveries = cl.deliveries;
+  run.lawless = cl.lawless;
+  run.bench = cl.bench;
+  run.verbose = cl.verbose;
+  return autoplay::AutoplayRun::Run(run);
+}
+
 int RunDesktopGame(const CommandLine& cl) {
   // A scripted or screenshot run leaves the player's own data alone.
   const bool scripted = !cl.scenario.empty() || !cl.screenshot.empty();
@@ -114,7 +135,13 @@ int main(int argc, char** argv) {
   cli.add_option("--height", cl.height, "window height in pixels")->check(CLI::Range(64, 8192));
   cli.add_flag("--fullscreen", cl.fullscreen, "start in full screen");
   cli.add_option("--population", cl.population, "AI cars and pedestrians as a multiple of the city's own (0 to 100)");
+  auto* autoplay =
+      cli.add_flag("--autoplay", cl.autoplay, "headless, a bot plays the mission city (with --bench: figures)");
+  cli.add_option("--deliveries", cl.deliveries, "deliveries the bot makes before it stops")
+      ->check(CLI::Range(1, 1000000));
+  cli.add_flag("--lawless", cl.lawless, "the bot ignores red lights and one-way streets");
   seconds->excludes(frames);
+  autoplay->excludes(scenario);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -136,5 +163,6 @@ int main(int argc, char** argv) {
   }
   scenes::RegisterAllScenes();
   if (!cl.headless) return RunDesktopGame(cl);
+  if (cl.autoplay) return RunAutoplay(cl);
   return scenario->count() > 0 ? RunScenario(cl) : RunScene(cl);
 }

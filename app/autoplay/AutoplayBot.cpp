@@ -1,0 +1,340 @@
+#include "app/autoplay/AutoplayBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/ButtonClick.h"
+#include "bike/BikeControl.h"
+#include "controller/ComponentsController.h"
+#include "controller/CrashAndReward.h"
+#include "law/PoliceCarController.h"
+#include "missions/SetPickupAndEndPoints.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Time.h"
+#include "platform/runtime/Transform.h"
+#include "platform/services/carkit/CarController.h"
+#include "platform/services/character/WalkingCharacter.h"
+#include "rides/FadeInAnimatinoScript.h"
+#include "scenes/city/BuiltInCity.h"
+#include "traffic/IndividualLightController.h"
+
+namespace autoplay {
+namespace {
+
+using hs::GameObject;
+using hs::Input;
+using hs::Vector3;
+
+constexpr float kLaneOffset = 1.5f;  // metres right of the centre line, clear of parked cars
+constexpr double kClickPause = 0.5;  // seconds a panel shows before the bot clicks on it
+constexpr double kRidePause = 3.0;   // seconds between two presses of "Ride"
+constexpr float kOffLine = 14.f;     // metres off the planned line that call for a new plan
+constexpr double kStuckAfter = 2.5;  // seconds at a standstill that count as stuck
+constexpr double kReverseFor = 1.5;
+constexpr float kCarSight = 32.f;      // metres ahead that a car is watched
+constexpr float kCarHalfWidth = 1.7f;  // metres either side of the bike's line
+constexpr float kCarGap = 7.f;         // metres kept behind a car
+constexpr double kPatience = 6.0;      // seconds behind a standing car before edging past it
+constexpr double kEdgeFor = 4.0;
+
+Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
+
+bool Active(const hs::Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(const Options& options)
+    : options_(options), planner_(scenes::BuiltInCity::Layout(), kLaneOffset) {}
+
+bool AutoplayBot::Attach() {
+  controller_ = hs::FindObjectOfType<game::ComponentsController>(true);
+  missions_ = hs::FindObjectOfType<game::SetPickupAndEndPoints>(true);
+  crashes_ = hs::FindObjectOfType<game::CrashAndReward>(true);
+  bike_ = controller_ && controller_->bike ? controller_->bike->GetComponent<game::BikeControl>() : nullptr;
+  cars_.clear();
+  for (auto* car : hs::FindObjectsOfType<hs::CarController>(true)) cars_.emplace_back(car->transform());
+  for (auto* car : hs::FindObjectsOfType<game::PoliceCarController>(true)) cars_.emplace_back(car->transform());
+  lights_ = {};
+  for (auto* light : hs::FindObjectsOfType<game::IndividualLightController>(true)) {
+    const int category = light->category();
+    if (category > 0 && category < static_cast<int>(lights_.size()) && !lights_[category]) lights_[category] = light;
+  }
+  goal_ = nullptr;
+  goalKind_ = Goal::None;
+  return controller_ && missions_ && bike_;
+}
+
+void AutoplayBot::PressOnce(const std::string& button) {
+  Input::SetVirtualButton(button, true);
+  pressed_.push_back(button);
+}
+
+void AutoplayBot::ReleasePresses() {
+  for (const std::string& b : pressed_) Input::SetVirtualButton(b, false);
+  pressed_.clear();
+}
+
+void AutoplayBot::Stand() {
+  Input::SetAxis("Horizontal", 0);
+  Input::SetAxis("Vertical", 0);
+}
+
+bool AutoplayBot::Click(GameObject* panel, const char* button) {
+  const double now = hs::Time::unscaledTime();
+  if (lastClick_ < 0) lastClick_ = now;
+  if (now - lastClick_ < kClickPause) return true;
+  lastClick_ = -1;
+  hs::Transform* child = panel->transform()->Find(button);
+  if (child) hs::ButtonClick::Click(child->gameObject());
+  return true;
+}
+
+// The menu, the tutorial and the outcome panels each wait for their button.
+bool AutoplayBot::ActOnPanels() {
+  game::ComponentsController& c = *controller_;
+  if (Active(c.menuPanel)) return Click(c.menuPanel.get(), "PlayButton");
+  if (Active(c.tPanelParent)) return Click(c.tPanelParent.get(), "CloseButton");
+  if (crashes_ && Active(crashes_->crashedPanel)) return Click(crashes_->crashedPanel.get(), "GoOnButton");
+  if (Active(c.scorePanel)) return Click(c.scorePanel.get(), "CloseButton");
+  if (Active(c.reStartPanel)) return Click(c.reStartPanel.get(), "CloseButton");
+  lastClick_ = -1;
+  return false;
+}
+
+void AutoplayBot::BeforeFrame() {
+  ReleasePresses();
+  if (!controller_) return;
+  if (ActOnPanels() || hs::Time::timeScale() == 0) {
+    Stand();
+    return;
+  }
+  if (controller_->ride) {
+    Ride();
+    return;
+  }
+  goal_ = nullptr;
+  WalkToBike();
+}
+
+void AutoplayBot::WalkToBike() {
+  game::ComponentsController& c = *controller_;
+  const double now = hs::Time::unscaledTime();
+  if (Active(c.rideButton) && c.fadeIsNotRuning && !c.iscrash && game::FadeInAnimatinoScript::fadeFlag) {
+    Stand();
+    if (now - lastRidePress_ > kRidePause) {
+      PressOnce("Ride");
+      lastRidePress_ = now;
+    }
+    return;
+  }
+  if (!c.playerTranfrom || !c.bike || c.iscrash || !Active(c.playerController)) {
+    Stand();
+    return;
+  }
+  // The stick moves the walker relative to the camera's heading.
+  const Vector3 to = Flat(c.bike->transform()->position() - c.playerTranfrom->position());
+  if (to.magnitude() < 0.5f) {
+    Stand();
+    return;
+  }
+  auto* walker = c.playerTranfrom->gameObject()->GetComponent<hs::WalkingCharacter>();
+  hs::Transform* view = walker && walker->cameraTransform ? walker->cameraTransform.get() : nullptr;
+  if (!view && hs::Camera::main()) view = hs::Camera::main()->transform();
+  const Vector3 forward = view ? Flat(view->forward()).normalized() : Vector3(0, 0, 1);
+  const Vector3 right = view ? Flat(view->right()).normalized() : Vector3(1, 0, 0);
+  const Vector3 dir = to.normalized();
+  Input::SetAxis("Horizontal", Vector3::Dot(dir, right));
+  Input::SetAxis("Vertical", Vector3::Dot(dir, forward));
+}
+
+hs::GameObject* AutoplayBot::ChoosePickup() {
+  const Vector3 from = controller_->bike->transform()->position();
+  const Vector3 heading = controller_->bike->transform()->forward();
+  GameObject* best = nullptr;
+  float bestLength = 1e9f;
+  for (const auto* offer : {&missions_->picupPoint_1, &missions_->picupPoint_2}) {
+    if (!Active(*offer)) continue;
+    const auto plan = planner_.PlanRide(from, heading, (*offer)->transform()->position(), options_.lawless);
+    const float length = plan.found ? plan.length : 1e8f;
+    if (length < bestLength) bestLength = length, best = offer->get();
+  }
+  return best;
+}
+
+hs::GameObject* AutoplayBot::ChooseGoal() {
+  if (game::SetPickupAndEndPoints::missionStatus == 1) {
+    goalKind_ = Goal::Delivery;
+    return Active(missions_->endPoint_1) ? missions_->endPoint_1.get() : nullptr;
+  }
+  if (goalKind_ == Goal::Pickup && Active(goal_)) return goal_.get();
+  goalKind_ = Goal::Pickup;
+  return ChoosePickup();
+}
+
+void AutoplayBot::Replan(GameObject* goal) {
+  hs::Transform* t = controller_->bike->transform();
+  auto plan = planner_.PlanRide(t->position(), t->forward(), goal->transform()->position(), options_.lawless);
+  // Off the streets (a crash into a lot, a bay): straight for the goal until a street is reached.
+  if (!plan.found) plan.points = {goal->transform()->position()};
+  pilot_.Follow(plan.points, t->position());
+  stopLines_ = plan.stopLines;
+  nextStopLine_ = 0;
+  runningRed_ = false;
+  replan_ = false;
+}
+
+void AutoplayBot::Ride() {
+  game::ComponentsController& c = *controller_;
+  if (!bike_->activeControl || !Active(c.bikeController)) {
+    Stand();
+    return;
+  }
+  hs::Transform* t = c.bike->transform();
+  BikePilot::Sight sight;
+  sight.position = t->position();
+  sight.forward = Flat(t->forward()).normalized();
+  sight.speed = c.rbBike ? Flat(c.rbBike->velocity()).magnitude() : 0;
+
+  GameObject* goal = ChooseGoal();
+  if (!goal) {
+    goal_ = nullptr;
+    Stand();
+    return;
+  }
+  const bool newGoal = goal != goal_.get();
+  goal_ = goal;
+  const bool lost = pilot_.offLine(sight.position) > kOffLine;
+  if (newGoal || !pilot_.following() || lost || replan_) Replan(goal);
+
+  sight.stopIn = StopDistance(sight);
+  BikePilot::Controls controls = pilot_.Step(sight);
+  const float wanted = controls.throttle;
+  if (Unstick(sight, wanted)) return;
+  Input::SetAxis("Horizontal", controls.steer);
+  Input::SetAxis("Vertical", controls.throttle);
+}
+
+float AutoplayBot::StopDistance(const BikePilot::Sight& sight) {
+  const double now = hs::Time::time();
+  float stop = now < edgeUntil_ ? -1 : CarAhead(sight);
+  // A car that stays put (parked, or stuck itself) is passed slowly rather than waited for.
+  if (stop >= 0 && sight.speed < 0.5f) {
+    if (carWaitSince_ < 0) carWaitSince_ = now;
+    if (now - carWaitSince_ > kPatience) edgeUntil_ = now + kEdgeFor;
+  } else if (stop < 0 || sight.speed > 2) {
+    carWaitSince_ = -1;
+  }
+  if (!options_.lawless) {
+    const float red = RedLightAhead(sight);
+    if (red >= 0 && (stop < 0 || red < stop)) stop = red;
+  }
+  return stop;
+}
+
+float AutoplayBot::RedLightAhead(const BikePilot::Sight& sight) {
+  const auto& lines = scenes::BuiltInCity::Layout().stopLines;
+  while (nextStopLine_ < stopLines_.size()) {
+    const auto& line = lines[stopLines_[nextStopLine_]];
+    const float past = Vector3::Dot(line.direction, Flat(sight.position - line.position));
+    if (past < -line.size.z / 2) break;
+    ++nextStopLine_;
+    runningRed_ = false;
+  }
+  if (nextStopLine_ >= stopLines_.size()) return -1;
+  const auto& line = lines[stopLines_[nextStopLine_]];
+  // Yellow or red: a head stops being green as it turns yellow.
+  const bool* red = game::IndividualLightController::RedFlag(line.category);
+  const auto& head = line.category > 0 && line.category < 5 ? lights_[line.category] : lights_[0];
+  const bool stop = (red && *red) || (head && !head->isYellowToRed);
+  if (!stop) {
+    runningRed_ = false;
+    return -1;
+  }
+  const float distance = Vector3::Dot(line.direction, Flat(line.position - sight.position)) - line.size.z / 2;
+  // Too close to stop when it turned red: ride on, as a careful rider would.
+  const float braking = sight.speed * sight.speed / (2 * BikePilot::kBraking * 1.6f);
+  if (runningRed_ || distance < braking - 1) {
+    runningRed_ = true;
+    return -1;
+  }
+  return distance;
+}
+
+float AutoplayBot::CarAhead(const BikePilot::Sight& sight) const {
+  const Vector3 right(sight.forward.z, 0, -sight.forward.x);
+  float nearest = -1;
+  for (const auto& car : cars_) {
+    if (!car || !car->gameObject()->activeInHierarchy()) continue;
+    const Vector3 rel = Flat(car->position() - sight.position);
+    const float along = Vector3::Dot(rel, sight.forward);
+    if (along <= 0 || along > kCarSight) continue;
+    if (std::fabs(Vector3::Dot(rel, right)) > kCarHalfWidth) continue;
+    const float gap = std::max(0.f, along - kCarGap);
+    if (nearest < 0 || gap < nearest) nearest = gap;
+  }
+  return nearest;
+}
+
+bool AutoplayBot::Unstick(const BikePilot::Sight& sight, float wanted) {
+  const double now = hs::Time::time();
+  hs::Transform* t = controller_->bike->transform();
+  // Fallen over or on its back: the reset button rights it.
+  if (t->up().y < 0.5f) {
+    if (fallenSince_ < 0) fallenSince_ = now;
+    if (now - fallenSince_ > 1.0) {
+      PressOnce("ReSpwan");
+      fallenSince_ = -1;
+    }
+    Stand();
+    return true;
+  }
+  fallenSince_ = -1;
+  if (now < reverseUntil_) {
+    Input::SetAxis("Vertical", -1);
+    Input::SetAxis("Horizontal", 0);
+    return true;
+  }
+  if (wanted <= 0.15f || sight.speed > 0.8f) {
+    stuckSince_ = -1;
+    if (sight.speed > 3) unstickTries_ = 0;
+    return false;
+  }
+  if (stuckSince_ < 0) stuckSince_ = now;
+  if (now - stuckSince_ < kStuckAfter) return false;
+  stuckSince_ = -1;
+  if (++unstickTries_ % 3 == 0) {
+    PressOnce("ReSpwan");
+  } else {
+    reverseUntil_ = now + kReverseFor;
+  }
+  replan_ = true;  // plan afresh from wherever it ends up
+  return true;
+}
+
+}  // namespace autoplay
+
+namespace autoplay {
+
+std::string AutoplayBot::Status() const {
+  if (!controller_ || !controller_->bike) return "no game";
+  const game::ComponentsController& c = *controller_;
+  const Vector3 p = c.ride ? c.bike->transform()->position() : c.playerTranfrom->position();
+  const Vector3 f = c.bike->transform()->forward();
+  const Vector3 g = goal_ ? goal_->transform()->position() : Vector3::zero;
+  char text[300];
+  std::snprintf(
+      text, sizeof text,
+      "t %.1f %s at %.1f,%.1f,%.1f heading %.0f speed %.1f goal %s %.1f,%.1f left %.0f m mission %d axes %.2f,%.2f",
+      hs::Time::time(), c.ride ? "riding" : "on foot", p.x, p.y, p.z, std::atan2(f.x, f.z) * 57.3f,
+      c.rbBike ? c.rbBike->velocity().magnitude() : 0.f, goal_ ? goal_->name().c_str() : "-", g.x, g.z,
+      pilot_.remaining(p), game::SetPickupAndEndPoints::missionStatus, Input::GetAxisRaw("Horizontal"),
+      Input::GetAxisRaw("Vertical"));
+  return text;
+}
+
+}  // namespace autoplay

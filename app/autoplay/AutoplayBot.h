@@ -1,0 +1,92 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/autoplay/BikePilot.h"
+#include "app/autoplay/RoadPlanner.h"
+#include "platform/math/Vector3.h"
+#include "platform/runtime/Ref.h"
+
+namespace hs {
+class GameObject;
+class Transform;
+}  // namespace hs
+
+namespace game {
+class BikeControl;
+class ComponentsController;
+class CrashAndReward;
+class IndividualLightController;
+class SetPickupAndEndPoints;
+}  // namespace game
+
+namespace autoplay {
+
+// Plays the mission city as a player would, only through the player's inputs: it clicks the
+// on-screen buttons of the menu, the tutorial and the outcome panels, walks to the bike with the
+// axes, presses "Ride", picks one of the offered pickup points, rides there and on to the
+// customer along the streets, and gets back on after a crash or a catch. Called once before
+// every frame; it reads the scene and sets the input that frame will read.
+class AutoplayBot {
+ public:
+  struct Options {
+    bool lawless = false;  // ignore red lights and one-way streets
+  };
+
+  explicit AutoplayBot(const Options& options);
+
+  // Finds the scene's game controller and the rest; false while the scene has none.
+  bool Attach();
+  void BeforeFrame();
+  // One line on what the bot sees and does, for --verbose.
+  std::string Status() const;
+
+ private:
+  enum class Goal { None, Pickup, Delivery };
+
+  bool ActOnPanels();
+  bool Click(hs::GameObject* panel, const char* button);
+  void WalkToBike();
+  void Ride();
+  void Stand();
+  hs::GameObject* ChooseGoal();
+  hs::GameObject* ChoosePickup();
+  void Replan(hs::GameObject* goal);
+  float StopDistance(const BikePilot::Sight& sight);
+  float RedLightAhead(const BikePilot::Sight& sight);
+  float CarAhead(const BikePilot::Sight& sight) const;
+  // Backs off a wall or a car it is stuck against, and rights a fallen bike with the reset button.
+  bool Unstick(const BikePilot::Sight& sight, float wanted);
+  void PressOnce(const std::string& button);
+  void ReleasePresses();
+
+  Options options_;
+  RoadPlanner planner_;
+  BikePilot pilot_;
+  hs::Ref<game::ComponentsController> controller_;
+  hs::Ref<game::SetPickupAndEndPoints> missions_;
+  hs::Ref<game::CrashAndReward> crashes_;
+  hs::Ref<game::BikeControl> bike_;
+  std::vector<hs::Ref<hs::Transform>> cars_;
+  // One light head per category 1..4: the heads of a category change together.
+  std::array<hs::Ref<game::IndividualLightController>, 5> lights_;
+
+  hs::Ref<hs::GameObject> goal_;
+  Goal goalKind_ = Goal::None;
+  size_t nextStopLine_ = 0;
+  std::vector<int> stopLines_;
+  std::vector<std::string> pressed_;
+  double lastClick_ = -1;
+  double lastRidePress_ = -10;
+  double stuckSince_ = -1;
+  double reverseUntil_ = -1;
+  double fallenSince_ = -1;
+  double carWaitSince_ = -1;
+  double edgeUntil_ = -1;
+  int unstickTries_ = 0;
+  bool runningRed_ = false;
+  bool replan_ = false;
+};
+
+}  // namespace autoplay

@@ -1,0 +1,101 @@
+#include "app/autoplay/AutoplayRun.h"
+
+#include <sched.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/FrameTimes.h"
+#include "app/ProcessMemory.h"
+#include "app/autoplay/AutoplayBot.h"
+#include "app/autoplay/AutoplayInvariants.h"
+#include "app/autoplay/DeliveryLog.h"
+#include "controller/SceneController.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Time.h"
+#include "scenes/city/BuiltInCity.h"
+
+namespace autoplay {
+namespace {
+
+constexpr float kFrameDelta = 1.f / 60.f;
+// Game seconds with neither a pickup nor an outcome after which the game counts as stopped.
+constexpr double kStalledAfter = 900;
+constexpr double kWarmUpSeconds = 1;
+
+// One core for the whole run, so that the figures do not depend on where the scheduler moves it.
+void PinToOneCore() {
+  const int cpu = sched_getcpu();
+  if (cpu < 0) return;
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  CPU_SET(cpu, &set);
+  sched_setaffinity(0, sizeof set, &set);
+}
+
+void PrintBench(const hs::FrameTimes& all, const hs::FrameTimes& settled, double gameSeconds, double wallSeconds,
+                double rssStart, double rssEnd) {
+  std::printf("bench: %zu frames, median %.3f ms, p95 %.3f ms, p99 %.3f ms, max after the first second %.3f ms\n",
+              all.count(), all.Percentile(50), all.Percentile(95), all.Percentile(99), settled.Max());
+  std::printf(
+      "bench: real-time factor %.1f (%.0f game s in %.1f wall s), resident memory %.1f MiB at start, %.1f "
+      "MiB at end\n",
+      wallSeconds > 0 ? gameSeconds / wallSeconds : 0, gameSeconds, wallSeconds, rssStart, rssEnd);
+}
+
+}  // namespace
+
+int AutoplayRun::Run(const Options& options) {
+  if (options.bench) PinToOneCore();
+  AutoplayInvariants::WatchReferences();
+  hs::SceneManager::LoadScene(game::SceneController::kMissionScene);
+  hs::Engine::Frame(kFrameDelta);
+  AutoplayBot bot({options.lawless});
+  if (!bot.Attach()) {
+    std::printf("autoplay: %s has no game controller to play\n", game::SceneController::kMissionScene.c_str());
+    return 1;
+  }
+  AutoplayInvariants invariants(scenes::BuiltInCity::Layout());
+  invariants.Attach();
+  DeliveryLog log;
+  log.Attach();
+  hs::FrameTimes all, settled;
+  const double rssStart = hs::ProcessMemory::ResidentMiB();
+  double wallSeconds = 0;
+  double gameSeconds = 0;
+  std::string failure;
+  while (log.finished() < options.deliveries) {
+    bot.BeforeFrame();
+    invariants.BeforeFrame();
+    const auto start = std::chrono::steady_clock::now();
+    hs::Engine::Frame(kFrameDelta);
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    wallSeconds += spent.count();
+    gameSeconds += kFrameDelta;
+    all.Add(spent.count() * 1000);
+    if (gameSeconds > kWarmUpSeconds) settled.Add(spent.count() * 1000);
+    failure = invariants.AfterFrame();
+    if (failure.empty()) failure = log.AfterFrame();
+    if (failure.empty() && hs::SceneManager::GetActiveScene()->name() != game::SceneController::kMissionScene)
+      failure = "the game left " + game::SceneController::kMissionScene;
+    if (failure.empty() && log.idleFor() > kStalledAfter)
+      failure = "the game stopped: no pickup and no outcome for " + std::to_string(int(kStalledAfter)) + " s";
+    if (!failure.empty()) break;
+    if (options.verbose && all.count() % 120 == 0) std::printf("%s\n", bot.Status().c_str());
+  }
+  log.PrintSummary(options.allowedTimeoutShare);
+  if (options.bench) PrintBench(all, settled, gameSeconds, wallSeconds, rssStart, hs::ProcessMemory::ResidentMiB());
+  if (!failure.empty()) {
+    std::printf("autoplay: frame %llu: invariant failed: %s\n", static_cast<unsigned long long>(hs::Time::frameCount()),
+                failure.c_str());
+    return 1;
+  }
+  if (log.finished() > 0 && log.outOfTime() > options.allowedTimeoutShare * log.finished()) {
+    std::printf("autoplay: too many deliveries ran out of time\n");
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/runtime/Ref.h"
+
+namespace game {
+class ComponentsController;
+}
+
+namespace autoplay {
+
+// Follows the deliveries of a played game from the outside: a pickup opens one, the score panel
+// or the restart panel closes it. Prints one line per delivery and the summary.
+class DeliveryLog {
+ public:
+  enum class Outcome { Delivered, OutOfTime, Caught, OffRoad };
+
+  // Finds the scene's game controller; after every scene load.
+  void Attach();
+  // After every frame. Returns the profile rule's failure when a delivery has just been paid.
+  std::string AfterFrame();
+  int finished() const { return finished_; }
+  int outOfTime() const { return counts_[static_cast<int>(Outcome::OutOfTime)]; }
+  // Game seconds since the last pickup or outcome.
+  double idleFor() const;
+  void PrintSummary(double allowedTimeoutShare) const;
+  static const char* Name(Outcome outcome);
+
+ private:
+  void Open();
+  void Close(Outcome outcome);
+
+  hs::Ref<game::ComponentsController> controller_;
+  bool running_ = false;
+  bool scoreShown_ = false;
+  bool restartShown_ = false;
+  int lastStatus_ = 0;
+  std::string route_;
+  double startedAt_ = 0;
+  double lastProgress_ = 0;
+  double gameSeconds_ = 0;
+  int finished_ = 0;
+  int incidents_ = 0;
+  int counts_[4] = {0, 0, 0, 0};
+};
+
+}  // namespace autoplay
