@@ -13,6 +13,8 @@ bool NitroCharges::IsStored() { return Prefs::HasKey(Constants::nitroKey); }
 
 void NitroCharges::Set(int count) {
   Prefs::SetInt(Constants::nitroKey, count);
+  // On disk at once: a city without a profile keeper has no later save to rely on.
+  Prefs::Save();
   OnNitroChargesChanged.Raise(count);
 }
 

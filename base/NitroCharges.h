@@ -8,9 +8,8 @@
 namespace game {
 
 // The one writer of the stored nitro count (the int under Constants::nitroKey). Every change goes
-// through Set or Spend, which store the count and then raise OnNitroChargesChanged; the cloud
-// copy's text and the on-screen texts are copies made from Text(). Saving the store stays with
-// whoever saves the profile.
+// through Set or Spend, which store the count, save the store and then raise
+// OnNitroChargesChanged; the cloud copy's text and the on-screen texts are copies made from Text().
 class NitroCharges {
  public:
   static constexpr const char* kRecordName = "NitroCharges";
@@ -24,7 +23,7 @@ class NitroCharges {
   static std::string Text();
   // Whether a count is stored at all.
   static bool IsStored();
-  // Stores the count as given.
+  // Stores the count as given and saves the store.
   static void Set(int count);
   // Takes one charge off the store when it holds one; false when it holds none.
   static bool Spend();

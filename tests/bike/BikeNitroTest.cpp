@@ -108,6 +108,7 @@ TEST(NitroChargesTest, EveryChangeIsStoredAndAnnouncedWithTheNewCount) {
   NitroCharges::Set(2);
   EXPECT_TRUE(NitroCharges::Spend());
   EXPECT_EQ(NitroCharges::Text(), "1");
+  EXPECT_EQ(Prefs::Store().FlushedInt(Constants::nitroKey, -1), 1) << "a used charge is saved at once";
   NitroCharges::Set(-3);
   EXPECT_FALSE(NitroCharges::Spend()) << "a negative count gives no charge";
   EXPECT_EQ(Prefs::GetInt(Constants::nitroKey), -3);
