@@ -113,8 +113,8 @@ void BikeCamera::BikeHandBrake(bool on) { bikeScript->brake = on; }
 void BikeCamera::BikeShift(bool on) { bikeScript->shift = on; }
 
 void BikeCamera::CameraSwitch() {
-  ++Switch;
-  if (Switch > static_cast<int>(cameraSwitchView.size())) Switch = 0;
+  // Compared before the step, so that a counter written out of range wraps instead of overflowing.
+  Switch = Switch >= static_cast<int>(cameraSwitchView.size()) ? 0 : Switch + 1;
 }
 
 void BikeCamera::PoliceLightSwitch() {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "bike/PoliceLights.h"
 #include "platform/render/Camera.h"
 #include "tests/bike/BikeScene.h"
@@ -108,6 +110,12 @@ TEST_F(BikeCameraTest, SwitchingViewsCyclesThroughTheFixedViewsAndBack) {
   Input::SetKey(KeyCode::C, true);
   Frame();
   EXPECT_EQ(camera->Switch, 0);
+  // A counter written out of range (from a scenario or the console) goes back to the chase view.
+  for (int written : {views + 3, std::numeric_limits<int>::max()}) {
+    camera->Switch = written;
+    camera->CameraSwitch();
+    EXPECT_EQ(camera->Switch, 0) << written;
+  }
 }
 
 TEST_F(BikeCameraTest, TouchControlsDriveTheBike) {
