@@ -9,6 +9,7 @@
 #include "minimap/MiniMapController.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
+#include "platform/runtime/Time.h"
 #include "platform/ui/RectTransform.h"
 
 namespace game {
@@ -30,7 +31,8 @@ void TargetGuide::LateUpdate() {
   TrackIcons();
   const Transform* player = mapMover ? mapMover->targetPlayer.get() : nullptr;
   nearest = player ? Nearest(player->position()) : nullptr;
-  if (!nearest || !ComponentsControllerEvents::isGameRunning) {
+  // Not over the menu or over a panel that stops the game (tutorial, pause, crash panel).
+  if (!nearest || !ComponentsControllerEvents::isGameRunning || Time::timeScale() == 0) {
     if (arrow) arrow->SetActive(false);
     return;
   }

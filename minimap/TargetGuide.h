@@ -14,7 +14,8 @@ namespace game {
 
 // Shows the player the way: every active target (an offered pickup point, the open end point)
 // gets an icon on the minimap panel while it is active, and while the nearest active target is
-// off the screen an arrow at the screen's edge points to it with its distance.
+// off the screen an arrow at the screen's edge points to it with its distance (not while the
+// game time is stopped).
 class TargetGuide : public Behaviour {
   HS_COMPONENT(TargetGuide)
 
