@@ -342,6 +342,7 @@ CityInterfaceBuilder::Result CityInterfaceBuilder::Build(hs::Scene& scene,
   BuildMinimap(canvas, minimapTexture, r);
   BuildControls(canvas, r);
   BuildShopButtonsAndBars(scene, canvas, r);
+  r.playOverlayLayer = UI::Element(canvas, "PlayOverlays", UI::Fill());
   BuildOutcomePanels(canvas, missions, r);
   BuildMenu(canvas, r);
   BuildSettings(canvas, r);

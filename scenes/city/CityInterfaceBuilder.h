@@ -116,6 +116,9 @@ class CityInterfaceBuilder {
     // the scoreboard under, in place of the free-ride city's own.
     hs::GameObject* missionInfoLayer = nullptr;
     hs::GameObject* missionPanelLayer = nullptr;
+    // For guides drawn over the play interface but under every panel, menu and fade (the
+    // arrow to the target): it fills the canvas.
+    hs::GameObject* playOverlayLayer = nullptr;
   };
   // `missions`: the mission city, whose clock, information and score panels the deliveries build.
   static Result Build(hs::Scene& scene, const std::shared_ptr<hs::RenderTexture>& minimapTexture, bool missions);

@@ -101,7 +101,7 @@ void AddMarkers(CityBuild& city) {
 // The off-screen arrow: a holder moved to the screen's edge, a pointer turned in it, the distance.
 void BuildArrow(CityBuild& city, game::TargetGuide& guide) {
   // The band between the score line and the bottom controls, clear of the minimap.
-  hs::GameObject* layer = UI::Element(city.ui.canvas->transform(), "TargetArrowLayer", UI::Fill());
+  hs::GameObject* layer = UI::Element(city.ui.playOverlayLayer->transform(), "TargetArrowLayer", UI::Fill());
   auto* band = layer->GetComponent<hs::RectTransform>();
   band->SetSizeDelta({-2 * kArrowSideGap - kArrowMapGap, -kArrowTopGap - kArrowBottomGap});
   band->SetAnchoredPosition({-kArrowMapGap / 2, (kArrowBottomGap - kArrowTopGap) / 2});
