@@ -1,6 +1,9 @@
 #include "bike/BikeControl.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "base/NitroCharges.h"
 #include "bike/BikeGearbox.h"
@@ -537,7 +540,15 @@ void BikeControl::Describe(TypeBuilder<BikeControl>& b) {
   b.Field("Pitch", &B::Pitch);
   b.Field("PitchDelay", &B::PitchDelay);
   b.Field("shiftTime", &B::shiftTime);
-  b.Field("currentGear", &B::currentGear);
+  // A gear written from outside must be one of the gear table's (0 is reverse and neutral).
+  b.Property(
+      "currentGear", [](B& bike) { return bike.currentGear; },
+      [](B& bike, int gear) -> std::optional<std::string> {
+        const int last = std::max(0, static_cast<int>(bike.bikeSetting.gears.size()) - 1);
+        if (gear < 0 || gear > last) return std::to_string(gear) + " is not a gear in 0.." + std::to_string(last);
+        bike.currentGear = gear;
+        return std::nullopt;
+      });
   b.Field("NeutralGear", &B::NeutralGear);
   b.Field("motorRPM", &B::motorRPM);
   b.Field("wantedRPM", &B::wantedRPM);

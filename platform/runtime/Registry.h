@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -208,7 +209,9 @@ class TypeBuilder {
     info_.fields.push_back(std::move(f));
     return *this;
   }
-  // A computed field: getter (T&) -> M and optional setter (T&, M).
+  // A computed field: getter (T&) -> M and optional setter (T&, M). The setter returns nothing,
+  // or a std::optional<std::string> that holds the reason when it refuses the value (the field
+  // then keeps its value and the write fails with that text).
   template <class G, class S = std::nullptr_t>
   TypeBuilder& Property(const std::string& name, G getter, S setter = nullptr) {
     using M = detail::Bare<std::invoke_result_t<G, T&>>;
@@ -219,7 +222,15 @@ class TypeBuilder {
       f.set = [setter](void* self, const Value& v, std::string* e) {
         M m{};
         if (!ValueTraits<M>::From(v, m, e)) return false;
-        setter(*static_cast<T*>(self), m);
+        if constexpr (std::is_void_v<std::invoke_result_t<S, T&, M>>) {
+          setter(*static_cast<T*>(self), m);
+        } else {
+          const std::optional<std::string> refused = setter(*static_cast<T*>(self), m);
+          if (refused) {
+            if (e) *e = *refused;
+            return false;
+          }
+        }
         return true;
       };
     info_.fields.push_back(std::move(f));
