@@ -8,6 +8,8 @@
 #include "bike/BikeControl.h"
 #include "controller/ComponentsController.h"
 #include "controller/CrashAndReward.h"
+#include "law/IllegalRideDetection.h"
+#include "law/PlayerHidingScript.h"
 #include "law/PoliceCarController.h"
 #include "missions/SetPickupAndEndPoints.h"
 #include "platform/input/Input.h"
@@ -64,6 +66,9 @@ bool AutoplayBot::Attach() {
     const int category = light->category();
     if (category > 0 && category < static_cast<int>(lights_.size()) && !lights_[category]) lights_[category] = light;
   }
+  hidingZones_.clear();
+  for (auto* zone : hs::FindObjectsOfType<game::PlayerHidingScript>(true))
+    hidingZones_.emplace_back(zone->gameObject());
   goal_ = nullptr;
   goalKind_ = Goal::None;
   return controller_ && missions_ && bike_;
@@ -166,10 +171,35 @@ hs::GameObject* AutoplayBot::ChoosePickup() {
   return best;
 }
 
+hs::GameObject* AutoplayBot::NearestHidingZone() const {
+  const Vector3 from = controller_->bike->transform()->position();
+  GameObject* best = nullptr;
+  float bestDistance = 1e9f;
+  for (const auto& zone : hidingZones_) {
+    if (!zone) continue;
+    const float d = Flat(zone->transform()->position() - from).magnitude();
+    if (d < bestDistance) bestDistance = d, best = zone.get();
+  }
+  return best;
+}
+
 hs::GameObject* AutoplayBot::ChooseGoal() {
+  // Wanted while riding lawless: into the nearest hiding zone until the police give up.
+  if (options_.lawless && game::IllegalRideDetection::trafficCounter > 0) {
+    if (GameObject* zone = NearestHidingZone()) {
+      goalKind_ = Goal::Hiding;
+      return zone;
+    }
+  }
+  if (goalKind_ == Goal::Hiding) goalKind_ = Goal::None;
   if (game::SetPickupAndEndPoints::missionStatus == 1) {
+    // The started route's end point is the one that opened.
     goalKind_ = Goal::Delivery;
-    return Active(missions_->endPoint_1) ? missions_->endPoint_1.get() : nullptr;
+    for (const auto* end : {&missions_->endPoint_1, &missions_->endPoint_2})
+      if (Active(*end)) return end->get();
+    for (const auto& end : missions_->endPoints)
+      if (Active(end)) return end.get();
+    return nullptr;
   }
   if (goalKind_ == Goal::Pickup && Active(goal_)) return goal_.get();
   goalKind_ = Goal::Pickup;
@@ -212,6 +242,7 @@ void AutoplayBot::Ride() {
   if (newGoal || !pilot_.following() || lost || replan_) Replan(goal);
 
   sight.stopIn = StopDistance(sight);
+  if (goalKind_ == Goal::Hiding && game::PlayerHidingScript::isPlayerHided) sight.stopIn = 0;
   BikePilot::Controls controls = pilot_.Step(sight);
   const float wanted = controls.throttle;
   if (Unstick(sight, wanted)) return;

@@ -43,7 +43,7 @@ class AutoplayBot {
   std::string Status() const;
 
  private:
-  enum class Goal { None, Pickup, Delivery };
+  enum class Goal { None, Pickup, Delivery, Hiding };
 
   bool ActOnPanels();
   bool Click(hs::GameObject* panel, const char* button);
@@ -52,6 +52,7 @@ class AutoplayBot {
   void Stand();
   hs::GameObject* ChooseGoal();
   hs::GameObject* ChoosePickup();
+  hs::GameObject* NearestHidingZone() const;
   void Replan(hs::GameObject* goal);
   float StopDistance(const BikePilot::Sight& sight);
   float RedLightAhead(const BikePilot::Sight& sight);
@@ -69,6 +70,7 @@ class AutoplayBot {
   hs::Ref<game::CrashAndReward> crashes_;
   hs::Ref<game::BikeControl> bike_;
   std::vector<hs::Ref<hs::Transform>> cars_;
+  std::vector<hs::Ref<hs::GameObject>> hidingZones_;
   // One light head per category 1..4: the heads of a category change together.
   std::array<hs::Ref<game::IndividualLightController>, 5> lights_;
 

@@ -22,8 +22,8 @@ class BikePilot {
     float stopIn = -1;
   };
 
-  static constexpr float kCruise = 15.f;  // m/s, below the speed at which a knock throws the rider
-  static constexpr float kCorner = 6.f;   // m/s through a square turn
+  static constexpr float kCruise = 17.f;  // m/s, below the speed at which a knock throws the rider
+  static constexpr float kCorner = 7.f;   // m/s through a square turn
   static constexpr float kGoal = 6.f;     // m/s through the pickup or delivery point
   static constexpr float kBraking = 5.f;  // m/s² planned deceleration
 

@@ -89,6 +89,26 @@ int RoadPlanner::StreetAt(Vector3 p, Vector3 heading) const {
   return best;
 }
 
+int RoadPlanner::NearestStreet(Vector3 p) const {
+  int best = -1;
+  float bestDistance = kInfinity;
+  for (size_t i = 0; i < layout_.streets.size(); ++i) {
+    const auto& s = layout_.streets[i];
+    const bool ew = s.axis == CityLayout::Axis::EastWest;
+    const float along = std::clamp(ew ? p.x : p.z, s.from, s.to);
+    const float across = (ew ? p.z : p.x) - s.at;
+    const float d = std::hypot(across, (ew ? p.x : p.z) - along);
+    if (d < bestDistance) bestDistance = d, best = static_cast<int>(i);
+  }
+  return best;
+}
+
+Vector3 RoadPlanner::StreetPoint(int street, float along) const {
+  const auto& s = layout_.streets[street];
+  along = std::clamp(along, s.from, s.to);
+  return s.axis == CityLayout::Axis::EastWest ? Vector3(along, 0, s.at) : Vector3(s.at, 0, along);
+}
+
 Vector3 RoadPlanner::LanePoint(int junction, int in, int out) const {
   const Vector3 centre = layout_.junctions[junction].position;
   Vector3 p = centre + CityLayout::RightOf(UnitOf(in)) * laneOffset_;
@@ -157,10 +177,13 @@ void RoadPlanner::AddStopLines(const Leg& leg, Plan& plan) const {
 RoadPlanner::Plan RoadPlanner::PlanRide(Vector3 from, Vector3 heading, Vector3 goal, bool lawless) const {
   Plan best;
   const int startStreet = StreetAt(from, heading);
-  const int goalStreet = StreetAt(goal, Vector3::zero);
+  // A goal off the streets (a lot in a block) is reached from the nearest point of a street.
+  const int goalStreet = StreetAt(goal, Vector3::zero) >= 0 ? StreetAt(goal, Vector3::zero) : NearestStreet(goal);
   if (startStreet < 0 || goalStreet < 0) return best;
   const float startAt = Along(startStreet, from);
   const float goalAt = Along(goalStreet, goal);
+  const bool offStreet = StreetAt(goal, Vector3::zero) < 0;
+  const Vector3 kerb = StreetPoint(goalStreet, goalAt);
   const Vector3 axis = DirectionOf(startStreet, 1) == 0 ? Vector3(1, 0, 0) : Vector3(0, 0, 1);
   const int headingSign = Vector3::Dot(heading, axis) >= 0 ? 1 : -1;
   const std::vector<int> startSigns =
@@ -176,7 +199,8 @@ RoadPlanner::Plan RoadPlanner::PlanRide(Vector3 from, Vector3 heading, Vector3 g
       // On the goal's street already, riding towards it.
       if (startStreet == goalStreet && startSign == goalSign && (goalAt - startAt) * startSign > 0) {
         plan.found = true;
-        plan.points = {goal};
+        plan.points = {kerb, goal};
+        if (!offStreet) plan.points = {goal};
         plan.length = std::fabs(goalAt - startAt);
         AddStopLines({startStreet, startDirection, startAt, goalAt}, plan);
         if (plan.length < bestCost) {
@@ -230,6 +254,7 @@ RoadPlanner::Plan RoadPlanner::PlanRide(Vector3 from, Vector3 heading, Vector3 g
         }
       }
       AddStopLines({goalStreet, goalDirection, entryAt, goalAt}, plan);
+      if (offStreet) plan.points.push_back(kerb);
       plan.points.push_back(goal);
       bestCost = total;
       best = plan;

@@ -48,6 +48,9 @@ class RoadPlanner {
   struct Search;
 
   float Along(int street, hs::Vector3 p) const;
+  int NearestStreet(hs::Vector3 p) const;
+  // The point on a street's centre line at `along`, kept within the street.
+  hs::Vector3 StreetPoint(int street, float along) const;
   int DirectionOf(int street, int sign) const;
   int LawfulSign(int street) const;
   hs::Vector3 LanePoint(int junction, int in, int out) const;
