@@ -35,6 +35,8 @@ constexpr Color kPickupColor{1.f, 0.8f, 0.1f, 0.6f};
 constexpr Color kEndColor{0.2f, 0.9f, 0.3f, 0.6f};
 constexpr Color kCustomerColor{0.3f, 0.5f, 0.9f, 1};
 constexpr Color kPizzaColor{0.85f, 0.6f, 0.3f, 1};
+// The size of the trigger volume the mission keeper gives every route point.
+constexpr Vector3 kTriggerBox{2, 6, 2};
 
 // ---- world objects ----
 
@@ -61,8 +63,9 @@ GameObject* RoutePoint(Transform* parent, const std::string& name, const char* t
   GameObject* point = GameObject::Create(name, parent);
   point->SetTag(tag);
   point->transform()->SetPosition(position);
-  // A beacon as tall as the trigger volume, so the player sees it down the street.
-  Shape(point->transform(), name + "_Marker", MeshPrimitives::Cylinder(), marker, {0, 1.5f, 0}, {2, 1.5f, 2});
+  // Drawn as the mission keeper's trigger volume is: a box centred on the point (its lower half
+  // under the road), so that riding into what the player sees is riding into the trigger.
+  Shape(point->transform(), name + "_Marker", MeshPrimitives::Cube(), marker, Vector3::zero, kTriggerBox);
   return point;
 }
 
