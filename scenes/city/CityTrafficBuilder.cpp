@@ -15,7 +15,9 @@
 #include "platform/services/carkit/WaypointCircuit.h"
 #include "platform/services/carkit/WaypointProgressTracker.h"
 #include "platform/ui/Text.h"
+#include "rides/FallRecovery.h"
 #include "scenes/city/CityBuild.h"
+#include "scenes/city/CityEdgeBuilder.h"
 #include "scenes/city/ClosedPath.h"
 #include "scenes/city/TrafficArt.h"
 #include "scenes/city/UiFactory.h"
@@ -63,6 +65,17 @@ ClosedPath OtherLane(const CityLayout::Loop& loop, float lane) {
 }
 
 hs::GameObject* Group(hs::Scene& scene, const std::string& name) { return scene.CreateGameObject(name); }
+
+// A person who still falls below the ground is put back where they walk, on their own part of
+// the navigation mesh (the nearest road would leave a footpath walker stranded in the traffic):
+// on the nearest side of their ring, or at their starting spot.
+void AddWalkRecovery(hs::GameObject* person, const std::vector<hs::Vector3>& ring) {
+  auto* recovery = person->AddComponent<game::FallRecovery>();
+  for (size_t i = 0; i < ring.size(); ++i) {
+    recovery->roadStarts.push_back(ring[i]);
+    recovery->roadEnds.push_back(ring[(i + 1) % ring.size()]);
+  }
+}
 
 }  // namespace
 
@@ -127,6 +140,9 @@ void CityTrafficBuilder::AddCars(hs::Scene& scene, const CityBuild& city, const 
       auto* route = car->AddComponent<hs::WaypointCircuit>();
       route->SetPoints(lane.StartingAt(at));
       car->GetComponent<hs::WaypointProgressTracker>()->SetCircuit(route);
+      // A car that still falls below the ground is put back on its wheels on the nearest road.
+      CityEdgeBuilder::AddFallRecovery(car, layout);
+      car->GetComponent<game::FallRecovery>()->lift = TrafficArt::kCarRideHeight;
       r.cars.push_back(car);
     }
   }
@@ -182,6 +198,7 @@ void CityTrafficBuilder::AddWalkers(hs::Scene& scene, const CityBuild& city, con
       agent->SetAcceleration(4.f);
       agent->SetAngularSpeed(360.f);
       agent->SetAreaMask(1 << hs::NavMesh::kFootpath);
+      AddWalkRecovery(person, rings[i].points());
       auto* walk = person->AddComponent<game::PlayerNavigationPedestrian>();
       // Every other person walks the ring the other way round; each starts at its next waypoint.
       const bool reverse = id % 2 == 1;
@@ -220,6 +237,7 @@ void CityTrafficBuilder::AddWanderers(hs::Scene& scene, const CityBuild& city, c
     agent->SetAcceleration(3.f);
     agent->SetAngularSpeed(360.f);
     agent->SetAreaMask(1 << hs::NavMesh::kPark);
+    AddWalkRecovery(person, {person->transform()->position()});
     person->AddComponent<game::PlayerNavigation>();
     r.wanderers.push_back(person);
   }
