@@ -28,6 +28,7 @@ struct CommandLine {
   bool autoplay = false;
   bool lawless = false;
   int deliveries = 10;
+  int reloadEvery = 0;
   std::string scenario;
   std::string scene;
   std::string screenshot;
@@ -89,6 +90,7 @@ int RunAutoplay(const CommandLine& cl) {
   run.lawless = cl.lawless;
   run.bench = cl.bench;
   run.verbose = cl.verbose;
+  run.reloadEvery = cl.reloadEvery;
   return autoplay::AutoplayRun::Run(run);
 }
 
@@ -140,6 +142,8 @@ int main(int argc, char** argv) {
   cli.add_option("--deliveries", cl.deliveries, "deliveries the bot makes before it stops")
       ->check(CLI::Range(1, 1000000));
   cli.add_flag("--lawless", cl.lawless, "the bot ignores red lights and one-way streets");
+  cli.add_option("--reload-every", cl.reloadEvery, "the bot reloads the scene (key R) after every N deliveries")
+      ->check(CLI::Range(0, 1000000));
   seconds->excludes(frames);
   autoplay->excludes(scenario);
   try {

@@ -82,6 +82,8 @@ void AutoplayBot::PressOnce(const std::string& button) {
 void AutoplayBot::ReleasePresses() {
   for (const std::string& b : pressed_) Input::SetVirtualButton(b, false);
   pressed_.clear();
+  if (keyDown_) Input::SetKey(hs::KeyCode::R, false);
+  keyDown_ = false;
 }
 
 void AutoplayBot::Stand() {
@@ -119,6 +121,11 @@ void AutoplayBot::BeforeFrame() {
     return;
   }
   if (controller_->ride) {
+    if (reloadWanted_ && Active(controller_->bikeCamera)) {
+      Input::SetKey(hs::KeyCode::R, true);
+      keyDown_ = true;
+      reloadWanted_ = false;
+    }
     Ride();
     return;
   }

@@ -39,6 +39,9 @@ class AutoplayBot {
   // Finds the scene's game controller and the rest; false while the scene has none.
   bool Attach();
   void BeforeFrame();
+  // Reloads the scene the way a rider can, with the R key, at the next chance while riding.
+  void RequestReload() { reloadWanted_ = true; }
+  bool reloadPending() const { return reloadWanted_; }
   // One line on what the bot sees and does, for --verbose.
   std::string Status() const;
 
@@ -89,6 +92,8 @@ class AutoplayBot {
   int unstickTries_ = 0;
   bool runningRed_ = false;
   bool replan_ = false;
+  bool reloadWanted_ = false;
+  bool keyDown_ = false;
 };
 
 }  // namespace autoplay

@@ -65,7 +65,13 @@ int AutoplayRun::Run(const Options& options) {
   double wallSeconds = 0;
   double gameSeconds = 0;
   std::string failure;
+  int reloads = 0;
+  int reloadAt = options.reloadEvery;
   while (log.finished() < options.deliveries) {
+    if (reloadAt > 0 && log.finished() >= reloadAt && !bot.reloadPending()) {
+      bot.RequestReload();
+      reloadAt += options.reloadEvery;
+    }
     bot.BeforeFrame();
     invariants.BeforeFrame();
     const auto start = std::chrono::steady_clock::now();
@@ -75,6 +81,16 @@ int AutoplayRun::Run(const Options& options) {
     gameSeconds += kFrameDelta;
     all.Add(spent.count() * 1000);
     if (gameSeconds > kWarmUpSeconds) settled.Add(spent.count() * 1000);
+    // A reload leaves the old scene's objects behind: find the new ones.
+    if (!log.attached()) {
+      if (!bot.Attach()) {
+        failure = "the reloaded scene has no game controller";
+        break;
+      }
+      invariants.Attach();
+      log.Attach();
+      ++reloads;
+    }
     failure = invariants.AfterFrame();
     if (failure.empty()) failure = log.AfterFrame();
     if (failure.empty() && hs::SceneManager::GetActiveScene()->name() != game::SceneController::kMissionScene)
@@ -85,6 +101,7 @@ int AutoplayRun::Run(const Options& options) {
     if (options.verbose && all.count() % 120 == 0) std::printf("%s\n", bot.Status().c_str());
   }
   log.PrintSummary(options.allowedTimeoutShare);
+  if (options.reloadEvery > 0) std::printf("autoplay: %d scene reloads\n", reloads);
   if (options.bench) PrintBench(all, settled, gameSeconds, wallSeconds, rssStart, hs::ProcessMemory::ResidentMiB());
   if (!failure.empty()) {
     std::printf("autoplay: frame %llu: invariant failed: %s\n", static_cast<unsigned long long>(hs::Time::frameCount()),

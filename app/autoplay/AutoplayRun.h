@@ -11,7 +11,9 @@ class AutoplayRun {
     int deliveries = 10;
     bool lawless = false;
     bool bench = false;
-    bool verbose = false;  // a line on the bot's doings every two game seconds
+    bool verbose = false;
+    // Reload the scene after every this many deliveries (0: never).
+    int reloadEvery = 0;  // a line on the bot's doings every two game seconds
     // The share of deliveries that may run out of time before the run counts as failed.
     double allowedTimeoutShare = 0.25;
   };

@@ -38,7 +38,13 @@ const char* DeliveryLog::Name(Outcome outcome) {
 
 double DeliveryLog::idleFor() const { return gameSeconds_ - lastProgress_; }
 
-void DeliveryLog::Attach() { controller_ = hs::FindObjectOfType<game::ComponentsController>(true); }
+void DeliveryLog::Attach() {
+  controller_ = hs::FindObjectOfType<game::ComponentsController>(true);
+  // A freshly built scene may show its panels until it has started: no outcome in that.
+  scoreShown_ = controller_ && Shown(controller_->scorePanel);
+  restartShown_ = controller_ && Shown(controller_->reStartPanel);
+  lastStatus_ = game::SetPickupAndEndPoints::missionStatus;
+}
 
 void DeliveryLog::Open() {
   running_ = true;

@@ -18,6 +18,7 @@ class DeliveryLog {
 
   // Finds the scene's game controller; after every scene load.
   void Attach();
+  bool attached() const { return static_cast<bool>(controller_); }
   // After every frame. Returns the profile rule's failure when a delivery has just been paid.
   std::string AfterFrame();
   int finished() const { return finished_; }
