@@ -4,15 +4,22 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshSource.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "scenes/city/BuildingMeshBuilder.h"
+#include "scenes/city/ColourBatch.h"
 #include "scenes/city/FlatMaterial.h"
 #include "scenes/city/MeshBatch.h"
+#include "scenes/city/ParkFurnitureBuilder.h"
+#include "scenes/city/WaterRipples.h"
+#include "scenes/city/WindowGlow.h"
 
 namespace scenes {
 namespace {
@@ -170,6 +177,79 @@ void AddMarkings(hs::Transform* root, const CityLayout& city) {
   kerbs.BuildObject(root, "Kerbs", FlatMaterial::Make("Kerb", {0.72f, 0.71f, 0.68f}), false);
 }
 
+// Per block one object draws its buildings in detail and holds a plain box collider for each;
+// the windows that light up at night are a second object under it, with the glowing glass.
+void AddBuildings(hs::Transform* root, const CityLayout& city) {
+  struct BlockDrawing {
+    ColourBatch walls, lit;
+    std::vector<const CityLayout::Building*> buildings;
+  };
+  std::map<int, BlockDrawing> blocks;
+  for (size_t i = 0; i < city.buildings.size(); ++i) {
+    const CityLayout::Building& b = city.buildings[i];
+    BlockDrawing& d = blocks[b.block];
+    d.buildings.push_back(&b);
+    BuildingMeshBuilder(b, static_cast<int>(i), city.blocks[b.block].inner, d.walls, d.lit).Build();
+  }
+  const auto walls = FlatMaterial::Make("Buildings", hs::Color::white);
+  const auto glass = FlatMaterial::Make("WindowGlass", hs::Color::white);
+  root->gameObject()->AddComponent<WindowGlow>()->glass = glass;
+  for (const auto& [block, d] : blocks) {
+    hs::GameObject* object = d.walls.BuildObject(root, "Buildings_" + BlockName(city, block), walls);
+    for (const CityLayout::Building* b : d.buildings) {
+      auto* collider = object->AddComponent<hs::BoxCollider>();
+      collider->SetCenter(b->rect.center(b->height / 2));
+      collider->SetSize({b->rect.width(), b->height, b->rect.depth()});
+    }
+    AddNavSource(object, hs::NavMesh::kNotWalkable);
+    if (!d.lit.empty()) d.lit.BuildObject(object->transform(), "Windows_" + BlockName(city, block), glass);
+  }
+}
+
+// The pond: deep blue water inside a stone edge, with pale ripple lines that sway and a few lily
+// pads. The edge is drawn only, so a rider can still end up in the water.
+hs::GameObject* BuildPond(hs::Transform* root, const CityRect& pond) {
+  MeshBatch water;
+  water.AddBox(pond.center(kWaterThickness / 2), {pond.width(), kWaterThickness, pond.depth()});
+  hs::GameObject* object =
+      water.BuildObject(root, "Water", FlatMaterial::Make("Water", {0.1f, 0.3f, 0.44f, 0.92f}), false);
+  // The pond has no collider; its own triangles cut it out of the walkable park.
+  const std::shared_ptr<hs::Mesh> area = water.BuildMesh("WaterArea");
+  auto* source = object->AddComponent<hs::NavMeshSource>();
+  source->SetArea(hs::NavMesh::kNotWalkable);
+  source->SetTriangles(area->vertices(), area->triangles());
+  constexpr float kEdge = 0.8f, kEdgeHeight = 0.25f;
+  constexpr hs::Color kStone{0.66f, 0.64f, 0.6f};
+  ColourBatch edge;
+  const CityRect o = pond.Inset(-kEdge);
+  const float y = kEdgeHeight / 2;
+  edge.AddBox({pond.center().x, y, pond.z0 - kEdge / 2}, {o.width(), kEdgeHeight, kEdge}, kStone);
+  edge.AddBox({pond.center().x, y, pond.z1 + kEdge / 2}, {o.width(), kEdgeHeight, kEdge}, kStone);
+  edge.AddBox({pond.x0 - kEdge / 2, y, pond.center().z}, {kEdge, kEdgeHeight, pond.depth()}, kStone);
+  edge.AddBox({pond.x1 + kEdge / 2, y, pond.center().z}, {kEdge, kEdgeHeight, pond.depth()}, kStone);
+  // Lily pads near the edges: flat green discs.
+  for (int k = 0; k < 9; ++k) {
+    const float u = static_cast<float>((k * 37) % 100) / 100.f, v = static_cast<float>((k * 61 + 13) % 100) / 100.f;
+    const float x = k % 2 == 0 ? pond.x0 + 1.5f + u * 6 : pond.x1 - 1.5f - u * 6;
+    edge.AddCone({x, kWaterThickness, pond.z0 + 2 + v * (pond.depth() - 4)}, 0.7f + u * 0.5f, 0.03f, 7,
+                 {0.2f, 0.48f, 0.2f});
+  }
+  edge.BuildObject(object->transform(), "PondEdge", FlatMaterial::Make("PondEdge", hs::Color::white));
+  ColourBatch lines;
+  const CityRect inner = pond.Inset(3);
+  for (int k = 0; k < 24; ++k) {
+    const float u = static_cast<float>((k * 53 + 7) % 100) / 100.f, v = static_cast<float>((k * 29 + 3) % 24) / 24.f;
+    const float length = 3 + static_cast<float>(k % 4) * 1.5f;
+    const float x = inner.x0 + length / 2 + u * (inner.width() - length);
+    lines.AddBox({x, kWaterThickness + 0.005f, inner.z0 + v * inner.depth()}, {length, 0.01f, 0.2f},
+                 {0.42f, 0.62f, 0.74f});
+  }
+  hs::GameObject* ripples =
+      lines.BuildObject(object->transform(), "Ripples", FlatMaterial::Make("Ripples", hs::Color::white));
+  ripples->AddComponent<WaterRipples>();
+  return object;
+}
+
 }  // namespace
 
 CityGroundBuilder::Result CityGroundBuilder::Build(hs::Scene& scene, const CityLayout& city) {
@@ -195,23 +275,9 @@ CityGroundBuilder::Result CityGroundBuilder::Build(hs::Scene& scene, const CityL
   }
   AddNavPatches(root, city);
   AddMarkings(root, city);
-  std::map<int, MeshBatch> buildings;
-  for (const auto& b : city.buildings)
-    buildings[b.block].AddBox(b.rect.center(b.height / 2), {b.rect.width(), b.height, b.rect.depth()});
-  const std::shared_ptr<hs::Material> facades[] = {FlatMaterial::Make("FacadeBrick", {0.62f, 0.36f, 0.28f}),
-                                                   FlatMaterial::Make("FacadeStone", {0.7f, 0.68f, 0.62f}),
-                                                   FlatMaterial::Make("FacadeGlass", {0.4f, 0.52f, 0.62f})};
-  for (const auto& [block, batch] : buildings)
-    AddNavSource(batch.BuildObject(root, "Buildings_" + BlockName(city, block), facades[block % 3], true),
-                 hs::NavMesh::kNotWalkable);
-  MeshBatch water;
-  water.AddBox(city.water.center(kWaterThickness / 2), {city.water.width(), kWaterThickness, city.water.depth()});
-  result.water = water.BuildObject(root, "Water", FlatMaterial::Make("Water", {0.2f, 0.45f, 0.75f, 0.85f}), false);
-  // The pond has no collider; its own triangles cut it out of the walkable park.
-  const std::shared_ptr<hs::Mesh> pond = water.BuildMesh("WaterArea");
-  auto* pondSource = result.water->AddComponent<hs::NavMeshSource>();
-  pondSource->SetArea(hs::NavMesh::kNotWalkable);
-  pondSource->SetTriangles(pond->vertices(), pond->triangles());
+  AddBuildings(root, city);
+  ParkFurnitureBuilder::Build(root, city);
+  result.water = BuildPond(root, city.water);
   return result;
 }
 
