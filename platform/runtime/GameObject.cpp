@@ -17,6 +17,7 @@ void GameObject::SetLayer(int layer) {
     return;
   }
   layer_ = layer;
+  if (transform_) transform_->LayerChanged();
 }
 
 void GameObject::SetActive(bool active) {

@@ -38,6 +38,10 @@ Transform* NearestDescendant(const Transform& t, const std::string& name) {
 
 }  // namespace
 
+Transform::~Transform() {
+  for (Watcher* w : watchers_) w->TransformGone();
+}
+
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Transform::SetPosition(const Vector3& world) {
@@ -97,9 +101,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Vector3 worldPosition = position();
   const Quaternion worldRotation = rotation();
   const Vector3 worldScale = lossyScale();
-  if (parent_) std::erase(parent_->children_, this);
+  if (parent_) {
+    parent_->AddWatchedBelow(-watchedBelow_);
+    std::erase(parent_->children_, this);
+  }
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    parent_->AddWatchedBelow(watchedBelow_);
+  }
   if (worldPositionStays) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
     localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * worldRotation).normalized() : worldRotation;
@@ -224,6 +234,34 @@ uint64_t Transform::poseVersion() const {
 void Transform::BumpPoseVersion() {
   static uint64_t lastStamp = 0;
   poseVersion_ = ++lastStamp;
+  if (watchedBelow_ > 0) NotifyWatchers();
+}
+
+void Transform::NotifyWatchers() {
+  for (Watcher* w : watchers_) w->PoseChanged();
+  for (Transform* child : children_)
+    if (child->watchedBelow_ > 0) child->NotifyWatchers();
+}
+
+void Transform::LayerChanged() {
+  for (Watcher* w : watchers_) w->PoseChanged();
+}
+
+void Transform::AddWatcher(Watcher* watcher) {
+  watchers_.push_back(watcher);
+  AddWatchedBelow(1);
+}
+
+void Transform::RemoveWatcher(Watcher* watcher) {
+  const auto it = std::find(watchers_.begin(), watchers_.end(), watcher);
+  if (it == watchers_.end()) return;
+  watchers_.erase(it);
+  AddWatchedBelow(-1);
+}
+
+void Transform::AddWatchedBelow(int count) {
+  if (count == 0) return;
+  for (Transform* t = this; t; t = t->parent_) t->watchedBelow_ += count;
 }
 
 }  // namespace hs

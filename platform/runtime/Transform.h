@@ -17,6 +17,21 @@ class Transform final : public Component {
   HS_COMPONENT(Transform)
 
  public:
+  // Told of every write to a transform it watches or to one of that transform's ancestors (a
+  // move, a new scale or parent), and of a new layer on the watched transform's object, so that
+  // an engine system needs to look only at what changed instead of at everything it holds.
+  class Watcher {
+   public:
+    virtual void PoseChanged() = 0;
+    // The transform is destroyed while still watched; it must not be touched any more.
+    virtual void TransformGone() = 0;
+
+   protected:
+    ~Watcher() = default;
+  };
+
+  ~Transform() override;
+
   Vector3 position() const;
   void SetPosition(const Vector3& world);
   Vector3 localPosition() const { return localPosition_; }
@@ -76,15 +91,26 @@ class Transform final : public Component {
   // chain, so moving an object with many parts costs the same as moving one without.
   uint64_t poseVersion() const;
 
+  // A watcher is told until it is removed; the callbacks must not add or remove watchers.
+  void AddWatcher(Watcher* watcher);
+  void RemoveWatcher(Watcher* watcher);
+
  private:
   friend class GameObject;
   void BumpPoseVersion();
+  void NotifyWatchers();
+  // The owning object's layer changed: only this transform's own watchers are told.
+  void LayerChanged();
+  void AddWatchedBelow(int count);
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   uint64_t poseVersion_ = 0;
+  std::vector<Watcher*> watchers_;
+  // Watchers on this transform and its descendants: writes look into a subtree only if it has any.
+  int watchedBelow_ = 0;
 };
 
 }  // namespace hs

@@ -9,6 +9,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/internal/BodyRecord.h"
 #include "platform/physics/internal/BulletMath.h"
+#include "platform/physics/internal/PhysicsWorld.h"
 #include "platform/runtime/GameObject.h"
 
 namespace hs {
@@ -63,6 +64,8 @@ ColliderRecord::ColliderRecord(Collider* o, uint32_t i, bool wheel)
 }
 
 ColliderRecord::~ColliderRecord() = default;
+
+void ColliderRecord::PoseChanged() { PhysicsWorld::Get().NoteMoved(*this); }
 
 bool ColliderRecord::isTrigger() const { return !isWheel && owner->isTrigger(); }
 

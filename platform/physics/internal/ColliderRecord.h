@@ -8,19 +8,23 @@
 
 #include "platform/math/Vector3.h"
 #include "platform/physics/internal/PhysicsProxy.h"
+#include "platform/runtime/Transform.h"
 
 namespace hs {
 
 class Collider;
 class GameObject;
-class Transform;
 
 // The world's side of one collider: its Bullet shape, and either a place in its body's compound
 // (solid colliders on a body) or a collision object of its own (static colliders and every
 // trigger, which must not push). Wheels have neither.
-struct ColliderRecord {
+struct ColliderRecord final : Transform::Watcher {
   ColliderRecord(Collider* owner, uint32_t id, bool isWheel);
   ~ColliderRecord();
+
+  // A standalone object watches its transform: a write puts it on the world's moved list.
+  void PoseChanged() override;
+  void TransformGone() override { transformGone = true; }
 
   PhysicsProxy proxy;
   Collider* owner;
@@ -34,8 +38,9 @@ struct ColliderRecord {
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;  // standalone object, when it has one
   int childIndex = -1;                        // place in the body's compound
-  size_t standaloneSlot = 0;                  // index in the world's standalone list
   bool woken = false;                         // awake for the coming step only
+  bool moved = false;                         // on the world's moved list
+  bool transformGone = false;
   uint64_t seenPose = ~0ull;
   int seenLayer = -1;
   Vector3 builtScale;

@@ -21,9 +21,29 @@ namespace {
 // body never moves faster than its cap. Bullet walks every collision object of the world for
 // bounds and kinematic motion each step; only bodies move by themselves here (our own static
 // objects get their bounds when they are moved), so these walks keep to the bodies.
+//
+// Objects without a body (static colliders and triggers) are known to the broad phase only, not
+// kept in the world's object list: Bullet's island and activation bookkeeping walks that list
+// every step, and would otherwise cost as much for a city of props as for its moving bodies.
+// Queries and contacts reach every object through the broad phase, so they still see them.
 class CappedDynamicsWorld final : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void addStaticObject(btCollisionObject* object, int group, int mask) {
+    btVector3 lo, hi;
+    object->getCollisionShape()->getAabb(object->getWorldTransform(), lo, hi);
+    object->setBroadphaseHandle(getBroadphase()->createProxy(lo, hi, object->getCollisionShape()->getShapeType(),
+                                                             object, group, mask, m_dispatcher1));
+  }
+
+  void removeStaticObject(btCollisionObject* object) {
+    btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+    if (!proxy) return;
+    getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(proxy, m_dispatcher1);
+    getBroadphase()->destroyProxy(proxy, m_dispatcher1);
+    object->setBroadphaseHandle(nullptr);
+  }
 
   void updateAabbs() override {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
@@ -243,10 +263,16 @@ void PhysicsWorld::AddStandalone(ColliderRecord& c) {
   c.object->setFriction(0.6f);
   const bool trigger = c.isTrigger();
   if (trigger) c.object->setCollisionFlags(c.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-  dynamics_->addCollisionObject(c.object.get(), trigger ? kTriggerGroup : kSolidGroup, -1);
-  c.standaloneSlot = standalone_.size();
-  standalone_.push_back({c.transform, c.gameObject, c.seenPose, c.seenLayer, &c});
+  static_cast<CappedDynamicsWorld&>(*dynamics_)
+      .addStaticObject(c.object.get(), trigger ? kTriggerGroup : kSolidGroup, -1);
+  c.transform->AddWatcher(&c);
   Wake(c);
+}
+
+void PhysicsWorld::NoteMoved(ColliderRecord& c) {
+  if (c.moved || !c.object) return;
+  c.moved = true;
+  moved_.push_back(&c);
 }
 
 void PhysicsWorld::RemoveStandalone(ColliderRecord& c) {
@@ -256,10 +282,12 @@ void PhysicsWorld::RemoveStandalone(ColliderRecord& c) {
     woken_.pop_back();
     c.woken = false;
   }
-  standalone_[c.standaloneSlot] = standalone_.back();
-  standalone_[c.standaloneSlot].record->standaloneSlot = c.standaloneSlot;
-  standalone_.pop_back();
-  dynamics_->removeCollisionObject(c.object.get());
+  if (c.moved) {
+    Erase(moved_, &c);
+    c.moved = false;
+  }
+  if (!c.transformGone) c.transform->RemoveWatcher(&c);
+  static_cast<CappedDynamicsWorld&>(*dynamics_).removeStaticObject(c.object.get());
   c.object.reset();
 }
 
@@ -357,21 +385,25 @@ void PhysicsWorld::OnTick(btDynamicsWorld* world, btScalar) {
   ContactCollector::Collect(*self->dispatcher_, self->tracker_, self->layers_);
 }
 
-// Only what moved or changed layer costs more than a look: the rest keeps its bounds and sleeps.
+// Only what was moved or changed layer is looked at: the rest keeps its bounds and sleeps.
 void PhysicsWorld::SyncStandalone() {
-  for (Watch& w : standalone_) {
-    if (w.transform->poseVersion() == w.seenPose && w.gameObject->layer() == w.seenLayer) continue;
-    ColliderRecord& c = *w.record;
+  std::swap(moved_, movedScratch_);
+  for (ColliderRecord* c : movedScratch_) c->moved = false;
+  for (ColliderRecord* record : movedScratch_) {
+    ColliderRecord& c = *record;
+    const uint64_t pose = c.transform->poseVersion();
+    if (pose == c.seenPose && c.gameObject->layer() == c.seenLayer) continue;
     // A new layer or scale is settled by resolving the collider again.
-    if (w.gameObject->layer() != w.seenLayer || !(w.transform->lossyScale() == c.builtScale)) {
+    if (c.gameObject->layer() != c.seenLayer || !(c.transform->lossyScale() == c.builtScale)) {
       MarkDirty(c);
       continue;
     }
-    w.seenPose = c.seenPose = w.transform->poseVersion();
+    c.seenPose = pose;
     c.object->setWorldTransform(c.WorldPose());
     dynamics_->updateSingleAabb(c.object.get());
     Wake(c);
   }
+  movedScratch_.clear();
   Flush();
 }
 

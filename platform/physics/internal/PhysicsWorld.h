@@ -38,6 +38,8 @@ class PhysicsWorld {
   // Kinematic flag or centre of mass changed: the body is rebuilt before its next use.
   void BodyChanged(Rigidbody* body);
   void Flush();
+  // A standalone object's transform was written: it is looked at before the next step.
+  void NoteMoved(ColliderRecord& c);
 
   // One fixed step: sync poses, wheels, Bullet, write back, then the contact callbacks.
   void Step(float dt);
@@ -98,16 +100,10 @@ class PhysicsWorld {
 
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
-  // What the step looks at for each collider with a collision object of its own, kept together
-  // so that a look costs no more than its transform and object.
-  struct Watch {
-    Transform* transform;
-    GameObject* gameObject;
-    uint64_t seenPose;
-    int seenLayer;
-    ColliderRecord* record;
-  };
-  std::vector<Watch> standalone_;
+  // Standalone objects whose transform was written (or whose layer changed) since the last step;
+  // only these are looked at, however many the world holds.
+  std::vector<ColliderRecord*> moved_;
+  std::vector<ColliderRecord*> movedScratch_;
   std::vector<ColliderRecord*> woken_;  // standalone objects awake for the coming step
   std::vector<ColliderRecord*> dirtyColliders_;
   std::vector<BodyRecord*> dirtyBodies_;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -105,6 +106,40 @@ TEST_F(NavTest, WarpingAndTeleportingPlaceTheAgentAnew) {
   Seconds(0.1f);
   EXPECT_LT(a->remainingDistance(), 4.f);
   EXPECT_LT(UntilArrived(a, 5), 5.f);
+}
+
+// Two people meeting head-on along the road: with avoidance they step aside early and keep their
+// distance; without it they brush past (kept one diameter apart, never through each other), and
+// both arrive.
+TEST_F(NavTest, AvoidanceQualityDecidesHowWideAgentsPassEachOther) {
+  const struct {
+    ObstacleAvoidanceType type;
+    float minGap, maxGap;
+  } cases[] = {{ObstacleAvoidanceType::HighQuality, 1.3f, 100.f},
+               {ObstacleAvoidanceType::NoObstacleAvoidance, 0.9f, 1.2f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    NavMeshAgent* a = Walker("A", {-15, 0, 10});
+    NavMeshAgent* b = Walker("B", {15, 0, 10.1f});
+    for (NavMeshAgent* agent : {a, b}) {
+      agent->SetRadius(0.5f);
+      agent->SetObstacleAvoidanceType(c.type);
+    }
+    ASSERT_TRUE(a->SetDestination({15, 0, 10}));
+    ASSERT_TRUE(b->SetDestination({-15, 0, 10.1f}));
+    float closest = 100;
+    for (int i = 0; i < 1000 && (a->remainingDistance() > 0 || b->remainingDistance() > 0); ++i) {
+      Engine::Frame(0.02f);
+      closest = std::min(closest, FlatDistance(a->transform()->position(), b->transform()->position()));
+    }
+    EXPECT_GT(closest, c.minGap);
+    EXPECT_LT(closest, c.maxGap);
+    EXPECT_LT(FlatDistance(a->transform()->position(), {15, 0, 10}), 0.1f);
+    EXPECT_LT(FlatDistance(b->transform()->position(), {-15, 0, 10.1f}), 0.1f);
+    GameObject::Destroy(a->gameObject());
+    GameObject::Destroy(b->gameObject());
+    Engine::Frame(0.02f);
+  }
 }
 
 // On a dynamic body the agent drives the body, so a wall that is not in the mesh stops it.

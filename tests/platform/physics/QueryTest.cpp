@@ -113,6 +113,46 @@ TEST_F(PhysicsTest, RaysSeeStaticCollidersWhereTheirObjectsMovedAndMeshesExactly
   EXPECT_NEAR(hit.point.y, 0.f, 1e-3f);
 }
 
+// A static collider is told of writes to any of its ancestors, follows a new parent, takes a new
+// layer, and leaves its old hierarchy alone once destroyed.
+TEST_F(PhysicsTest, StaticCollidersFollowTheirAncestorsTheirParentsAndTheirLayer) {
+  GameObject* block = GameObject::Create("Block");
+  GameObject* street = GameObject::Create("Street", block->transform());
+  GameObject* sign = Box("Sign", Vector3::zero, Vector3::one);
+  sign->transform()->SetParent(street->transform());
+  RaycastHit hit;
+  const auto hitAt = [&](float x) { return Physics::Raycast({x, 5, 0}, Vector3::down, hit) && hit.collider; };
+  Step();
+  ASSERT_TRUE(hitAt(0));
+  block->transform()->SetPosition({10, 0, 0});
+  Step();
+  EXPECT_FALSE(hitAt(0));
+  EXPECT_TRUE(hitAt(10)) << "moved with its grandparent";
+  GameObject* other = GameObject::Create("Other");
+  other->transform()->SetPosition({-10, 0, 0});
+  sign->transform()->SetParent(other->transform(), false);
+  block->transform()->SetPosition({20, 0, 0});
+  Step();
+  EXPECT_TRUE(hitAt(-10)) << "placed under its new parent, no longer moved by the old one";
+  other->transform()->SetPosition({-20, 0, 0});
+  Step();
+  EXPECT_TRUE(hitAt(-20));
+  // A crate resting on it falls through once the sign takes a layer the crate's ignores.
+  Physics::IgnoreLayerCollision(8, 9);
+  GameObject* crate = Box("Crate", {-20, 1, 0}, {0.5f, 0.5f, 0.5f}, Body::Dynamic);
+  crate->SetLayer(8);
+  Step(50);
+  EXPECT_GT(crate->transform()->position().y, 0.5f);
+  sign->SetLayer(9);
+  Step(50);
+  EXPECT_LT(crate->transform()->position().y, 0.f);
+  Object::Destroy(sign);
+  Step();
+  other->transform()->SetPosition({0, 0, 0});
+  Step();
+  EXPECT_FALSE(hitAt(0));
+}
+
 // Shapes take their object's scale: capsules along their axis, spheres by the largest axis.
 TEST_F(PhysicsTest, ShapesHaveTheSizeTheirCollidersAndScalesGive) {
   GameObject* pipe = GameObject::Create("Pipe");
