@@ -187,17 +187,17 @@ void BuildPoliceCar(hs::Scene& scene) {
   spinner->policeCar = car;
 }
 
-// A pizza blimp that drifts ahead of the ride, high over the road, and starts over when it has
-// gone far enough.
+// A pizza blimp high over the road that flies up it a little faster than the ride, so that it
+// slowly overtakes the bike and stays in the sky for many minutes; it starts over at its far end.
 void BuildBlimp(hs::Scene& scene) {
   hs::GameObject* blimp = scene.CreateGameObject("PizzaBlimp");
-  blimp->transform()->SetPosition({-14, 16, 70});
+  blimp->transform()->SetPosition({-14, 16, 40});
   Model(blimp->transform(), "Envelope", hs::PrimitiveType::Sphere, {0.95f, 0.6f, 0.15f}, {}, {5, 5, 14});
   Model(blimp->transform(), "Gondola", hs::PrimitiveType::Cube, {0.8f, 0.12f, 0.1f}, {0, -2.8f, 0}, {1.2f, 0.8f, 2.6f});
   auto* travel = blimp->AddComponent<game::PropMovementScript>();
   travel->isMoving = true;
-  travel->targetPosition = {-14, 16, 2470};
-  travel->speed = kRideSpeed + 0.8f;
+  travel->targetPosition = {-14, 16, 20000};
+  travel->speed = kRideSpeed + 0.25f;
 }
 
 // The sun turns with the day/night controller's own clock, which starts mid-morning.
