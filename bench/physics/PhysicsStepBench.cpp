@@ -165,7 +165,7 @@ void BM_StepAmongStaticProps(benchmark::State& state) {
   state.counters["static"] = static_cast<double>(state.range(0));
   Engine::Shutdown();
 }
-BENCHMARK(BM_StepAmongStaticProps)->Arg(0)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepAmongStaticProps)->Arg(0)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(64000)->Unit(benchmark::kMicrosecond);
 
 // An airborne two-wheeler whose game code sets its centre of mass every step: the same value
 // (0) or, as a bike in the air does, one value at the start of the step and another later (1).
