@@ -121,6 +121,38 @@ void BuildingMeshBuilder::Build() {
   AddRooftopBoxes(h);
 }
 
+void BuildingMeshBuilder::BuildPlain() {
+  const CityRect& r = b_.rect;
+  const float h = b_.height;
+  if (style_ == Style::Terrace) {
+    AddTerraceHouses();
+    AddWindowBands(4.2f, h - 4.f);
+    return;
+  }
+  walls_.AddBox(r.center(kShopFloor / 2), {r.width() + 0.16f, kShopFloor, r.depth() + 0.16f}, kPlinth);
+  AddWindowBands(0.7f, 3.3f);
+  if (style_ == Style::Tower) {
+    walls_.AddBox(r.center((kShopFloor + h) / 2), {r.width(), h - kShopFloor, r.depth()}, Pick(kTowerGlass, Roll(2)));
+    for (float y = kShopFloor + kFloor; y < h - 1; y += kFloor)
+      walls_.AddBox(r.center(y), {r.width() + 0.24f, 0.55f, r.depth() + 0.24f}, Pick(kTowerFrames, Roll(1)));
+    AddFlatRoof(h, Pick(kTowerFrames, Roll(1)));
+    AddTowerCrown(h, Pick(kTowerFrames, Roll(1)));
+    return;
+  }
+  walls_.AddBox(r.center((kShopFloor + h) / 2), {r.width(), h - kShopFloor, r.depth()}, Pick(kBlockBodies, Roll(1)));
+  AddWindowBands(kShopFloor + 1.f, h - 1.2f);
+  AddFlatRoof(h, kTrim);
+}
+
+// A dark band round the building for each floor's row of windows.
+void BuildingMeshBuilder::AddWindowBands(float bottom, float top) const {
+  for (float y = bottom; y + 1.8f <= top; y += kFloor)
+    for (int s = 0; s < 4; ++s) {
+      const Side side = SideOf(s, 0);
+      AddPanel(walls_, side, side.length / 2, y, side.length - 2 * kCornerMargin, 1.8f, 0.1f, kGlass);
+    }
+}
+
 // A door and a shop window under an awning every dozen metres on a street side; a back door on
 // the others.
 void BuildingMeshBuilder::AddShopFloor(const Side& side, int sideIndex) const {
@@ -250,7 +282,7 @@ float BuildingMeshBuilder::TerraceHeightAt(const hs::Vector3& at) const {
   return b_.height - 3.f * static_cast<float>(Roll(200 + static_cast<uint32_t>(house)) % 2);
 }
 
-void BuildingMeshBuilder::AddTerrace() const {
+void BuildingMeshBuilder::AddTerraceHouses() const {
   const CityRect& r = b_.rect;
   const bool alongX = r.width() >= r.depth();
   const float length = alongX ? r.width() : r.depth();
@@ -268,6 +300,13 @@ void BuildingMeshBuilder::AddTerrace() const {
     const CityRect eaves = part.Inset(-0.35f);
     walls_.AddGable(eaves.x0, eaves.z0, eaves.x1, eaves.z1, h, kTerraceRoofRise, !alongX, tiles, body);
   }
+}
+
+void BuildingMeshBuilder::AddTerrace() const {
+  AddTerraceHouses();
+  const CityRect& r = b_.rect;
+  const float length = r.width() >= r.depth() ? r.width() : r.depth();
+  const float house = length / static_cast<float>(std::max(2, static_cast<int>(std::lround(length / kTerraceHouse))));
   for (int s = 0; s < 4; ++s) {
     const Side side = SideOf(s, 0);
     AddWindowRows(side, s, 4.2f);

@@ -22,6 +22,9 @@ class BuildingMeshBuilder {
   BuildingMeshBuilder(const CityLayout::Building& building, int index, const CityRect& block, ColourBatch& walls,
                       ColourBatch& lit);
   void Build();
+  // The same building for far away: walls, roofs and floor bands where the windows are, a small
+  // share of the triangles.
+  void BuildPlain();
 
   static Style StyleOf(const CityLayout::Building& building, int index);
 
@@ -47,6 +50,8 @@ class BuildingMeshBuilder {
   void AddTowerCrown(float top, hs::Color body) const;
   void AddWindow(const Side& side, float along, float y, float width, float height, uint32_t salt) const;
   float TerraceHeightAt(const hs::Vector3& at) const;
+  void AddTerraceHouses() const;
+  void AddWindowBands(float bottom, float top) const;
 
   const CityLayout::Building& b_;
   const int index_;

@@ -11,10 +11,13 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "scenes/city/BuildingMeshBuilder.h"
 #include "scenes/city/ColourBatch.h"
+#include "scenes/city/DetailSwitch.h"
 #include "scenes/city/FlatMaterial.h"
 #include "scenes/city/MeshBatch.h"
 #include "scenes/city/ParkFurnitureBuilder.h"
@@ -122,6 +125,9 @@ void AddGroundTiles(MeshBatch& batch, const CityRect& rect) {
     }
 }
 
+// Flat things on the ground or on a wall cast no shadow worth a draw.
+void CastsNoShadow(hs::GameObject* object) { object->GetComponent<hs::MeshRenderer>()->SetCastShadows(false); }
+
 // Road paint and kerbs: drawn only, without colliders, so the ride rolls over them.
 constexpr float kPaintHeight = 0.02f;
 constexpr float kPaintWidth = 0.15f;
@@ -171,17 +177,17 @@ void AddMarkings(hs::Transform* root, const CityLayout& city) {
     }
   }
   const auto paint = FlatMaterial::Make("RoadPaint", {0.92f, 0.92f, 0.88f});
-  lanes.BuildObject(root, "LaneLines", paint, false);
-  stops.BuildObject(root, "StopLinePaint", paint, false);
-  zebras.BuildObject(root, "ZebraCrossings", paint, false);
-  kerbs.BuildObject(root, "Kerbs", FlatMaterial::Make("Kerb", {0.72f, 0.71f, 0.68f}), false);
+  CastsNoShadow(lanes.BuildObject(root, "LaneLines", paint, false));
+  CastsNoShadow(stops.BuildObject(root, "StopLinePaint", paint, false));
+  CastsNoShadow(zebras.BuildObject(root, "ZebraCrossings", paint, false));
+  CastsNoShadow(kerbs.BuildObject(root, "Kerbs", FlatMaterial::Make("Kerb", {0.72f, 0.71f, 0.68f}), false));
 }
 
 // Per block one object draws its buildings in detail and holds a plain box collider for each;
 // the windows that light up at night are a second object under it, with the glowing glass.
 void AddBuildings(hs::Transform* root, const CityLayout& city) {
   struct BlockDrawing {
-    ColourBatch walls, lit;
+    ColourBatch walls, lit, plain, unused;
     std::vector<const CityLayout::Building*> buildings;
   };
   std::map<int, BlockDrawing> blocks;
@@ -189,20 +195,30 @@ void AddBuildings(hs::Transform* root, const CityLayout& city) {
     const CityLayout::Building& b = city.buildings[i];
     BlockDrawing& d = blocks[b.block];
     d.buildings.push_back(&b);
-    BuildingMeshBuilder(b, static_cast<int>(i), city.blocks[b.block].inner, d.walls, d.lit).Build();
+    const CityRect& inner = city.blocks[b.block].inner;
+    BuildingMeshBuilder(b, static_cast<int>(i), inner, d.walls, d.lit).Build();
+    BuildingMeshBuilder(b, static_cast<int>(i), inner, d.plain, d.unused).BuildPlain();
   }
   const auto walls = FlatMaterial::Make("Buildings", hs::Color::white);
   const auto glass = FlatMaterial::Make("WindowGlass", hs::Color::white);
   root->gameObject()->AddComponent<WindowGlow>()->glass = glass;
   for (const auto& [block, d] : blocks) {
-    hs::GameObject* object = d.walls.BuildObject(root, "Buildings_" + BlockName(city, block), walls);
+    const std::string name = BlockName(city, block);
+    hs::GameObject* object = d.walls.BuildObject(root, "Buildings_" + name, walls);
     for (const CityLayout::Building* b : d.buildings) {
       auto* collider = object->AddComponent<hs::BoxCollider>();
       collider->SetCenter(b->rect.center(b->height / 2));
       collider->SetSize({b->rect.width(), b->height, b->rect.depth()});
     }
     AddNavSource(object, hs::NavMesh::kNotWalkable);
-    if (!d.lit.empty()) d.lit.BuildObject(object->transform(), "Windows_" + BlockName(city, block), glass);
+    auto* detail = object->AddComponent<DetailSwitch>();
+    detail->detailed = object->GetComponent<hs::MeshFilter>()->mesh();
+    detail->plain = d.plain.BuildMesh("BuildingsPlain_" + name);
+    detail->area = city.blocks[block].outer;
+    if (d.lit.empty()) continue;
+    hs::GameObject* windows = d.lit.BuildObject(object->transform(), "Windows_" + name, glass);
+    CastsNoShadow(windows);
+    detail->extras = windows;
   }
 }
 
@@ -234,6 +250,7 @@ hs::GameObject* BuildPond(hs::Transform* root, const CityRect& pond) {
     edge.AddCone({x, kWaterThickness, pond.z0 + 2 + v * (pond.depth() - 4)}, 0.7f + u * 0.5f, 0.03f, 7,
                  {0.2f, 0.48f, 0.2f});
   }
+  CastsNoShadow(object);
   edge.BuildObject(object->transform(), "PondEdge", FlatMaterial::Make("PondEdge", hs::Color::white));
   ColourBatch lines;
   const CityRect inner = pond.Inset(3);
@@ -246,6 +263,7 @@ hs::GameObject* BuildPond(hs::Transform* root, const CityRect& pond) {
   }
   hs::GameObject* ripples =
       lines.BuildObject(object->transform(), "Ripples", FlatMaterial::Make("Ripples", hs::Color::white));
+  CastsNoShadow(ripples);
   ripples->AddComponent<WaterRipples>();
   return object;
 }

@@ -29,13 +29,21 @@ void ColourBatch::AddTriangle(hs::Vector3 a, hs::Vector3 b, hs::Vector3 c, const
   for (int i : {0, 1, 2}) triangles_.push_back(base + i);
 }
 
+// Four shared corners rather than two separate triangles: a third fewer vertices to shade.
 void ColourBatch::AddQuad(const hs::Vector3& center, const hs::Vector3& halfU, const hs::Vector3& halfV,
                           const hs::Vector3& normal, hs::Color color) {
-  const hs::Vector3 inside = center - normal;
-  const hs::Vector3 a = center - halfU - halfV, b = center + halfU - halfV, c = center + halfU + halfV,
-                    d = center - halfU + halfV;
-  AddTriangle(a, b, c, inside, color);
-  AddTriangle(a, c, d, inside, color);
+  hs::Vector3 u = halfU;
+  const hs::Vector3 v = halfV;
+  // Wound so that the front faces along `normal`.
+  if (hs::Vector3::Dot(hs::Vector3::Cross(u, v), normal) < 0) u = -u;
+  const hs::Vector3 n = normal.normalized();
+  const int base = static_cast<int>(vertices_.size());
+  for (const hs::Vector3& corner : {center - u - v, center + u - v, center + u + v, center - u + v}) {
+    vertices_.push_back(corner);
+    normals_.push_back(n);
+    colours_.push_back(color);
+  }
+  for (int i : {0, 1, 2, 0, 2, 3}) triangles_.push_back(base + i);
 }
 
 void ColourBatch::AddBox(const hs::Vector3& center, const hs::Vector3& size, hs::Color color, bool bottom) {

@@ -72,22 +72,29 @@ TEST(CityLookTest, BuildingsAreDrawnOnTheirCollidersInEveryStyle) {
     const CityLayout::Building& b = city.buildings[i];
     SCOPED_TRACE("building " + std::to_string(i));
     styles.insert(BuildingMeshBuilder::StyleOf(b, static_cast<int>(i)));
-    ColourBatch walls, lit;
-    BuildingMeshBuilder(b, static_cast<int>(i), city.blocks[b.block].inner, walls, lit).Build();
-    ASSERT_FALSE(lit.empty());
-    const hs::Mesh::Bounds bounds = walls.BuildMesh("b")->bounds();
-    const Vector3 lo = bounds.center - bounds.size / 2, hi = bounds.center + bounds.size / 2;
-    EXPECT_NEAR(lo.y, 0, 1e-3);
-    EXPECT_GE(hi.y, b.height);
-    EXPECT_LE(lo.x, b.rect.x0);
-    EXPECT_GE(hi.x, b.rect.x1);
-    EXPECT_LE(lo.z, b.rect.z0);
-    EXPECT_GE(hi.z, b.rect.z1);
-    constexpr float kReach = 1.7f;
-    EXPECT_GE(lo.x, b.rect.x0 - kReach);
-    EXPECT_LE(hi.x, b.rect.x1 + kReach);
-    EXPECT_GE(lo.z, b.rect.z0 - kReach);
-    EXPECT_LE(hi.z, b.rect.z1 + kReach);
+    for (bool plain : {false, true}) {
+      SCOPED_TRACE(plain ? "plain" : "detailed");
+      ColourBatch walls, lit;
+      BuildingMeshBuilder builder(b, static_cast<int>(i), city.blocks[b.block].inner, walls, lit);
+      if (plain)
+        builder.BuildPlain();
+      else
+        builder.Build();
+      EXPECT_EQ(lit.empty(), plain);
+      const hs::Mesh::Bounds bounds = walls.BuildMesh("b")->bounds();
+      const Vector3 lo = bounds.center - bounds.size / 2, hi = bounds.center + bounds.size / 2;
+      EXPECT_NEAR(lo.y, 0, 1e-3);
+      EXPECT_GE(hi.y, b.height);
+      EXPECT_LE(lo.x, b.rect.x0);
+      EXPECT_GE(hi.x, b.rect.x1);
+      EXPECT_LE(lo.z, b.rect.z0);
+      EXPECT_GE(hi.z, b.rect.z1);
+      constexpr float kReach = 1.7f;
+      EXPECT_GE(lo.x, b.rect.x0 - kReach);
+      EXPECT_LE(hi.x, b.rect.x1 + kReach);
+      EXPECT_GE(lo.z, b.rect.z0 - kReach);
+      EXPECT_LE(hi.z, b.rect.z1 + kReach);
+    }
   }
   EXPECT_EQ(styles.size(), 3u);
 }
