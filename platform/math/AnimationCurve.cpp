@@ -32,7 +32,9 @@ AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(key
 
 int AnimationCurve::AddKey(Keyframe key) {
   const auto at = std::upper_bound(keys_.begin(), keys_.end(), key, EarlierThan);
-  return static_cast<int>(std::distance(keys_.begin(), keys_.insert(at, key)));
+  // Insert first: an iterator taken before the insert may be invalidated by it.
+  const auto inserted = keys_.insert(at, key);
+  return static_cast<int>(inserted - keys_.begin());
 }
 
 int AnimationCurve::AddKey(float time, float value) { return AddKey(Keyframe{time, value}); }
