@@ -81,7 +81,7 @@ void CameraPass::Draw(Camera& camera) {
   const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
   const Frustum frustum(viewProjection);
   const Vector3 eye = camera.transform()->position();
-  lights_.Gather(eye, frustum, ShaderSources::kMaxLights);
+  lights_.Gather(eye, frustum);
   shadows_.Render(camera, lights_, meshes_);
   meshes_.Collect(camera, frustum);
   Clear(camera);

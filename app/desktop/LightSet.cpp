@@ -31,13 +31,14 @@ const Light* LightSet::FindSun() {
   return best;
 }
 
-void LightSet::Gather(Vector3 cameraPosition, const Frustum& frustum, int maxLocal) {
+void LightSet::Gather(Vector3 cameraPosition, const Frustum& frustum) {
+  ++generation_;
   const Light* sun = FindSun();
   hasSun_ = Shines(sun);
   sunToward_ = sun ? -sun->transform()->forward() : Vector3::up;
   sunColor_ = hasSun_ ? Rgb(sun->color(), ShadingIntensity(sun->intensity())) : Vector3();
   GatherAmbient();
-  GatherLocal(cameraPosition, frustum, maxLocal);
+  GatherLocal(cameraPosition, frustum);
 }
 
 void LightSet::GatherAmbient() {
@@ -51,7 +52,7 @@ void LightSet::GatherAmbient() {
   ambient_[2] = Rgb(RenderSettings::ambientGroundColor, k);
 }
 
-void LightSet::GatherLocal(Vector3 cameraPosition, const Frustum& frustum, int maxLocal) {
+void LightSet::GatherLocal(Vector3 cameraPosition, const Frustum& frustum) {
   candidates_.clear();
   for (const Light* l : Light::enabledLights()) {
     if (l->type() == LightType::Directional || l->intensity() <= 0 || l->range() <= 0) continue;
@@ -59,10 +60,11 @@ void LightSet::GatherLocal(Vector3 cameraPosition, const Frustum& frustum, int m
     if (!frustum.IntersectsSphere(p, l->range())) continue;
     candidates_.emplace_back(Vector3::Distance(p, cameraPosition) - l->range(), l);
   }
-  const size_t keep = std::min(candidates_.size(), static_cast<size_t>(maxLocal));
+  const size_t keep = std::min(candidates_.size(), static_cast<size_t>(kMaxLocal));
   std::partial_sort(candidates_.begin(), candidates_.begin() + static_cast<std::ptrdiff_t>(keep), candidates_.end(),
                     [](const auto& a, const auto& b) { return a.first < b.first; });
   locals_.clear();
+  sources_.clear();
   for (size_t i = 0; i < keep; ++i) {
     const Light* l = candidates_[i].second;
     Local out;
@@ -72,7 +74,9 @@ void LightSet::GatherLocal(Vector3 cameraPosition, const Frustum& frustum, int m
     if (l->type() == LightType::Spot) out.cosHalfAngle = std::cos(l->spotAngle() * 0.5f * Mathf::Deg2Rad);
     out.color = Rgb(l->color(), ShadingIntensity(l->intensity()));
     locals_.push_back(out);
+    sources_.push_back({out.position, l->range(), std::max({out.color.x, out.color.y, out.color.z})});
   }
+  cells_.Build(sources_);
 }
 
 }  // namespace hs

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "app/desktop/LightCells.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 
@@ -10,8 +11,9 @@ class Frustum;
 class Light;
 
 // The lights one camera draws with: the sun (RenderSettings.sun, else the brightest
-// directional light), the ambient light of the render settings and the nearest few point and
-// spot lights whose reach touches the view.
+// directional light), the ambient light of the render settings and the point and spot lights
+// whose reach touches the view (the nearest kMaxLocal of them), with the ground grid telling
+// each place which of them light it.
 class LightSet {
  public:
   struct Local {
@@ -22,7 +24,10 @@ class LightSet {
     Vector3 color;            // colour times the shading intensity
   };
 
-  void Gather(Vector3 cameraPosition, const Frustum& frustum, int maxLocal);
+  // More lit lamps than this in one view are not expected; the farthest ones beyond it stay dark.
+  static constexpr int kMaxLocal = 1023;  // plus the dark record: 1024 texels, the smallest limit GL allows
+
+  void Gather(Vector3 cameraPosition, const Frustum& frustum);
 
   bool hasSun() const { return hasSun_; }
   // The direction towards the sun (the light shines along its forward axis).
@@ -32,6 +37,10 @@ class LightSet {
   Vector3 ambientEquator() const { return ambient_[1]; }
   Vector3 ambientGround() const { return ambient_[2]; }
   const std::vector<Local>& locals() const { return locals_; }
+  // Which locals light each ground cell; light index i is locals()[i - 1].
+  const LightCells& cells() const { return cells_; }
+  // Changes with every Gather, so that uploads of the same set happen once.
+  unsigned generation() const { return generation_; }
 
   // Light intensities are authored for a renderer with physical falloff (street lamps at 300);
   // above 1 they are compressed so a lamp lights a pool instead of washing the street white.
@@ -41,13 +50,16 @@ class LightSet {
 
  private:
   void GatherAmbient();
-  void GatherLocal(Vector3 cameraPosition, const Frustum& frustum, int maxLocal);
+  void GatherLocal(Vector3 cameraPosition, const Frustum& frustum);
 
   bool hasSun_ = false;
   Vector3 sunToward_{0, 1, 0};
   Vector3 sunColor_;
   Vector3 ambient_[3];
   std::vector<Local> locals_;
+  std::vector<LightCells::Source> sources_;
+  LightCells cells_;
+  unsigned generation_ = 0;
   std::vector<std::pair<float, const Light*>> candidates_;
 };
 

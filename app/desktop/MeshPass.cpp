@@ -83,8 +83,28 @@ size_t VariantIndex(int fogMode, bool textured, int tier, bool shadows) {
   return static_cast<size_t>(((fogMode * 2 + (textured ? 1 : 0)) * kTierCount + tier) * 2 + (shadows ? 1 : 0));
 }
 
-// Texture units: the surface's own texture, then the shadow map.
+// Texture units: the surface's own texture, the shadow map, the local lights and their grid.
 constexpr int kShadowUnit = 1;
+constexpr int kLightDataUnit = 2;
+constexpr int kLightCellsUnit = 3;
+static_assert(ShaderSources::kLightsPerPixel == LightCells::kPerCell);
+
+GLuint MakeDataTexture() {
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return t;
+}
+
+void UploadTexels(GLuint texture, int unit, int width, int height, const float* texels) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, width, height, 0, GL_RGBA, GL_FLOAT, texels);
+}
 
 std::unique_ptr<GlProgram> BuildVariant(int fogMode, bool textured, int tier, bool shadows, std::string* error) {
   const int lights = ShaderSources::kLightTiers[tier];
@@ -93,6 +113,10 @@ std::unique_ptr<GlProgram> BuildVariant(int fogMode, bool textured, int tier, bo
   if (!p) return p;
   p->SetSampler("uMainTex", 0);
   if (shadows) p->SetSampler("uShadowMap", kShadowUnit);
+  if (lights > 0) {
+    p->SetSampler("uLightData", kLightDataUnit);
+    p->SetSampler("uLightCells", kLightCellsUnit);
+  }
   return p;
 }
 
@@ -105,7 +129,10 @@ size_t MeshPass::BatchKeyHash::operator()(const BatchKey& k) const {
 MeshPass::MeshPass(GlMeshCache& meshes, GlTextures& textures) : meshes_(meshes), textures_(textures) {}
 
 MeshPass::~MeshPass() {
-  if (instanceBuffer_ && GlContext::alive()) glDeleteBuffers(1, &instanceBuffer_);
+  if (!GlContext::alive()) return;
+  if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+  const GLuint textures[] = {lightData_, lightCells_};
+  glDeleteTextures(2, textures);
 }
 
 // The untextured variants without fog are built at once: a driver that cannot build them fails
@@ -118,6 +145,9 @@ bool MeshPass::Init(std::string* error) {
       if (!v.program) return false;
     }
   glGenBuffers(1, &instanceBuffer_);
+  lightData_ = MakeDataTexture();
+  lightCells_ = MakeDataTexture();
+  glBindTexture(GL_TEXTURE_2D, 0);
   return true;
 }
 
@@ -204,8 +234,9 @@ void MeshPass::BeginPass(const Matrix4x4& viewProjection, const LightSet& lights
   if (shadowTexture_) {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glActiveTexture(GL_TEXTURE0);
   }
+  if (passUniforms_.lightTier > 0) UploadLights(lights);
+  glActiveTexture(GL_TEXTURE0);
   ++pass_;
   current_ = nullptr;
 }
@@ -221,29 +252,44 @@ void MeshPass::SetPassUniforms(GlProgram& p) {
   Upload3(p.Uniform("uAmbientSky"), lights.ambientSky());
   Upload3(p.Uniform("uAmbientEquator"), lights.ambientEquator());
   Upload3(p.Uniform("uAmbientGround"), lights.ambientGround());
-  const auto& locals = lights.locals();
-  float positions[ShaderSources::kMaxLights * 4] = {}, directions[ShaderSources::kMaxLights * 4] = {},
-                                              colors[ShaderSources::kMaxLights * 3] = {};
-  const int slots = ShaderSources::kLightTiers[passUniforms_.lightTier];
-  const int n = std::min(static_cast<int>(locals.size()), slots);
-  for (int i = 0; i < n; ++i) {
-    const LightSet::Local& l = locals[static_cast<size_t>(i)];
-    const float pos[4] = {l.position.x, l.position.y, l.position.z, l.inverseRange};
-    const float dir[4] = {l.direction.x, l.direction.y, l.direction.z, l.cosHalfAngle};
-    const float col[3] = {l.color.x, l.color.y, l.color.z};
-    std::memcpy(positions + i * 4, pos, sizeof pos);
-    std::memcpy(directions + i * 4, dir, sizeof dir);
-    std::memcpy(colors + i * 3, col, sizeof col);
-  }
-  if (slots > 0) {
-    glUniform4fv(p.Uniform("uPointPosition[0]"), slots, positions);
-    glUniform4fv(p.Uniform("uPointDirection[0]"), slots, directions);
-    glUniform3fv(p.Uniform("uPointColor[0]"), slots, colors);
+  if (passUniforms_.lightTier > 0) {
+    const LightCells& cells = lights.cells();
+    glUniform3f(p.Uniform("uCellMap"), cells.originX(), cells.originZ(), cells.cellsPerMetre());
   }
   const Color fc = RenderSettings::fogColor;
   glUniform3f(p.Uniform("uFogColor"), fc.r, fc.g, fc.b);
   glUniform3f(p.Uniform("uFogParams"), RenderSettings::fogDensity, RenderSettings::fogStartDistance,
               RenderSettings::fogEndDistance);
+}
+
+// The lights as three rows of texels (column 0 the dark record every empty cell slot names) and
+// the grid as one texel of light indices per cell; once per light set, shared by both cameras'
+// opaque and transparent passes only when they gathered the same set.
+void MeshPass::UploadLights(const LightSet& lights) {
+  if (uploadedLights_ == &lights && uploadedGeneration_ == lights.generation()) {
+    glActiveTexture(GL_TEXTURE0 + kLightDataUnit);
+    glBindTexture(GL_TEXTURE_2D, lightData_);
+    glActiveTexture(GL_TEXTURE0 + kLightCellsUnit);
+    glBindTexture(GL_TEXTURE_2D, lightCells_);
+    return;
+  }
+  uploadedLights_ = &lights;
+  uploadedGeneration_ = lights.generation();
+  const auto& locals = lights.locals();
+  const size_t width = locals.size() + 1;
+  lightTexels_.assign(width * 3 * 4, 0.f);
+  lightTexels_[width * 4 + 3] = -2;  // the dark record's "point light" cosine
+  for (size_t i = 0; i < locals.size(); ++i) {
+    const LightSet::Local& l = locals[i];
+    const float rows[3][4] = {{l.position.x, l.position.y, l.position.z, l.inverseRange},
+                              {l.direction.x, l.direction.y, l.direction.z, l.cosHalfAngle},
+                              {l.color.x, l.color.y, l.color.z, 0}};
+    for (size_t row = 0; row < 3; ++row)
+      std::memcpy(&lightTexels_[(row * width + i + 1) * 4], rows[row], sizeof rows[row]);
+  }
+  UploadTexels(lightData_, kLightDataUnit, static_cast<int>(width), 3, lightTexels_.data());
+  const LightCells& cells = lights.cells();
+  UploadTexels(lightCells_, kLightCellsUnit, cells.width(), cells.height(), cells.cells().front().data());
 }
 
 void MeshPass::DrawRun(const BatchKey& key, const InstanceData* first, int count) {

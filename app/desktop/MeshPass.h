@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -7,6 +8,7 @@
 
 #include "app/desktop/GlApi.h"
 #include "app/desktop/GlMesh.h"
+#include "app/desktop/ShaderSources.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector3.h"
 
@@ -97,12 +99,19 @@ class MeshPass {
   // Makes the right program current for `textured` surfaces; null when it cannot be built.
   GlProgram* Select(bool textured);
   void SetPassUniforms(GlProgram& program);
+  void UploadLights(const LightSet& lights);
   void DrawRun(const BatchKey& key, const InstanceData* first, int count);
 
   GlMeshCache& meshes_;
   GlTextures& textures_;
   // Fog modes x texturing x light tiers x shadowing.
-  std::array<Variant, 4 * 2 * 4 * 2> variants_;
+  std::array<Variant, 4 * 2 * std::size(ShaderSources::kLightTiers) * 2> variants_;
+  // The local lights and their ground grid as textures, and the light set they were made from.
+  GLuint lightData_ = 0;
+  GLuint lightCells_ = 0;
+  const LightSet* uploadedLights_ = nullptr;
+  unsigned uploadedGeneration_ = 0;
+  std::vector<float> lightTexels_;
   GLuint shadowTexture_ = 0;
   Matrix4x4 shadowMatrix_;
   PassUniforms passUniforms_;

@@ -178,9 +178,12 @@ uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
 #if LIGHTS > 0
-uniform vec4 uPointPosition[LIGHTS];
-uniform vec4 uPointDirection[LIGHTS];
-uniform vec3 uPointColor[LIGHTS];
+// Local lights: one texel column per light (rows: position and 1/range, direction and the cosine
+// of the spot's half angle, colour), column 0 dark; and the ground grid of which LIGHTS of them
+// reach each cell (uCellMap: the grid's world X and Z corner, cells per metre).
+uniform sampler2D uLightData;
+uniform sampler2D uLightCells;
+uniform vec3 uCellMap;
 #endif
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
@@ -202,21 +205,28 @@ float SunShadow() { return 1.0; }
 vec3 Ambient(vec3 n) { return mix(uAmbientEquator, n.y >= 0.0 ? uAmbientSky : uAmbientGround, abs(n.y)); }
 
 // Point and spot lights: smooth falloff to zero at the range, spots fade over the cone's rim.
+// A point light's cosine of -2 keeps the rim factor at 1 without a branch.
+#if LIGHTS > 0
+vec3 LocalLight(float index, vec3 n) {
+  int i = int(index);
+  vec4 position = texelFetch(uLightData, ivec2(i, 0), 0);
+  vec4 direction = texelFetch(uLightData, ivec2(i, 1), 0);
+  vec3 toLight = position.xyz - vWorld;
+  float distance = length(toLight);
+  vec3 l = toLight / max(distance, 1e-4);
+  float fade = clamp(1.0 - distance * position.w, 0.0, 1.0);
+  fade *= fade;
+  fade *= smoothstep(direction.w, mix(direction.w, 1.0, 0.25), dot(-l, direction.xyz));
+  return texelFetch(uLightData, ivec2(i, 2), 0).rgb * (fade * max(dot(n, l), 0.0));
+}
+#endif
+
 vec3 LocalLights(vec3 n) {
   vec3 sum = vec3(0.0);
 #if LIGHTS > 0
-  for (int i = 0; i < LIGHTS; ++i) {
-    vec3 toLight = uPointPosition[i].xyz - vWorld;
-    float distance = length(toLight);
-    vec3 l = toLight / max(distance, 1e-4);
-    float fade = clamp(1.0 - distance * uPointPosition[i].w, 0.0, 1.0);
-    fade *= fade;
-    if (uPointDirection[i].w > -1.5) {
-      float cosAngle = dot(-l, uPointDirection[i].xyz);
-      fade *= smoothstep(uPointDirection[i].w, mix(uPointDirection[i].w, 1.0, 0.25), cosAngle);
-    }
-    sum += uPointColor[i] * fade * max(dot(n, l), 0.0);
-  }
+  ivec2 cell = clamp(ivec2(floor((vWorld.xz - uCellMap.xy) * uCellMap.z)), ivec2(0), textureSize(uLightCells, 0) - 1);
+  vec4 ids = texelFetch(uLightCells, cell, 0);
+  for (int k = 0; k < LIGHTS; ++k) sum += LocalLight(ids[k], n);
 #endif
   return sum;
 }

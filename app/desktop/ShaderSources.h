@@ -6,13 +6,14 @@ namespace hs {
 // The GLSL (330 core) of the renderer's programs.
 class ShaderSources {
  public:
-  static constexpr int kMaxLights = 8;
+  // Local lights per pixel: those of the pixel's ground cell (see LightCells).
+  static constexpr int kLightsPerPixel = 4;
 
   // With `shadows` the sun's shadow map is read (SHADOWS): the vertex stage passes each point's
   // place in the map on.
   static std::string MeshVertex(bool shadows);
-  // The local-light counts programs are built for; unused slots of a tier are dark.
-  static constexpr int kLightTiers[] = {0, 2, 4, kMaxLights};
+  // The local-light counts programs are built for: none (daylight) or a cell's worth.
+  static constexpr int kLightTiers[] = {0, kLightsPerPixel};
 
   static std::string MeshFragment(int fogMode, bool textured, int lights, bool shadows);
   // Depth from the sun into the shadow map.
