@@ -22,6 +22,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/services/ads/AdsSimulator.h"
 #include "platform/ui/UiInputSystem.h"
 
 namespace hs {
@@ -29,6 +30,8 @@ namespace {
 
 constexpr float kFixedDelta = 1.f / 60.f;
 constexpr long long kDefaultScreenshotFrames = 3;
+// How long a shown ad plays before its close pays a reward.
+constexpr double kAdCountdownSeconds = 5;
 
 template <class T>
 bool HasSystem() {
@@ -164,7 +167,11 @@ int DesktopApp::Start() {
   renderer_->SetScreenSize(offscreen() ? options_.width : window_->drawableWidth(),
                            offscreen() ? options_.height : window_->drawableHeight());
   if (sceneGiven) SceneManager::LoadScene(options_.startScene);
-  if (options_.scenarioPath.empty()) return 0;
+  if (options_.scenarioPath.empty()) {
+    // A player sees a shown ad count down and closes it; scripted runs keep the frame playback.
+    if (!offscreen()) AdsSimulator::SetCountdown(kAdCountdownSeconds);
+    return 0;
+  }
   ScenarioRunner runner(false);
   if (!options_.drawScenarioFrames) Engine::RemoveSystem(renderer_.get());
   scenarioStatus_ = runner.RunFile(options_.scenarioPath);
