@@ -90,7 +90,8 @@ game::StreetLightController* BuildLamp(hs::GameObject* lamp, const LampArt& art)
   return controller;
 }
 
-// Lit windows on a few buildings and a sign on a roof: they come on and go out with the lamps.
+// Glowing signs along the front edge of a few roofs and a larger one on a central roof: they come
+// on and go out with the lamps. On the roofs they leave the buildings' own night windows clear.
 void BuildExperimentLights(hs::Scene& scene, const CityLayout& city, CitySkyBuilder::Result& r) {
   hs::Transform* group = scene.CreateGameObject("LitWindows")->transform();
   const auto cube = hs::MeshPrimitives::Cube();
@@ -99,9 +100,9 @@ void BuildExperimentLights(hs::Scene& scene, const CityLayout& city, CitySkyBuil
   constexpr size_t kEvery = 5, kWindows = 10;
   for (size_t i = 0, made = 0; i < city.buildings.size() && made < kWindows; i += kEvery, ++made) {
     const CityLayout::Building& b = city.buildings[i];
-    const hs::Vector3 face{(b.rect.x0 + b.rect.x1) / 2, b.height * 0.55f, b.rect.z0 - 0.06f};
-    hs::GameObject* o = Shape(group, "LitWindow_" + std::to_string(made), cube, window, face,
-                              {b.rect.width() * 0.6f, b.height * 0.3f, 0.1f});
+    const hs::Vector3 roofEdge{(b.rect.x0 + b.rect.x1) / 2, b.height + 0.7f, b.rect.z0 + 0.5f};
+    hs::GameObject* o =
+        Shape(group, "LitWindow_" + std::to_string(made), cube, window, roofEdge, {b.rect.width() * 0.4f, 1.2f, 0.2f});
     o->SetTag("ExperimentLight");
     r.experimentLights.push_back(o);
   }
