@@ -31,3 +31,10 @@ if(HS_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
   add_compile_definitions(HS_SANITIZED=1)
 endif()
+
+# libFuzzer programs (tests/fuzz): every library carries the fuzzer's coverage counters, so that
+# the fuzzer is guided by the code under test and not only by its small entry function.
+option(HS_FUZZ "Build the libFuzzer programs (clang)" OFF)
+if(HS_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
