@@ -2,6 +2,7 @@
 
 #include "base/Constants.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Time.h"
 #include "platform/services/carkit/CarAIControl.h"
@@ -12,6 +13,11 @@ namespace game {
 
 namespace {
 constexpr int kSpeedStep = 5;
+// The start counts as taken while another body is within this many metres of the car's middle
+// there (half a car's length and a little): a car put down on top of another is pushed out of it
+// through the thin road.
+constexpr float kStartClearance = 2.5f;
+constexpr float kMiddleHeight = 0.6f;
 }  // namespace
 
 void AICarCollisionDetection::Start() {
@@ -62,7 +68,8 @@ void AICarCollisionDetection::CheckPosition() {
   // A car held by a stop line or by its sensor has the low cap: it is waiting, not stuck.
   const bool stuck = distance == 0 && carController->maxSpeed() != static_cast<float>(Constants::aiVehicleLowSpeed) &&
                      carAIControl->driving();
-  if (!stuck) return;
+  // With the start taken the car stays where it is until a later check finds it free.
+  if (!stuck || !StartIsClear()) return;
   StopAIVehicles();
   rb->SetPosition(initPosition);
   car->transform()->SetLocalRotation(initRotation);
@@ -71,6 +78,16 @@ void AICarCollisionDetection::CheckPosition() {
   rb->SetAngularVelocity(Vector3::zero);
   if (auto* route = car->GetComponent<WaypointProgressTracker>()) route->Reset();
   StartRoutine(StartAIVehicles());
+}
+
+bool AICarCollisionDetection::StartIsClear() const {
+  const Vector3 middle = initPosition + Vector3(0, kMiddleHeight, 0);
+  for (const Collider* c :
+       Physics::OverlapSphere(middle, kStartClearance, Physics::kAllLayers, QueryTriggerInteraction::Ignore)) {
+    const Rigidbody* body = c->attachedRigidbody();
+    if (body && body != rb.get()) return false;
+  }
+  return true;
 }
 
 void AICarCollisionDetection::Describe(TypeBuilder<AICarCollisionDetection>& b) {

@@ -17,7 +17,8 @@ namespace game {
 
 // An AI car's sensor: a trigger on the car that holds the car while the player, a ride or another
 // AI car is in it and lets it pull away when one leaves; every timeLimit seconds it checks whether
-// the car is stuck (driving, not held, not moving) and puts it back at its start if so.
+// the car is stuck (driving, not held, not moving) and puts it back at its start if so, unless
+// another car or ride stands on that spot.
 class AICarCollisionDetection : public Behaviour {
   HS_COMPONENT(AICarCollisionDetection)
 
@@ -42,8 +43,9 @@ class AICarCollisionDetection : public Behaviour {
 
   void StopAIVehicles();
   Routine StartAIVehicles();
-  // Returns a stuck car to its start and restarts its route.
+  // Returns a stuck car to its start and restarts its route, once no other body stands there.
   void CheckPosition();
+  bool StartIsClear() const;
 
   static void Describe(TypeBuilder<AICarCollisionDetection>& b);
 

@@ -106,6 +106,26 @@ TEST_F(AICarSensorTest, TheCheckComesEveryTenSecondsAndACarHeldAtTheLowCapWaitsF
   EXPECT_LT(Vector3::Distance(car->transform()->position(), start), 0.01f);
 }
 
+TEST_F(AICarSensorTest, AStuckCarWaitsUntilNoOtherBodyStandsOnItsStart) {
+  // Another car parked across the start: putting the stuck car down there would leave the two
+  // bodies inside each other, and the push apart would drive one of them down through the road.
+  GameObject* other = GameObject::Create("OtherCar");
+  other->transform()->SetPosition(start + Vector3(0.5f, 0, 1.5f));
+  CarController::Assemble(other, {})->body()->SetUseGravity(false);
+  Frames(1);
+  Drift(0);
+  sensor->CheckPosition();
+  EXPECT_GT(Vector3::Distance(car->transform()->position(), start), 1.f);
+  EXPECT_TRUE(driver->driving());
+  EXPECT_EQ(car->maxSpeed(), 40.f);
+  // Once the other car has gone the next check sends it back.
+  other->GetComponent<Rigidbody>()->SetPosition(start + Vector3(0, 0, 6));
+  Frames(1);
+  Drift(0);
+  sensor->CheckPosition();
+  EXPECT_LT(Vector3::Distance(car->transform()->position(), start), 0.01f);
+}
+
 TEST_F(AICarSensorTest, TheCarStopsForWhatComesInAndStartsWhenOneOfTwoLeaves) {
   Collider* player = Tagged("Walker", "Player");
   Collider* bike = Tagged("Bike", "Vehicle");
