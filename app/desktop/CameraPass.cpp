@@ -88,10 +88,12 @@ void CameraPass::Draw(Camera& camera) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   // A sky dome covers the whole view, so the full-screen sky behind it would be wasted work.
+  // The sky goes between the opaque and the transparent surfaces: after the first, so only
+  // uncovered pixels pay for it; before the second, which blend over it.
   const bool dome = !meshes_.skyItems().empty();
+  meshes_.DrawOpaque(viewProjection, lights_, eye);
   if (camera.clearFlags() == CameraClearFlags::Skybox && !dome) sky_.DrawBackground(viewProjection, eye, lights_);
   sky_.DrawDomes(meshes_.skyItems(), viewProjection, eye, lights_);
-  meshes_.DrawOpaque(viewProjection, lights_, eye);
   meshes_.DrawTransparent(viewProjection, lights_, eye);
 }
 

@@ -12,8 +12,8 @@ class ShadowPass;
 class SkyPass;
 
 // Draws one camera: into its target texture or the screen, within its rect, cleared as its
-// clear mode says, the sun's shadow map (screen cameras), sky, opaque and transparent
-// surfaces, then its image effects.
+// clear mode says, the sun's shadow map (screen cameras), opaque surfaces, the sky where they
+// left the view empty, transparent surfaces, then its image effects.
 class CameraPass {
  public:
   CameraPass(MeshPass& meshes, ShadowPass& shadows, SkyPass& sky, EffectPass& effects, GlTextures& textures,

@@ -285,7 +285,8 @@ void main() {
 }
 
 // The sky on a dome around the camera: the sky object's own dome, or our sphere for cameras
-// that clear to the sky box.
+// that clear to the sky box. It lies on the far plane (depth 1), so drawn after the opaque
+// surfaces with a depth test it shades only the pixels they left empty.
 std::string ShaderSources::SkyVertex(bool scattering) {
   return std::string(kHeader) + (scattering ? kScattering : "") + kSky + R"(
 layout(location = 0) in vec3 aPosition;
@@ -301,7 +302,7 @@ void main() {
   vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
   vDirection = world.xyz - uCameraPosition;
   vColor = SkyBase(vDirection);
-  gl_Position = uViewProjection * world;
+  gl_Position = (uViewProjection * world).xyww;
 }
 )";
 }

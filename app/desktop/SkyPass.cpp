@@ -17,7 +17,7 @@
 namespace hs {
 namespace {
 
-// Any size does: depth clamping keeps the sphere drawn and the city is drawn over it.
+// Any size does: the vertex shader puts the sphere on the far plane.
 constexpr float kSphereScale = 10;
 
 Vector3 Mix(Vector3 a, Vector3 b, float t) { return a + (b - a) * std::clamp(t, 0.f, 1.f); }
@@ -84,9 +84,9 @@ void SkyPass::DrawBackground(const Matrix4x4& viewProjection, Vector3 eye, const
   DrawDomes({MeshPass::SkyItem{sphere_.get(), Placement(eye)}}, viewProjection, eye, lights);
 }
 
-// Domes follow the camera and may reach past the far plane: depth clamping keeps them drawn.
-// They are drawn before the city without depth, so the city covers them; seen from inside, so
-// no face culling.
+// Domes follow the camera and are pushed onto the far plane by the vertex shader. They are
+// drawn after the opaque city, tested against its depth without writing it, so each sky pixel
+// is shaded once and only where nothing covers it; seen from inside, so no face culling.
 void SkyPass::DrawDomes(const std::vector<MeshPass::SkyItem>& domes, const Matrix4x4& viewProjection, Vector3 eye,
                         const LightSet& lights) {
   if (domes.empty()) return;
@@ -94,13 +94,14 @@ void SkyPass::DrawDomes(const std::vector<MeshPass::SkyItem>& domes, const Matri
   Apply(v, RenderSettings::skybox.get(), lights);
   glUniformMatrix4fv(v.program->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
   Upload3(v.program->Uniform("uCameraPosition"), eye);
-  glEnable(GL_DEPTH_CLAMP);
   glDisable(GL_CULL_FACE);
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
   for (const MeshPass::SkyItem& item : domes) Draw(*item.mesh, item.instance);
   glBindVertexArray(0);
-  glEnable(GL_DEPTH_TEST);
-  glDisable(GL_DEPTH_CLAMP);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
 }
 
 void SkyPass::Draw(const GlMesh& mesh, const InstanceData& instance) {

@@ -33,7 +33,7 @@ class SkyPass {
   ~SkyPass();
   bool Init(std::string* error);
 
-  // Expect the target bound.
+  // Expect the target bound, with the opaque surfaces' depth in it.
   void DrawBackground(const Matrix4x4& viewProjection, Vector3 cameraPosition, const LightSet& lights);
   void DrawDomes(const std::vector<MeshPass::SkyItem>& domes, const Matrix4x4& viewProjection, Vector3 cameraPosition,
                  const LightSet& lights);
