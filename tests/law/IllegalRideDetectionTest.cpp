@@ -16,29 +16,29 @@ TEST_F(IllegalRideDetectionTest, OffRoadTimeAddsUpOverGrassAndFootpathAndFailsOn
   Load();
   const uint64_t before = Failures();
   Place(kGrass, 0);
-  Frame();
-  Frame();
+  Frames(1);
+  Frames(1);
   EXPECT_TRUE(offRoadBar->isShown());
   EXPECT_FLOAT_EQ(offRoadBar->value(), 0);
-  Run(10.05f);
+  Play(10.05f);
   EXPECT_EQ(detection->i, 10);
   EXPECT_NEAR(offRoadBar->value(), 33.33f, 0.01f);
-  Run(10);
+  Play(10);
   EXPECT_EQ(detection->i, 20);
   // Back on the road the count pauses and keeps what it has.
   Place(kRoad, kLawfulYaw);
-  Run(5);
+  Play(5);
   EXPECT_EQ(detection->i, 20);
   EXPECT_FALSE(offRoadBar->isShown());
   EXPECT_EQ(Failures(), before);
   Place(kFootpath, 0);
-  Run(9.5f);
+  Play(9.5f);
   EXPECT_EQ(Failures(), before);
-  Run(1);
+  Play(1);
   EXPECT_EQ(Failures(), before + 1);
   EXPECT_FLOAT_EQ(offRoadBar->value(), 100);
   EXPECT_FALSE(IllegalRideDetection::offRoadNotFinned);
-  Run(20);
+  Play(20);
   EXPECT_EQ(Failures(), before + 1);
   EXPECT_FALSE(offRoadBar->isShown());
 }
@@ -47,10 +47,10 @@ TEST_F(IllegalRideDetectionTest, NothingIsTimedOutsideADelivery) {
   SetPickupAndEndPoints::missionStatus = 0;
   Load();
   Place(kGrass, 0);
-  Run(3);
+  Play(3);
   EXPECT_EQ(detection->i, 0);
   Place(kRoad, kWrongYaw);
-  Run(3);
+  Play(3);
   EXPECT_FLOAT_EQ(detection->time, 0);
   EXPECT_EQ(IllegalRideDetection::roadTypeNum, 12);
 }
@@ -79,35 +79,35 @@ TEST_F(IllegalRideDetectionTest, WrongWayFollowsTheReferenceForEachLayer) {
 TEST_F(IllegalRideDetectionTest, WrongWayTimeFallsBackWhenRidingLawfullyAndResumes) {
   Load();
   Place(kRoad, kWrongYaw);
-  Run(6);
+  Play(6);
   EXPECT_TRUE(detection->isWrongDriving);
   EXPECT_NEAR(detection->time, 6, 0.05f);
   EXPECT_FLOAT_EQ(wrongWayBar->value(), 60);
   Place(kRoad, kLawfulYaw);
-  Run(3.05f);
+  Play(3.05f);
   EXPECT_FALSE(detection->isWrongDriving);
   EXPECT_NEAR(detection->time, 3, 0.05f);
   // Wrong again: the timer goes on from what is left.
   Place(kRoad, kWrongYaw);
-  Frame();
+  Frames(1);
   EXPECT_NEAR(detection->time, 3, 0.05f);
   EXPECT_FALSE(detection->isRoutineWrongRoadNegRuning);
   const uint64_t before = Increments();
-  Run(6.7f);
+  Play(6.7f);
   EXPECT_EQ(IllegalRideDetection::trafficCounter, 1);
   EXPECT_EQ(Increments(), before + 1);
   EXPECT_FALSE(detection->wrongRoadNotFinned);
   EXPECT_FALSE(wrongWayBar->isShown());
-  Run(12);
+  Play(12);
   EXPECT_EQ(IllegalRideDetection::trafficCounter, 1);
 }
 
 TEST_F(IllegalRideDetectionTest, SixSecondsLawfulClearSixSecondsWrong) {
   Load();
   Place(kRoad, kWrongYaw);
-  Run(6);
+  Play(6);
   Place(kRoad, kLawfulYaw);
-  Run(6.2f);
+  Play(6.2f);
   EXPECT_LE(Mathf::RoundToInt(detection->time), 0);
   EXPECT_FALSE(wrongWayBar->isShown());
   EXPECT_FALSE(detection->isRoutineWrongRoadNegRuning);
@@ -116,10 +116,10 @@ TEST_F(IllegalRideDetectionTest, SixSecondsLawfulClearSixSecondsWrong) {
 TEST_F(IllegalRideDetectionTest, ABriefWrongHeadingLeavesNoEmptyBarBehind) {
   Load();
   Place(kRoad, kWrongYaw);
-  Run(0.2f);
+  Play(0.2f);
   EXPECT_TRUE(wrongWayBar->isShown());
   Place(kRoad, kLawfulYaw);
-  Run(0.1f);
+  Play(0.1f);
   EXPECT_FALSE(wrongWayBar->isShown());
   EXPECT_GT(detection->time, 0);
 }
@@ -127,9 +127,9 @@ TEST_F(IllegalRideDetectionTest, ABriefWrongHeadingLeavesNoEmptyBarBehind) {
 TEST_F(IllegalRideDetectionTest, GrassHaltsTheWrongWayTimerWithoutLoweringIt) {
   Load();
   Place(kRoad, kWrongYaw);
-  Run(4);
+  Play(4);
   Place(kGrass, kWrongYaw);
-  Run(3);
+  Play(3);
   EXPECT_FALSE(detection->isWrongDriving);
   EXPECT_NEAR(detection->time, 4, 0.05f);
 }
@@ -152,7 +152,7 @@ TEST_F(IllegalRideDetectionTest, DispatchSendsTheNearerOfTheFirstTwoCarsOrBoth) 
     IllegalRideDetection::trafficCounter = 0;
     Load();
     Place(c.rideX, kLawfulYaw);
-    Run(0.1f);
+    Play(0.1f);
     Car(2, 0)->isRuning = c.aAlreadyChasing;
     RedLight();
     EXPECT_EQ(IllegalRideDetection::trafficCounter, 1) << c.what;
@@ -164,7 +164,7 @@ TEST_F(IllegalRideDetectionTest, DispatchSendsTheNearerOfTheFirstTwoCarsOrBoth) 
 
 TEST_F(IllegalRideDetectionTest, TheThirdViolationSendsEveryCarAndAFourthChangesNothing) {
   Load();
-  Run(0.1f);
+  Play(0.1f);
   RedLight();
   RedLight();
   EXPECT_FALSE(Car(6, 1)->isRuning);
@@ -175,14 +175,14 @@ TEST_F(IllegalRideDetectionTest, TheThirdViolationSendsEveryCarAndAFourthChanges
   RedLight();
   EXPECT_EQ(IllegalRideDetection::trafficCounter, 3);
   EXPECT_EQ(Increments(), before);
-  Frame();
+  Frames(1);
   EXPECT_FALSE(detection->wrongRoadNotFinned);
 }
 
 TEST_F(IllegalRideDetectionTest, AViolationOffTheRoadLayersRaisesTheLevelButSendsNobody) {
   Load();
   Place(kGrass, 0);
-  Run(0.1f);
+  Play(0.1f);
   RedLight();
   EXPECT_EQ(IllegalRideDetection::trafficCounter, 1);
   for (PoliceCarController* car : police) EXPECT_FALSE(car->isRuning);
@@ -191,7 +191,7 @@ TEST_F(IllegalRideDetectionTest, AViolationOffTheRoadLayersRaisesTheLevelButSend
 TEST_F(IllegalRideDetectionTest, ResetClearsTheTimersCounterAndBars) {
   Load();
   Place(kGrass, 0);
-  Run(3);
+  Play(3);
   RedLight();
   ComponentsControllerEvents::OnResetEvent.Raise();
   EXPECT_EQ(detection->i, 0);
@@ -200,7 +200,7 @@ TEST_F(IllegalRideDetectionTest, ResetClearsTheTimersCounterAndBars) {
   EXPECT_FALSE(offRoadBar->isShown());
   EXPECT_FLOAT_EQ(offRoadBar->value(), 0);
   // The ride is still on the grass: the count starts again from 0.
-  Run(2.05f);
+  Play(2.05f);
   EXPECT_EQ(detection->i, 2);
 }
 
@@ -215,7 +215,7 @@ class ThinPoliceTest : public IllegalRideDetectionTest {
 TEST_F(ThinPoliceTest, ACategoryWithOneCarIsReportedAndItsCarStillSent) {
   Load();
   EXPECT_NE(Log::Joined().find("road category 2 has 1 police car(s)"), std::string::npos);
-  Run(0.1f);
+  Play(0.1f);
   RedLight();
   EXPECT_TRUE(police[1]->isRuning);
 }
@@ -225,7 +225,7 @@ class WheellessRideTest : public IllegalRideDetectionTest {};
 TEST_F(WheellessRideTest, ARideWithoutAWheelIsReportedOnceAndCountsRedLights) {
   Load();
   detection->wheelCol = nullptr;
-  Run(1);
+  Play(1);
   const std::string log = Log::Joined();
   const size_t first = log.find("gave no wheel");
   ASSERT_NE(first, std::string::npos);

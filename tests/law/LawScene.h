@@ -1,6 +1,4 @@
 #pragma once
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -15,21 +13,17 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
-#include "platform/runtime/Engine.h"
-#include "platform/runtime/Log.h"
-#include "platform/runtime/SceneManager.h"
-#include "platform/runtime/Time.h"
 #include "platform/services/character/ProgressBar.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/support/SceneFixture.h"
 
 namespace game::test {
 
 // Three strips of ground side by side (footpath, a category-2 road, grass), the four direction
 // references, a ride on one sampled wheel with its rule detector and bars, two police cars per
 // category and a hiding zone with the shared hide bar. The ride body is kinematic: tests place it.
-class LawScene : public ::testing::Test {
+class LawScene : public hs::test::SceneFixture {
  protected:
-  static constexpr float kDt = 1.f / 60.f;
   static constexpr float kStrip = 40;
 
   GameObject* ride = nullptr;
@@ -45,29 +39,16 @@ class LawScene : public ::testing::Test {
   bool withHideBar = true;
 
   void SetUp() override {
-    Engine::Shutdown();
-    Log::SetEcho(false);
-    Log::Clear();
-    Physics::ResetSettings();
-    Time::ResetAll();
-    IllegalRideDetection::trafficCounter = 0;
-    IllegalRideDetection::offRoadNotFinned = true;
-    PlayerHidingScript::isPlayerHided = false;
-    PoliceCarController::playerTrans = nullptr;
-    PoliceCarController::policeCarCount = 0;
-    PoliceCarController::isMissionAborted = false;
+    SceneFixture::SetUp();
     SetPickupAndEndPoints::missionStatus = 1;
-    Engine::AddSystem(&physics_);
-    SceneManager::Register("LawTest", [this](Scene&) { Build(); });
+    AddSystem(&physics_);
+    Register("LawTest", [this](Scene&) { Build(); });
   }
-
-  void TearDown() override {
-    Engine::Shutdown();
-    Engine::RemoveSystem(&physics_);
-    SceneManager::ClearRegistrations();
+  // The physics settings and the mission state, whose class is not linked into this program, so
+  // the registry reset does not reach it.
+  void ResetOutside() override {
     Physics::ResetSettings();
     SetPickupAndEndPoints::missionStatus = 0;
-    Log::SetEcho(true);
   }
 
   // Loads the scene, hands the wheel to the detector as a starting ride does, and runs a frame.
@@ -75,11 +56,7 @@ class LawScene : public ::testing::Test {
     SceneManager::LoadScene("LawTest");
     detection->wheelCol = rideWheel;
     detection->isColliderAssinged = true;
-    Frame();
-  }
-  static void Frame(float dt = kDt) { Engine::Frame(dt); }
-  static void Run(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5f); ++i) Frame();
+    Frames(1);
   }
   // Where the ride stands: x picks the strip (footpath < -20 < road < 20 < grass), yaw its heading.
   void Place(float x, float yaw, float z = 20) {

@@ -13,7 +13,7 @@ class PlayerHidingScriptTest : public LawScene {
   float UntilSuccess(float limit) {
     const uint64_t before = Successes();
     float t = 0;
-    for (; t < limit && Successes() == before; t += kDt) Frame();
+    for (; t < limit && Successes() == before; t += kDt) Frames(1);
     return t;
   }
   void Wanted() {
@@ -28,7 +28,7 @@ TEST_F(PlayerHidingScriptTest, NothingHappensWhenNotWantedOrNotDelivering) {
     SetPickupAndEndPoints::missionStatus = delivering ? 1 : 0;
     IllegalRideDetection::trafficCounter = delivering ? 0 : 1;
     Enter();
-    Run(1);
+    Play(1);
     EXPECT_FALSE(PlayerHidingScript::isPlayerHided) << delivering;
     EXPECT_TRUE(zone->isRoutineNotRuning) << delivering;
     EXPECT_FALSE(hideBar->isShown()) << delivering;
@@ -49,7 +49,7 @@ TEST_F(PlayerHidingScriptTest, TenSecondsInsideClearTheWantedLevelOnce) {
   Wanted();
   const uint64_t before = Successes();
   Enter();
-  Frame();
+  Frames(1);
   EXPECT_TRUE(PlayerHidingScript::isPlayerHided);
   EXPECT_TRUE(hideBar->isShown());
   const float took = UntilSuccess(12);
@@ -57,7 +57,7 @@ TEST_F(PlayerHidingScriptTest, TenSecondsInsideClearTheWantedLevelOnce) {
   EXPECT_FLOAT_EQ(hideBar->value(), 100);
   EXPECT_EQ(IllegalRideDetection::trafficCounter, 0);
   EXPECT_FALSE(PlayerHidingScript::isPlayerHided);
-  Run(3);
+  Play(3);
   EXPECT_EQ(Successes(), before + 1);
   EXPECT_FALSE(hideBar->isShown());
   EXPECT_EQ(zone->time, 0);
@@ -68,12 +68,12 @@ TEST_F(PlayerHidingScriptTest, FourInTwoOutThenBackInSucceedsEightSecondsLater) 
   Load();
   Wanted();
   Enter();
-  Run(4.2f);
+  Play(4.2f);
   Leave();
-  Frame();
+  Frames(1);
   EXPECT_FALSE(PlayerHidingScript::isPlayerHided);
   EXPECT_TRUE(zone->isNegProgRoutineRuning);
-  Run(2.05f);
+  Play(2.05f);
   EXPECT_EQ(zone->time, 2);
   EXPECT_FLOAT_EQ(hideBar->value(), 20);
   Enter();
@@ -84,9 +84,9 @@ TEST_F(PlayerHidingScriptTest, LeavingInTheFirstSecondKeepsTheCountGoing) {
   Load();
   Wanted();
   Enter();
-  Run(0.3f);
+  Play(0.3f);
   Leave();
-  Frame();
+  Frames(1);
   EXPECT_FALSE(PlayerHidingScript::isPlayerHided);
   EXPECT_FALSE(zone->isRoutineNotRuning);
   EXPECT_NEAR(UntilSuccess(12), 9.7f, 0.1f);
@@ -96,7 +96,7 @@ TEST_F(PlayerHidingScriptTest, ASecondEntryWhileCountingStartsNothingNew) {
   Load();
   Wanted();
   Enter();
-  Run(2.05f);
+  Play(2.05f);
   EXPECT_EQ(zone->time, 2);
   // Another ride enters the zone: the count goes on at its own pace.
   GameObject* other = GameObject::Create("OtherRide");
@@ -104,7 +104,7 @@ TEST_F(PlayerHidingScriptTest, ASecondEntryWhileCountingStartsNothingNew) {
   other->AddComponent<Rigidbody>()->SetIsKinematic(true);
   other->AddComponent<BoxCollider>();
   other->transform()->SetPosition({0, 1, 100});
-  Run(1);
+  Play(1);
   EXPECT_EQ(zone->time, 3);
   EXPECT_NEAR(UntilSuccess(12), 7, 0.1f);
 }
@@ -129,9 +129,9 @@ TEST_F(NoHideBarTest, AMissingBarIsReportedAndHidingStillWorks) {
   EXPECT_NE(Log::Joined().find("no hide bar at \"PlayerHideProgressbar/UI ProgressBar\""), std::string::npos);
   Wanted();
   Enter();
-  Run(4.2f);
+  Play(4.2f);
   Leave();
-  Run(2.05f);
+  Play(2.05f);
   EXPECT_EQ(zone->time, 2);
   Enter();
   EXPECT_NEAR(UntilSuccess(12), 8, 0.1f);

@@ -25,7 +25,7 @@ TEST_F(PoliceCarControllerTest, ARideIsCaughtOnlyWhenSlowerThanTen) {
     rideBody->SetPosition({at.x, 0, at.z - 4.5f});
     rideBody->SetVelocity({0, 0, c.speed});
     const uint64_t before = Catches();
-    Run(0.3f);
+    Play(0.3f);
     EXPECT_EQ(Catches() - before, c.caught ? 1u : 0u) << c.speed;
     EXPECT_EQ(car->isResetCalled, c.caught) << c.speed;
     EXPECT_EQ(PoliceCarController::isMissionAborted, c.caught) << c.speed;
@@ -46,12 +46,12 @@ TEST_F(PoliceCarControllerTest, ThePlayerOnFootIsCaughtAtAnyTouchOnce) {
   PoliceCarController::playerTrans = walker->transform();
   IllegalRideDetection::trafficCounter = 1;
   car->isRuning = true;
-  Frame();
+  Frames(1);
   EXPECT_FALSE(car->rbPolice->isKinematic());
   const uint64_t before = Catches();
   for (int step = 0; step < 70; ++step) {
     feet->MovePosition(walker->transform()->position() + Vector3(-0.1f, 0, 0));
-    Frame();
+    Frames(1);
   }
   EXPECT_EQ(Catches(), before + 1);
   EXPECT_TRUE(car->isResetCalled);
@@ -66,7 +66,7 @@ TEST_F(PoliceCarControllerTest, NoCatchWhileNotWantedOrNotDelivering) {
     const Vector3 at = Car(1, 0)->transform()->position();
     const uint64_t before = Catches();
     ride->transform()->SetPosition({at.x, 0, at.z});
-    Run(0.2f);
+    Play(0.2f);
     EXPECT_EQ(Catches(), before) << delivering;
   }
 }
@@ -76,7 +76,7 @@ TEST_F(PoliceCarControllerTest, FiveCarsSentSoundFourSirens) {
   PoliceCarController::playerTrans = ride->transform();
   IllegalRideDetection::trafficCounter = 1;
   for (int n = 0; n < 5; ++n) police[static_cast<size_t>(n)]->isRuning = true;
-  Frame();
+  Frames(1);
   int sirens = 0;
   for (PoliceCarController* car : police) sirens += car->aSource->isPlaying() ? 1 : 0;
   EXPECT_EQ(sirens, 4);
@@ -89,7 +89,7 @@ TEST_F(PoliceCarControllerTest, ACarSentWhileNotWantedWaitsParked) {
   Load();
   PoliceCarController::playerTrans = ride->transform();
   Car(3, 1)->isRuning = true;
-  Run(0.5f);
+  Play(0.5f);
   EXPECT_TRUE(Car(3, 1)->rbPolice->isKinematic());
   EXPECT_FALSE(Car(3, 1)->aSource->isPlaying());
 }
@@ -103,14 +103,14 @@ TEST_F(PoliceCarControllerTest, ResetParksEveryCarAtItsStartSilent) {
     starts.push_back(car->transform()->position());
     car->isRuning = true;
   }
-  Frame();
+  Frames(1);
   for (PoliceCarController* car : police) {
     car->rbPolice->SetPosition(car->transform()->position() + Vector3(30, 0, -50));
     car->transform()->SetEulerAngles({0, 123, 0});
   }
-  Frame();
+  Frames(1);
   ComponentsControllerEvents::OnResetEvent.Raise();
-  Frame();
+  Frames(1);
   EXPECT_EQ(PoliceCarController::policeCarCount, 0);
   for (size_t n = 0; n < police.size(); ++n) {
     PoliceCarController* car = police[n];
