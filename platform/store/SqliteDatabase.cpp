@@ -157,9 +157,8 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, st
   sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));
   std::unique_ptr<SqliteDatabase> database(new SqliteDatabase(std::move(connection)));
   // The first statement that touches the file is where "not a database" and locks show up.
-  // A rollback journal with full sync: a commit is durable, an interrupted one leaves no trace.
   bool damaged = false;
-  const bool usable = database->Exec("PRAGMA journal_mode = DELETE", error) &&
+  const bool usable = database->Exec("PRAGMA schema_version", error) &&
                       database->Exec("PRAGMA synchronous = FULL", error) && CheckIntegrity(*database, error, &damaged);
   if (usable) return database;
   why = damaged || SaysDamaged(db) ? OpenFailure::Damaged : OpenFailure::Unavailable;
@@ -200,6 +199,16 @@ bool SqliteDatabase::Transaction(const std::function<bool(std::string* error)>& 
   // A failed body leaves the transaction open; a failed COMMIT may already have ended it.
   RollbackIfOpen(connection_->db);
   return false;
+}
+
+// A write-ahead log with full sync: a commit appends its pages to the "-wal" file and syncs it
+// once, so it is durable when it returns, and a commit cut short leaves a torn tail that the next
+// open ignores. SQLite copies the log back into the file when it reaches its checkpoint size
+// (1000 pages, hundreds of saves of a small store) and when the last connection closes. A file
+// system without shared memory keeps the rollback journal, which full sync makes as durable.
+bool SqliteDatabase::UseWriteAheadLog(std::string* error) {
+  if (IsReadOnly()) return true;
+  return Exec("PRAGMA journal_mode = WAL", error);
 }
 
 bool SqliteDatabase::IsReadOnly() const { return sqlite3_db_readonly(connection_->db, "main") == 1; }

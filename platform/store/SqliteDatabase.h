@@ -15,8 +15,8 @@ using SqlValue = std::variant<std::nullptr_t, std::int64_t, double, std::string,
 using SqlRow = std::vector<SqlValue>;
 
 // One connection to a SQLite database file, the only place the program touches SQLite.
-// Commits are durable when they return (rollback journal, full sync). Nothing throws: every
-// call reports failure through its result and a message.
+// Commits are durable when they return (full sync). Nothing throws: every call reports failure
+// through its result and a message.
 class SqliteDatabase {
  public:
   // Why a file could not be opened: SQLite found it damaged or not a database at all, or it
@@ -44,6 +44,9 @@ class SqliteDatabase {
   bool Exec(const std::string& sql, std::string* error);
   // Runs body between BEGIN IMMEDIATE and COMMIT; if either fails, all of it is rolled back.
   bool Transaction(const std::function<bool(std::string* error)>& body, std::string* error);
+  // Makes commits append to a write-ahead log synced once a commit, from now on and for every
+  // later connection (the mode is kept in the file). Nothing to do for a read-only file.
+  bool UseWriteAheadLog(std::string* error);
   // True when the file could only be opened for reading.
   bool IsReadOnly() const;
 

@@ -60,11 +60,18 @@ std::string LocalTimestamp() {
   return text;
 }
 
+bool Taken(const std::string& name) {
+  if (Exists(name)) return true;
+  for (const char* suffix : kSideSuffixes)
+    if (Exists(name + suffix)) return true;
+  return false;
+}
+
 // The first free name of the form "<path>.corrupt-<timestamp>[-N]", side files included.
 std::string AsideName(const std::string& path) {
   const std::string base = path + ".corrupt-" + LocalTimestamp();
   std::string candidate = base;
-  for (int counter = 2; Exists(candidate) || Exists(candidate + "-journal"); ++counter) {
+  for (int counter = 2; Taken(candidate); ++counter) {
     candidate = base + "-" + std::to_string(counter);
   }
   return candidate;
@@ -121,7 +128,8 @@ std::unique_ptr<SqliteDatabase> StoreRecovery::OpenReady(const std::string& path
   SqliteDatabase::OpenFailure failure = SqliteDatabase::OpenFailure::None;
   auto database = SqliteDatabase::Open(path, traits_.busyTimeout, error, &failure);
   if (damaged) *damaged = failure == SqliteDatabase::OpenFailure::Damaged;
-  if (!database || !ready_(*database, error)) return nullptr;
+  // The log is switched on only in a file the store accepted: any other is left as it was.
+  if (!database || !ready_(*database, error) || !database->UseWriteAheadLog(error)) return nullptr;
   return database;
 }
 

@@ -14,6 +14,7 @@ class SqliteDatabase;
 // -journal, -wal and -shm files, and a fresh one is created in its place. A file that is only
 // out of reach (locked for longer than the busy timeout, no permission, a blocked side file) or
 // that the store does not accept (another schema, a newer version) is left exactly as it is.
+// An accepted file commits through a write-ahead log (SqliteDatabase::UseWriteAheadLog).
 class StoreRecovery {
  public:
   // What tells the stores apart: their wording in notices and how long they wait for a lock.

@@ -52,8 +52,18 @@ int FileControl(sqlite3_file* f, int op, void* arg) { return Of(f)->realMethods-
 int SectorSize(sqlite3_file* f) { return Of(f)->realMethods->xSectorSize(Of(f)->real()); }
 int DeviceCharacteristics(sqlite3_file* f) { return Of(f)->realMethods->xDeviceCharacteristics(Of(f)->real()); }
 
-// Version 1 methods: no shared memory, so SQLite keeps to the rollback journal the stores use.
-const sqlite3_io_methods kMethods = {1,
+// The write-ahead log's index lives in shared memory; mapping it is no file operation.
+int ShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+  return Of(f)->realMethods->xShmMap(Of(f)->real(), page, size, extend, out);
+}
+int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+  return Of(f)->realMethods->xShmLock(Of(f)->real(), offset, n, flags);
+}
+void ShmBarrier(sqlite3_file* f) { Of(f)->realMethods->xShmBarrier(Of(f)->real()); }
+int ShmUnmap(sqlite3_file* f, int deleteFlag) { return Of(f)->realMethods->xShmUnmap(Of(f)->real(), deleteFlag); }
+
+// Version 2 methods: shared memory, so the stores keep their write-ahead log here too.
+const sqlite3_io_methods kMethods = {2,
                                      Close,
                                      Read,
                                      Write,
@@ -65,7 +75,11 @@ const sqlite3_io_methods kMethods = {1,
                                      CheckReservedLock,
                                      FileControl,
                                      SectorSize,
-                                     DeviceCharacteristics};
+                                     DeviceCharacteristics,
+                                     ShmMap,
+                                     ShmLock,
+                                     ShmBarrier,
+                                     ShmUnmap};
 
 int Open(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFlags) {
   File* file = Of(f);

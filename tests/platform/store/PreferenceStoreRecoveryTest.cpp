@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <random>
 #include <thread>
 
@@ -132,6 +133,16 @@ TEST_F(PreferenceStoreRecoveryTest, FileOutOfReachOrOfAnotherLayoutIsLeftAsItIs)
          std::filesystem::create_directory(p + "-journal");
        },
        "cannot be used"},
+      {"log blocked by a directory",
+       [](const std::string& p) {
+         {
+           auto store = PreferenceStore::Open(p, nullptr);
+           store->SetInt("levelNum", 9);
+           store->Save();
+         }
+         std::filesystem::create_directory(p + "-wal");
+       },
+       "cannot be used"},
   };
   for (const StoreFileCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,7 +176,10 @@ TEST_F(PreferenceStoreRecoveryTest, StoreLockedTooLongIsKeptForTheNextStart) {
     ASSERT_TRUE(store->Save());
   }
   {
+    // The store's log lets readers in beside a writer; only a connection in exclusive locking
+    // mode keeps everyone else out of the file.
     RawDatabase holder(File());
+    holder.Exec("PRAGMA locking_mode = EXCLUSIVE");
     holder.Exec("BEGIN EXCLUSIVE");
     std::string notice;
     const auto started = std::chrono::steady_clock::now();
@@ -180,6 +194,32 @@ TEST_F(PreferenceStoreRecoveryTest, StoreLockedTooLongIsKeptForTheNextStart) {
   auto store = PreferenceStore::Open(File(), &notice);
   EXPECT_EQ(notice, "");
   EXPECT_EQ(store->GetInt("levelNum"), 7);
+}
+
+// Saves go through a write-ahead log: another program writing to the store keeps it from
+// saving for as long as it writes, but not from opening and reading what was last saved.
+TEST_F(PreferenceStoreRecoveryTest, AnotherWriterDelaysSavesButNotReading) {
+  {
+    auto store = PreferenceStore::Open(File(), nullptr);
+    store->SetInt("levelNum", 7);
+    ASSERT_TRUE(store->Save());
+  }
+  auto holder = std::make_unique<RawDatabase>(File());
+  holder->Exec("BEGIN EXCLUSIVE");
+  holder->Exec("UPDATE prefs SET value = 99");
+  std::string notice;
+  auto store = PreferenceStore::Open(File(), &notice);
+  EXPECT_EQ(notice, "");
+  ASSERT_TRUE(store->IsPersistent());
+  EXPECT_EQ(store->GetInt("levelNum"), 7);
+  store->SetInt("levelNum", 8);
+  EXPECT_FALSE(store->Save());
+  EXPECT_NE(store->LastError().find("locked"), std::string::npos) << store->LastError();
+  holder->Exec("ROLLBACK");
+  holder.reset();
+  EXPECT_TRUE(store->Save()) << store->LastError();
+  store.reset();
+  EXPECT_EQ(PreferenceStore::Open(File(), nullptr)->GetInt("levelNum"), 8);
 }
 
 TEST_F(PreferenceStoreRecoveryTest, EmptyFileIsAFreshStoreNotACorruptOne) {
