@@ -25,6 +25,10 @@
 #include "rides/SkateBoardController.h"
 #include "rides/SkateBoardWheels.h"
 #include "scenes/city/FlatMaterial.h"
+#include "scenes/city/RiderFigure.h"
+#include "scenes/city/SkaterPose.h"
+#include "scenes/city/StreetDetail.h"
+#include "scenes/city/StridePose.h"
 
 namespace scenes {
 namespace {
@@ -33,6 +37,9 @@ constexpr float kMinimapHeight = 190.f;  // the minimap camera's height (the gam
 constexpr float kMinimapIconHeight = 60.f;
 constexpr int kMinimapTextureSize = 256;
 constexpr uint32_t kWorldMask = ~(1u << CityActorBuilder::kMinimapLayer);
+constexpr uint32_t kMapMask = ~(1u << StreetDetail::kLayer);
+// The skateboard deck's top, where the skater's feet stand.
+constexpr float kDeckTop = 0.12f;
 
 // A primitive shape under `parent`, placed in the parent's axes.
 hs::GameObject* Model(hs::Transform* parent, const std::string& name, hs::PrimitiveType shape,
@@ -84,9 +91,29 @@ R* Rig(hs::Scene& scene, const std::string& name, hs::Transform* target, float h
   return follow;
 }
 
-// The skateboard's drive: four wheels under the deck, the rider with its animation states, and
-// a trailing camera that takes over from the walking camera while the board is ridden.
-void BuildSkateboardDrive(hs::Transform* board, hs::Rigidbody* body) {
+// The rider standing sideways on the deck, left foot at the nose, with its animation states.
+void BuildSkater(hs::Transform* board, hs::Rigidbody* body, const RiderFigure& figure) {
+  const RiderFigure::Joints joints = figure.Build(board, "SkateRider", {0, kDeckTop, 0});
+  hs::GameObject* rider = joints.root->gameObject();
+  rider->transform()->SetLocalEulerAngles({0, 90, 0});
+  auto* animator = rider->AddComponent<hs::Animator>();
+  for (const char* state : {"Start", "StartRunning", "StartRun", "CrouchRun", "StandRun", "Break", "Idle"})
+    animator->AddParameter(state, hs::AnimatorParameterType::Bool);
+  animator->AddParameter("Forward", hs::AnimatorParameterType::Float);
+  animator->AddParameter("Run", hs::AnimatorParameterType::Trigger);
+  rider->AddComponent<game::SkateBoardController>()->root = board->gameObject();
+  auto* pose = rider->AddComponent<SkaterPose>();
+  pose->anim = animator;
+  pose->joints = joints;
+  RiderFigure::Apply(joints, SkaterPose::PoseOf(SkaterPose::Stance::Idle, 0));
+  auto* states = board->gameObject()->AddComponent<game::SkateBoardAnimationControl>();
+  states->animator = animator;
+  states->rb = body;
+}
+
+// The skateboard's drive: four wheels under the deck, the rider, and a trailing camera that
+// takes over from the walking camera while the board is ridden.
+void BuildSkateboardDrive(hs::Transform* board, hs::Rigidbody* body, const RiderFigure& figure) {
   game::SkateBoardWheels* drive = board->gameObject()->AddComponent<game::SkateBoardWheels>();
   drive->MotorForce = 6;
   drive->SteerForce = 20;
@@ -106,18 +133,7 @@ void BuildSkateboardDrive(hs::Transform* board, hs::Rigidbody* body) {
   drive->RE_L_Wheel = wheels[2];
   drive->RE_R_Wheel = wheels[3];
 
-  hs::GameObject* rider =
-      Model(board, "SkateRider", hs::PrimitiveType::Capsule, FlatMaterial::Make("SkaterShirt", {0.9f, 0.3f, 0.2f}),
-            {0, 1.0f, 0}, {0.6f, 0.9f, 0.6f});
-  auto* animator = rider->AddComponent<hs::Animator>();
-  for (const char* state : {"Start", "StartRunning", "StartRun", "CrouchRun", "StandRun", "Break", "Idle"})
-    animator->AddParameter(state, hs::AnimatorParameterType::Bool);
-  animator->AddParameter("Forward", hs::AnimatorParameterType::Float);
-  animator->AddParameter("Run", hs::AnimatorParameterType::Trigger);
-  rider->AddComponent<game::SkateBoardController>()->root = board->gameObject();
-  auto* states = board->gameObject()->AddComponent<game::SkateBoardAnimationControl>();
-  states->animator = animator;
-  states->rb = body;
+  BuildSkater(board, body, figure);
 
   hs::GameObject* rig = hs::GameObject::Create("SkateBoardCamera", board);
   hs::GameObject* pivot = hs::GameObject::Create("SkateBoardCameraPivot", rig->transform());
@@ -133,15 +149,23 @@ void BuildSkateboardDrive(hs::Transform* board, hs::Rigidbody* body) {
   rig->AddComponent<game::CarCam>();
 }
 
-void BuildPlayer(hs::Scene& scene, const CityLayout& city, CityActorBuilder::Result& r) {
+// The walking player's figure, posed by the walking character's pace.
+void BuildWalker(hs::Transform* holder, hs::WalkingCharacter* walker, const RiderFigure& figure) {
+  const RiderFigure::Joints joints = figure.Build(holder, "TpsPlayerBody", {});
+  auto* pose = joints.root->gameObject()->AddComponent<StridePose>();
+  pose->walker = walker;
+  pose->joints = joints;
+  RiderFigure::Apply(joints, StridePose::PoseAt(0, 0, false));
+}
+
+void BuildPlayer(hs::Scene& scene, const CityLayout& city, const RiderFigure& figure, CityActorBuilder::Result& r) {
   r.playerParent = scene.CreateGameObject("PlayerParent");
   r.player = hs::GameObject::Create("Player", r.playerParent->transform());
   r.player->transform()->SetPosition(city.bike.position + hs::Vector3(0, 0, 1));
-  r.player->AddComponent<hs::WalkingCharacter>();
+  auto* walker = r.player->AddComponent<hs::WalkingCharacter>();
   // An unscaled holder, so that what it carries keeps its own size.
   r.tpsPlayer = hs::GameObject::Create("TpsPlayer", r.player->transform());
-  Model(r.tpsPlayer->transform(), "TpsPlayerBody", hs::PrimitiveType::Capsule,
-        FlatMaterial::Make("Shirt", {0.9f, 0.3f, 0.2f}), {0, 0.9f, 0}, {0.6f, 0.9f, 0.6f});
+  BuildWalker(r.tpsPlayer->transform(), walker, figure);
   r.playerIcon = Icon(r.player->transform(), "PlayerIcon", {0.2f, 0.8f, 1});
   r.skateboard = hs::GameObject::Create("Skateboard", r.player->transform());
   r.skateboard->transform()->SetLocalPosition({0.6f, 0, 0});
@@ -153,23 +177,38 @@ void BuildPlayer(hs::Scene& scene, const CityLayout& city, CityActorBuilder::Res
   deck->SetCenter({0, 0.1f, 0});
   Model(r.skateboard->transform(), "SkateboardDeck", hs::PrimitiveType::Cube,
         FlatMaterial::Make("Deck", {0.9f, 0.8f, 0.2f}), {0, 0.1f, 0}, {0.25f, 0.04f, 0.8f});
-  BuildSkateboardDrive(r.skateboard->transform(), r.skateboardBody);
+  BuildSkateboardDrive(r.skateboard->transform(), r.skateboardBody, figure);
   // Only a scene that enables it and sets the flag rides it: its own rule detector would count
   // every red light a second time.
   r.skateboard->SetActive(false);
 }
 
-void BuildBike(hs::Scene& scene, const CityLayout& city, CityActorBuilder::Result& r) {
+// The rider shown for a moment while getting on: beside the seat, the right leg swung over it.
+RiderFigure::Pose Mounting() {
+  RiderFigure::Pose p = StridePose::PoseAt(0, 0, false);
+  p.lean = 15;
+  p.twist = 20;
+  p.legSpread[1] = 50;
+  p.knee[1] = 45;
+  p.knee[0] = 10;
+  p.arm[0] = p.arm[1] = -45;
+  return p;
+}
+
+void BuildBike(hs::Scene& scene, const CityLayout& city, const RiderFigure& figure, CityActorBuilder::Result& r) {
   r.bike = scene.CreateGameObject("Bike");
   r.bike->SetTag("Vehicle");
   r.bike->transform()->SetPosition(city.bike.position);
   r.bike->transform()->SetEulerAngles({0, city.bike.yaw, 0});
   // The bike builder tunes the body and adds the frame, wheels and rider.
   r.bikeBody = r.bike->AddComponent<hs::Rigidbody>();
-  const auto rider = FlatMaterial::Make("RiderSuit", {0.9f, 0.3f, 0.2f});
   hs::Transform* t = r.bike->transform();
-  r.ridePlayer = Model(t, "RidePlayer", hs::PrimitiveType::Capsule, rider, {-0.45f, 1.1f, 0}, {0.55f, 0.75f, 0.55f});
-  r.tpsRider = Model(t, "TpsRider", hs::PrimitiveType::Capsule, rider, {-0.8f, 0.9f, 0}, {0.6f, 0.9f, 0.6f});
+  const RiderFigure::Joints mounting = figure.Build(t, "RidePlayer", {-0.5f, 0, -0.2f});
+  RiderFigure::Apply(mounting, Mounting());
+  r.ridePlayer = mounting.root->gameObject();
+  const RiderFigure::Joints standing = figure.Build(t, "TpsRider", {-0.8f, 0, 0});
+  RiderFigure::Apply(standing, StridePose::PoseAt(0, 0, false));
+  r.tpsRider = standing.root->gameObject();
   // Where the walking player steps off: beside the bike, inside its ride-on zone.
   r.ridePosition = hs::GameObject::Create("RidePosition", t);
   r.ridePosition->transform()->SetLocalPosition({-1, 0, 0});
@@ -208,6 +247,7 @@ void BuildCameras(hs::Scene& scene, const CityLayout& city, CityActorBuilder::Re
   map->SetOrthographicSize(80);
   map->SetDepth(-1);
   map->SetFarClipPlane(400);
+  map->SetCullingMask(kMapMask);
   map->SetClearFlags(hs::CameraClearFlags::SolidColor);
   map->SetBackgroundColor({0.15f, 0.2f, 0.15f, 1});
   r.minimapTexture = hs::RenderTexture::Create("MiniMapTexture", kMinimapTextureSize, kMinimapTextureSize);
@@ -222,6 +262,10 @@ const hs::Vector3 kBoxHangs{0, 1.2f, -0.5f};
 hs::GameObject* BoxCarrier(hs::GameObject* owner, hs::Vector3 box) {
   hs::GameObject* carrier = hs::GameObject::Create("PizzaCarrier", owner->transform());
   carrier->transform()->SetLocalPosition(box - kBoxHangs);
+  // A walking figure holds the box in its arms while it carries one.
+  hs::Transform* figure = owner->transform()->Find("TpsPlayerBody");
+  if (auto* pose = figure ? figure->gameObject()->GetComponent<StridePose>() : nullptr)
+    pose->carrier = carrier->transform();
   return carrier;
 }
 
@@ -235,8 +279,9 @@ std::vector<hs::GameObject*> CityActorBuilder::PizzaCarriers(const Result& r) {
 
 CityActorBuilder::Result CityActorBuilder::Build(hs::Scene& scene, const CityLayout& city) {
   Result r;
-  BuildPlayer(scene, city, r);
-  BuildBike(scene, city, r);
+  const RiderFigure figure;
+  BuildPlayer(scene, city, figure, r);
+  BuildBike(scene, city, figure, r);
   BuildCameras(scene, city, r);
   return r;
 }

@@ -13,11 +13,11 @@ class Scene;
 
 namespace scenes {
 
-// The player and what the player uses: the walking character (tagged "Player") with its model,
-// the bike's root (tagged "Vehicle", a dynamic body with the riders shown while mounting and on
-// foot; the scene builder turns it into the ridden bike), the skateboard (inactive, with its
-// wheels, rider and trailing camera), the menu, walking (free-look), bike and pause cameras and
-// the minimap camera.
+// The player and what the player uses: the walking character (tagged "Player") with its jointed
+// figure, the bike's root (tagged "Vehicle", a dynamic body with the riders shown while mounting
+// and on foot; the scene builder turns it into the ridden bike), the skateboard (inactive, with
+// its wheels, rider and trailing camera), the menu, walking (free-look), bike and pause cameras
+// and the minimap camera, which leaves out the street detail (StreetDetail).
 class CityActorBuilder {
  public:
   // Objects on this layer are seen by the minimap camera only.

@@ -21,6 +21,7 @@
 #include "scenes/city/FlatMaterial.h"
 #include "scenes/city/MeshBatch.h"
 #include "scenes/city/ParkFurnitureBuilder.h"
+#include "scenes/city/StreetDetail.h"
 #include "scenes/city/WaterRipples.h"
 #include "scenes/city/WindowGlow.h"
 
@@ -128,6 +129,12 @@ void AddGroundTiles(MeshBatch& batch, const CityRect& rect) {
 // Flat things on the ground or on a wall cast no shadow worth a draw.
 void CastsNoShadow(hs::GameObject* object) { object->GetComponent<hs::MeshRenderer>()->SetCastShadows(false); }
 
+// Paint, panes and ripples: flat, no shadow, and left off the minimap.
+void FlatDetail(hs::GameObject* object) {
+  CastsNoShadow(object);
+  StreetDetail::Mark(object);
+}
+
 // Road paint and kerbs: drawn only, without colliders, so the ride rolls over them.
 constexpr float kPaintHeight = 0.02f;
 constexpr float kPaintWidth = 0.15f;
@@ -177,10 +184,10 @@ void AddMarkings(hs::Transform* root, const CityLayout& city) {
     }
   }
   const auto paint = FlatMaterial::Make("RoadPaint", {0.92f, 0.92f, 0.88f});
-  CastsNoShadow(lanes.BuildObject(root, "LaneLines", paint, false));
-  CastsNoShadow(stops.BuildObject(root, "StopLinePaint", paint, false));
-  CastsNoShadow(zebras.BuildObject(root, "ZebraCrossings", paint, false));
-  CastsNoShadow(kerbs.BuildObject(root, "Kerbs", FlatMaterial::Make("Kerb", {0.72f, 0.71f, 0.68f}), false));
+  FlatDetail(lanes.BuildObject(root, "LaneLines", paint, false));
+  FlatDetail(stops.BuildObject(root, "StopLinePaint", paint, false));
+  FlatDetail(zebras.BuildObject(root, "ZebraCrossings", paint, false));
+  FlatDetail(kerbs.BuildObject(root, "Kerbs", FlatMaterial::Make("Kerb", {0.72f, 0.71f, 0.68f}), false));
 }
 
 // Per block one object draws its buildings in detail and holds a plain box collider for each;
@@ -217,7 +224,7 @@ void AddBuildings(hs::Transform* root, const CityLayout& city) {
     detail->area = city.blocks[block].outer;
     if (d.lit.empty()) continue;
     hs::GameObject* windows = d.lit.BuildObject(object->transform(), "Windows_" + name, glass);
-    CastsNoShadow(windows);
+    FlatDetail(windows);
     detail->extras = windows;
   }
 }
@@ -263,7 +270,7 @@ hs::GameObject* BuildPond(hs::Transform* root, const CityRect& pond) {
   }
   hs::GameObject* ripples =
       lines.BuildObject(object->transform(), "Ripples", FlatMaterial::Make("Ripples", hs::Color::white));
-  CastsNoShadow(ripples);
+  FlatDetail(ripples);
   ripples->AddComponent<WaterRipples>();
   return object;
 }

@@ -17,6 +17,7 @@
 #include "platform/runtime/Scene.h"
 #include "scenes/city/CityBuild.h"
 #include "scenes/city/FlatMaterial.h"
+#include "scenes/city/StreetDetail.h"
 #include "sky/SkyController.h"
 #include "sky/SkyDay.h"
 #include "sky/SkyFogScattering.h"
@@ -87,6 +88,7 @@ game::StreetLightController* BuildLamp(hs::GameObject* lamp, const LampArt& art)
   glow->glass = head->GetComponent<hs::MeshRenderer>();
   glow->lit = art.lit;
   glow->dark = art.dark;
+  StreetDetail::Mark(lamp);
   return controller;
 }
 
@@ -104,6 +106,7 @@ void BuildExperimentLights(hs::Scene& scene, const CityLayout& city, CitySkyBuil
     hs::GameObject* o =
         Shape(group, "LitWindow_" + std::to_string(made), cube, window, roofEdge, {b.rect.width() * 0.4f, 1.2f, 0.2f});
     o->SetTag("ExperimentLight");
+    StreetDetail::Mark(o);
     r.experimentLights.push_back(o);
   }
   if (city.buildings.empty()) return;
@@ -111,6 +114,7 @@ void BuildExperimentLights(hs::Scene& scene, const CityLayout& city, CitySkyBuil
   hs::GameObject* o =
       Shape(group, "NightSign", cube, sign, {b.rect.center().x, b.height + 1.5f, b.rect.center().z}, {8, 2.5f, 0.4f});
   o->SetTag("ExperimentLight");
+  StreetDetail::Mark(o);
   r.experimentLights.push_back(o);
 }
 

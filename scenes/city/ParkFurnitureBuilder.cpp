@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/runtime/GameObject.h"
 #include "scenes/city/ColourBatch.h"
 #include "scenes/city/FlatMaterial.h"
+#include "scenes/city/StreetDetail.h"
 
 namespace scenes {
 namespace {
@@ -151,14 +153,17 @@ void BuildPark(hs::Transform* root, const CityLayout& city, int blockIndex,
                const std::shared_ptr<hs::Material>& material) {
   const CityLayout::Block& block = city.blocks[blockIndex];
   const uint32_t seed = SeedOf(blockIndex);
-  ColourBatch batch;
+  // The paths stay on the minimap; benches and trees do not.
+  ColourBatch gravel, batch;
   const std::vector<CityRect> paths = ParkPaths(block.inner, PondIn(city, block));
   for (size_t i = 0; i < paths.size(); ++i) {
-    AddPath(batch, paths[i]);
+    AddPath(gravel, paths[i]);
     AddBenchesAlong(batch, paths[i], seed + static_cast<uint32_t>(i));
   }
   AddTrees(batch, ParkFurnitureBuilder::TreeSpots(city, blockIndex), seed);
-  batch.BuildObject(root, "ParkFurniture_" + city.parks[block.park].name, material);
+  const std::string& name = city.parks[block.park].name;
+  gravel.BuildObject(root, "ParkPaths_" + name, material)->GetComponent<hs::MeshRenderer>()->SetCastShadows(false);
+  StreetDetail::Mark(batch.BuildObject(root, "ParkFurniture_" + name, material));
 }
 
 void BuildStreetTrees(hs::Transform* root, const CityLayout& city, int blockIndex,
@@ -167,7 +172,8 @@ void BuildStreetTrees(hs::Transform* root, const CityLayout& city, int blockInde
   AddTrees(batch, ParkFurnitureBuilder::TreeSpots(city, blockIndex), SeedOf(blockIndex));
   if (batch.empty()) return;
   const CityLayout::Block& block = city.blocks[blockIndex];
-  batch.BuildObject(root, "StreetTrees_B" + std::to_string(block.col) + "_" + std::to_string(block.row), material);
+  StreetDetail::Mark(
+      batch.BuildObject(root, "StreetTrees_B" + std::to_string(block.col) + "_" + std::to_string(block.row), material));
 }
 
 }  // namespace

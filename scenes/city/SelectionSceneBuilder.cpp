@@ -29,6 +29,7 @@
 #include "props/TilesManager.h"
 #include "scenes/city/FlatMaterial.h"
 #include "scenes/city/MeshBatch.h"
+#include "scenes/city/RiderFigure.h"
 #include "scenes/city/SceneButtons.h"
 #include "scenes/city/UiFactory.h"
 
@@ -130,6 +131,21 @@ void BuildRoad(hs::Scene& scene) {
   road->tileTemplates.emplace_back(TileTemplate(templates, "TownTile", true));
 }
 
+// The rider astride the seat, leaning to the bars with the hands on them, feet out at the pegs.
+RiderFigure::Pose Seated() {
+  RiderFigure::Pose p;
+  p.lean = 40;
+  for (int side = 0; side < 2; ++side) {
+    p.leg[side] = -80;
+    p.legSpread[side] = 8;
+    p.knee[side] = 95;
+    p.arm[side] = -84;
+    p.armSpread[side] = 8;
+    p.elbow[side] = -5;
+  }
+  return p;
+}
+
 // "Motorbike1" with its rider, riding up the road; the menu camera rides along and circles it,
 // over a wide field that goes with them.
 void BuildBike(hs::Scene& scene) {
@@ -145,8 +161,7 @@ void BuildBike(hs::Scene& scene) {
   frame.BuildObject(t, "Frame", FlatMaterial::Make("MenuBikePaint", {0.85f, 0.1f, 0.1f}), false);
   Wheel(t, "FrontWheel", {0, 0.33f, 0.65f}, 0.33f, 0.14f);
   Wheel(t, "RearWheel", {0, 0.33f, -0.65f}, 0.33f, 0.16f);
-  Model(t, "RiderBody", hs::PrimitiveType::Capsule, {0.95f, 0.55f, 0.12f}, {0, 1.45f, -0.15f}, {0.42f, 0.4f, 0.36f});
-  Model(t, "RiderHelmet", hs::PrimitiveType::Sphere, {0.95f, 0.95f, 0.95f}, {0, 1.98f, -0.05f}, {0.3f, 0.3f, 0.3f});
+  RiderFigure::Apply(RiderFigure().Build(t, "RiderBody", {0, 0.13f, -0.1f}), Seated());
   Model(t, "PizzaBox", hs::PrimitiveType::Cube, {0.85f, 0.6f, 0.3f}, {0, 1.15f, -0.75f}, {0.45f, 0.12f, 0.45f});
   Model(t, "Field", hs::PrimitiveType::Plane, {0.28f, 0.46f, 0.2f}, {2.5f, -0.06f, 0}, {60, 1, 60});
 

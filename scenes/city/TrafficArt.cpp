@@ -15,6 +15,7 @@
 #include "platform/services/carkit/WaypointProgressTracker.h"
 #include "scenes/city/CarWheelVisuals.h"
 #include "scenes/city/LampGlow.h"
+#include "scenes/city/StreetDetail.h"
 #include "scenes/city/WalkingFigure.h"
 #include "traffic/AICarCollisionDetection.h"
 #include "traffic/IndividualLightController.h"
@@ -119,6 +120,7 @@ game::IndividualLightController* TrafficArt::LightHead(hs::Transform* parent, co
   controller->redLight = glow->lamps[0].light;
   controller->yellowLight = glow->lamps[1].light;
   controller->greenLight = glow->lamps[2].light;
+  StreetDetail::Mark(head);
   return controller;
 }
 
@@ -187,6 +189,7 @@ hs::GameObject* TrafficArt::Figure(hs::Transform* parent, const std::string& nam
   pose->rightLeg = limb("RightLeg", {0.11f, 0.9f, 0}, {0.16f, 0.9f, 0.18f}, trousers_);
   pose->leftArm = limb("LeftArm", {-0.28f, 1.47f, 0}, {0.12f, 0.62f, 0.14f}, shirt);
   pose->rightArm = limb("RightArm", {0.28f, 1.47f, 0}, {0.12f, 0.62f, 0.14f}, shirt);
+  StreetDetail::Mark(person);
   return person;
 }
 
