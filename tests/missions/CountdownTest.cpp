@@ -18,10 +18,6 @@ class CountdownTest : public MissionCity {
           EXPECT_TRUE(timeLimit);
         });
   }
-  void TearDown() override {
-    TimeController::OnTimeLimitExceed.Clear();
-    MissionCity::TearDown();
-  }
   // A delivery with this much time left, as the mission keeper hands it over.
   static void Deliver(float seconds) {
     SetPickupAndEndPoints::missionStatus = 1;
@@ -42,7 +38,7 @@ TEST_F(CountdownTest, ReplacesTheClockDuringADelivery) {
   EXPECT_FALSE(built.timeController->countDownFrame->activeSelf());
 
   Deliver(200);
-  Frame();
+  Frames(1);
   EXPECT_EQ(countDown().text(), "Time Left: 00:03:19");
   EXPECT_EQ(countDown().color(), Color::green);
   EXPECT_TRUE(countDown().isEnabled());
@@ -51,7 +47,7 @@ TEST_F(CountdownTest, ReplacesTheClockDuringADelivery) {
   EXPECT_FALSE(built.timeController->timeFrame->activeSelf());
 
   SetPickupAndEndPoints::timeAssign = false;
-  Frame();
+  Frames(1);
   EXPECT_FALSE(countDown().isEnabled());
   EXPECT_TRUE(clock().isEnabled());
 }
@@ -65,7 +61,7 @@ TEST_F(CountdownTest, TheMenuShowsNoClock) {
   EXPECT_FALSE(built.timeController->timeFrame->activeSelf());
   EXPECT_FALSE(countDown().isEnabled());
   ComponentsController::isGameRunning = true;
-  Frame();
+  Frames(1);
   EXPECT_TRUE(clock().isEnabled());
   EXPECT_TRUE(built.timeController->timeFrame->activeSelf());
 }
@@ -76,10 +72,10 @@ TEST_F(CountdownTest, BlinksRedInTheLastThirtySeconds) {
                                           {2.5f, true},  {1.4f, false}, {0.2f, true}};
   Load();
   Time::SetTimeScale(0);  // the frames then subtract nothing
-  Frame();
+  Frames(1);
   for (auto [left, shown] : cases) {
     Deliver(left);
-    Frame();
+    Frames(1);
     EXPECT_EQ(countDown().isEnabled(), shown) << left;
     EXPECT_EQ(countDown().color(), Color::red) << left;
   }
@@ -88,14 +84,14 @@ TEST_F(CountdownTest, BlinksRedInTheLastThirtySeconds) {
 TEST_F(CountdownTest, RunningOutRaisesTheFailureOnce) {
   Load();
   Deliver(0.04f);
-  Frame();
-  Frame();
+  Frames(1);
+  Frames(1);
   EXPECT_EQ(exceeded, 0);
-  Frame();
+  Frames(1);
   EXPECT_EQ(exceeded, 1);
   EXPECT_EQ(lastReason, "Time limit exceeded");
   EXPECT_TRUE(TimeController::isTimeExcede);
-  for (int i = 0; i < 120; ++i) Frame();
+  Frames(120);
   EXPECT_EQ(exceeded, 1);
   // It stays on screen and counts up until the next offer.
   EXPECT_TRUE(countDown().isEnabled());
@@ -105,9 +101,9 @@ TEST_F(CountdownTest, RunningOutRaisesTheFailureOnce) {
 TEST_F(CountdownTest, StopsWhileTheGameIsPaused) {
   Load();
   Time::SetTimeScale(0);
-  Frame();
+  Frames(1);
   Deliver(100);
-  for (int i = 0; i < 60; ++i) Frame();
+  Frames(60);
   EXPECT_FLOAT_EQ(TimeController::timeLeft, 100.f);
 }
 

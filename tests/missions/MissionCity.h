@@ -1,6 +1,4 @@
 #pragma once
-#include <gtest/gtest.h>
-
 #include <unistd.h>
 #include <filesystem>
 #include <memory>
@@ -13,11 +11,6 @@
 #include "missions/TimeController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "platform/runtime/Engine.h"
-#include "platform/runtime/Log.h"
-#include "platform/runtime/Random.h"
-#include "platform/runtime/SceneManager.h"
-#include "platform/runtime/Time.h"
 #include "platform/services/cloud/GameServices.h"
 #include "platform/services/cloud/GameServicesSystem.h"
 #include "platform/store/PreferenceStore.h"
@@ -25,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "profile/CloudVariables.h"
 #include "profile/PlayGames.h"
+#include "tests/support/SceneFixture.h"
 
 namespace game::test {
 
@@ -32,9 +26,8 @@ namespace game::test {
 // a bike model and a figure carrying pizza boxes, the interface pieces), the cloud client, and
 // two colliders tagged "Player" and "Vehicle" that tests hand to the points' contact callbacks.
 // Every test gets a fresh preference store, a fresh game-services account and reset statics.
-class MissionCity : public ::testing::Test {
+class MissionCity : public hs::test::SceneFixture {
  protected:
-  static constexpr float kDt = 1.f / 60.f;
   static constexpr int kRoutes = 8;
 
   DeliveryObjects built;
@@ -47,28 +40,30 @@ class MissionCity : public ::testing::Test {
   int routeCount = kRoutes;
 
   void SetUp() override {
+    SceneFixture::SetUp();
     dir_ = std::filesystem::temp_directory_path() / ("hs_missions_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir_);
     services = GameServices::Open(GameServices::AccountStorePath(dir_.string()), nullptr);
     servicesSystem_ = std::make_unique<GameServicesSystem>(*services);
     Prefs::Bind(prefs.get());
     GameServices::Bind(services.get());
-    Engine::AddSystem(&physics_);
-    Engine::AddSystem(servicesSystem_.get());
+    AddSystem(&physics_);
+    AddSystem(servicesSystem_.get());
     ResetStatics();
-    SceneManager::Register("MissionCity", [this](Scene& scene) { Build(scene); });
+    Register("MissionCity", [this](Scene& scene) { Build(scene); });
   }
-
   void TearDown() override {
-    Engine::Shutdown();
-    Engine::RemoveSystem(servicesSystem_.get());
-    Engine::RemoveSystem(&physics_);
-    SceneManager::ClearRegistrations();
-    Prefs::Bind(nullptr);
-    GameServices::Bind(nullptr);
+    SceneFixture::TearDown();
     std::filesystem::remove_all(dir_);
   }
+  void ResetOutside() override {
+    Prefs::Bind(nullptr);
+    GameServices::Bind(nullptr);
+  }
 
+  // The game's statics as a program start leaves them, with the game running; also for a restart
+  // within a test. The cloud copy's class is not linked into this program, so the registry reset
+  // does not reach it.
   static void ResetStatics() {
     SetPickupAndEndPoints::missionStatus = 0;
     SetPickupAndEndPoints::startedPoint.clear();
@@ -80,26 +75,16 @@ class MissionCity : public ::testing::Test {
     CloudVariables::StandardUnlockedItems = "0";
     CloudVariables::EquipedItem = "0";
     CloudVariables::NitroValue = "0";
-    Time::ResetAll();
-    Random::InitState(5);
-    Log::SetEcho(false);
   }
 
   // Loads the city, which runs creation and start, then one frame.
-  void Load() {
-    SceneManager::LoadScene("MissionCity");
-    Frame();
-  }
+  void Load() { SceneFixture::Load("MissionCity"); }
   // Loads the city with sign-in succeeding and runs frames until the player is signed in.
   void LoadSignedIn() {
     services->SetSignInSucceeds(true);
     Load();
-    for (int i = 0; i < 30 && !services->IsAuthenticated(); ++i) Frame();
+    for (int i = 0; i < 30 && !services->IsAuthenticated(); ++i) Frames(1);
     ASSERT_TRUE(services->IsAuthenticated());
-  }
-  void Frame(float dt = kDt) { Engine::Frame(dt); }
-  void Run(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5f); ++i) Frame();
   }
 
   SetPickupAndEndPoints& keeper() { return *built.missionKeeper; }

@@ -18,11 +18,6 @@ class MissionStatusTest : public MissionCity {
       levelSeenAtCompletion = Prefs::GetInt(Constants::levelNumKey);
     });
   }
-  void TearDown() override {
-    MissionStatusController::OnMissionStartEvent.Clear();
-    MissionStatusController::OnMissionCompleteEvent.Clear();
-    MissionCity::TearDown();
-  }
 
   int starts = 0;
   int completes = 0;
@@ -163,9 +158,9 @@ TEST_F(MissionStatusTest, TheDeliveredCustomerTakesThePizzaAndLeaves) {
     if (i == route) continue;
     EXPECT_FALSE(built.customers[i]->transform()->Find("Pizza")->gameObject()->activeSelf()) << i;
   }
-  Run(14.8f);
+  Play(14.8f);
   EXPECT_TRUE(customer->activeSelf());
-  Run(0.4f);
+  Play(0.4f);
   EXPECT_FALSE(customer->activeSelf());
 
   // Offered again later, the customer waits with the pizza hidden.

@@ -103,12 +103,8 @@ class SaveModelTest : public MissionCity {
       Load();
     } else {
       SceneManager::LoadScene(place == Place::FreeRide ? "FreeRide" : "HighScore");
-      Frame();
+      Frames(1);
     }
-  }
-
-  void Settle(int frames) {
-    for (int i = 0; i < frames; ++i) Frame();
   }
 
   // The program ends (after a save of the store or not) and starts again in a scene.
@@ -119,13 +115,15 @@ class SaveModelTest : public MissionCity {
     SceneManager::LoadScene("Blank");
     OpenStore();
     ResetStatics();
+    Time::ResetAll();
+    hs::Random::InitState(kSeed);
     CloudVariables::Highscore = 0;
     ManagerScript::Counter = 0;
     services->SetSignInSucceeds(false);
     services->SetSignInSucceeds(signedIn_);
     const int failuresBefore = services->FailuresLeft(CloudRequest::Commit);
     Enter(next);
-    Settle(30);
+    Frames(30);
     if (!check) return;
     // The high score exists once the demo has been visited.
     if (!hadHighscore) seen.highscore = Live().highscore;
@@ -136,7 +134,7 @@ class SaveModelTest : public MissionCity {
     if (synced) {
       // An empty cloud save is first written by the next reconciliation.
       keeper().CheckStoredAndCloudData();
-      Settle(10);
+      Frames(10);
       EXPECT_EQ(services->SaveText(PlayGames::SAVE_NAME), Prefs::GetString(PlayGames::SAVE_NAME))
           << "the cloud save does not hold the local copy";
     }
@@ -273,7 +271,7 @@ TEST_F(SaveModelTest, NoStoredValueGoesBackOverRandomPlay) {
     std::string trace;
     for (int step = 0; step < kSteps && !HasFailure(); ++step) {
       trace += Step() + "; ";
-      Settle(Random(12));
+      Frames(Random(12));
       CheckCloud();
     }
     if (HasFailure()) ADD_FAILURE() << "seed " << seed << ": " << trace;
