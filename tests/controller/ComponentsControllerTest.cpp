@@ -70,7 +70,7 @@ TEST_F(ControllerTest, FirstPlayShowsTheTutorialWithTheGameTimeStoppedOnce) {
 
   tutorial->CloseTutorial();
   SceneManager::LoadScene("SpineCity");
-  Frame();
+  Frames(1);
   cc->Play();
   EXPECT_FALSE(Active(cc->tPanelParent));
   EXPECT_EQ(Time::timeScale(), 1);
@@ -81,7 +81,7 @@ TEST_F(ControllerTest, BeforePlayRideDoesNothingButTheHornSounds) {
   Load();
   FadeInAnimatinoScript::fadeFlag = true;
   Press("Ride");
-  Run(2);
+  Play(2);
   EXPECT_FALSE(cc->ride);
   EXPECT_TRUE(cc->fadeIsNotRuning);
   EXPECT_TRUE(Active(cc->rightControl));
@@ -105,7 +105,7 @@ TEST_F(ControllerTest, ControlLayoutFollowsTheStoredHandedness) {
     // The sound manager writes a default at its start; the first case takes it away again.
     if (c.stored < 0) Prefs::DeleteKey("isLeftHandeEnable");
     if (c.stored >= 0) Prefs::SetInt("isLeftHandeEnable", c.stored);
-    Frame();
+    Frames(1);
     EXPECT_EQ(Active(cc->rightControl), c.right) << c.name;
     EXPECT_EQ(Active(cc->leftControl), c.left) << c.name;
   }
@@ -174,13 +174,13 @@ TEST_F(ControllerTest, RideButtonStaysHiddenInARideOnZoneWhileAReasonIsSet) {
   Load();
   cc->Play();
   FadeInAnimatinoScript::fadeFlag = true;
-  Frame();
+  Frames(1);
   EXPECT_TRUE(Active(cc->rideButton));
   cc->reasonPoliceCaught = true;
-  Frame();
+  Frames(1);
   EXPECT_FALSE(Active(cc->rideButton));
   cc->CloseReStartPannel();
-  Frame();
+  Frames(1);
   EXPECT_TRUE(Active(cc->rideButton));
 }
 
@@ -189,7 +189,7 @@ TEST_F(ControllerTest, RidePressMountsAfterTheFadeAndGetsOffAgain) {
   Load();
   cc->Play();
   // The start's own switch to foot settles the riderless bike for its first 1.5 s.
-  Run(2);
+  Play(2);
   auto* control = cc->bike->GetComponent<BikeControl>();
   Press("Ride");
   EXPECT_FALSE(cc->ride) << "outside every ride-on zone";
@@ -199,11 +199,11 @@ TEST_F(ControllerTest, RidePressMountsAfterTheFadeAndGetsOffAgain) {
   EXPECT_TRUE(cc->ride);
   EXPECT_FALSE(cc->fadeIsNotRuning);
   EXPECT_TRUE(cc->rbBike->isKinematic());
-  Run(0.5f);
+  Play(0.5f);
   Press("Ride");
   EXPECT_TRUE(cc->ride) << "a press during the switch is ignored";
   EXPECT_FALSE(Active(cc->bikeCamera));
-  Run(0.7f);
+  Play(0.7f);
   EXPECT_TRUE(Active(cc->bikeCamera));
   EXPECT_TRUE(Active(cc->bikeController));
   EXPECT_EQ(ComponentsController::vehicle.get(), cc->bike.get());
@@ -211,7 +211,7 @@ TEST_F(ControllerTest, RidePressMountsAfterTheFadeAndGetsOffAgain) {
   EXPECT_EQ(cc->minMap->transform()->parent(), cc->minMapForVehicle->transform());
   EXPECT_TRUE(ComponentsController::isWaterRefreshed);
   EXPECT_FALSE(cc->fadeIsNotRuning);
-  Run(0.6f);
+  Play(0.6f);
   EXPECT_TRUE(cc->fadeIsNotRuning);
   EXPECT_TRUE(control->isEnabled());
   EXPECT_TRUE(control->activeControl);
@@ -219,15 +219,15 @@ TEST_F(ControllerTest, RidePressMountsAfterTheFadeAndGetsOffAgain) {
   EXPECT_FALSE(cc->rbBike->isKinematic());
 
   FadeInAnimatinoScript::fadeFlag = false;
-  Frame();
+  Frames(1);
   EXPECT_TRUE(FadeInAnimatinoScript::fadeFlag) << "riding keeps the button usable";
   Press("Ride");
   EXPECT_FALSE(cc->ride);
   EXPECT_FALSE(Active(cc->bikeController));
-  Run(1.2f);
+  Play(1.2f);
   EXPECT_EQ(ComponentsController::vehicle.get(), nullptr);
   EXPECT_EQ(PoliceCarController::playerTrans.get(), cc->playerTranfrom.get());
-  Run(2);
+  Play(2);
   EXPECT_TRUE(Active(cc->tpsPlayer));
   EXPECT_TRUE(Active(cc->playerTranfrom->gameObject()));
   ExpectNear(cc->playerTranfrom->position(), cc->ridePosition->transform()->position());
@@ -271,7 +271,7 @@ TEST_F(ControllerTest, PoliceCatchEndsOnFootAtTheFixedPlacesWithTheRestartPanel)
   EXPECT_FALSE(Playing("bgMusic"));
   EXPECT_TRUE(cc->rbBike->isKinematic());
   // The fade-in takes 1.5 s; the reset routine places everything 0.1 s later.
-  Run(1.75f);
+  Play(1.75f);
   EXPECT_EQ(ComponentsController::OnResetEvent.raiseCount(), resets + 1);
   ExpectNear(cc->player->transform()->position(), cc->psPositionPlayer);
   ExpectNear(cc->bike->transform()->position(), cc->psPositionBike);
@@ -281,7 +281,7 @@ TEST_F(ControllerTest, PoliceCatchEndsOnFootAtTheFixedPlacesWithTheRestartPanel)
   EXPECT_NEAR(turned.z, 0, 1e-3);
   ExpectNear(cc->skateBoardTranfrom->position(), cc->initPositionSkateBoard);
   EXPECT_FALSE(cc->ride);
-  Run(1.5f);
+  Play(1.5f);
   EXPECT_EQ(ComponentsController::OnShowAdEvent.raiseCount(), ads + 1);
   EXPECT_TRUE(Active(cc->reStartPanel));
   EXPECT_FALSE(Active(cc->rideButton));
@@ -290,7 +290,7 @@ TEST_F(ControllerTest, PoliceCatchEndsOnFootAtTheFixedPlacesWithTheRestartPanel)
   cc->CloseReStartPannel();
   EXPECT_TRUE(Active(cc->playerController));
   EXPECT_FALSE(cc->reasonPoliceCaught);
-  Run(5);
+  Play(5);
   EXPECT_TRUE(Playing("bgMusic"));
   EXPECT_FLOAT_EQ(Source("bgMusic")->volume(), 0.5f);
 }
@@ -302,10 +302,10 @@ TEST_F(ControllerTest, FailureDuringAFadeInStartsNoSecondPause) {
   const uint64_t resets = ComponentsController::OnResetEvent.raiseCount();
   const uint64_t failed = ComponentsController::OnMissionFailedEvent.raiseCount();
   IllegalRideDetection::OnOffRoadMissionFailed.Raise(Constants::offRoadFailReason, true, false, false);
-  Run(0.5f);
+  Play(0.5f);
   TimeController::OnTimeLimitExceed.Raise("Time limit exceeded", false, false, true);
   EXPECT_EQ(cc->failResaon->text(), "Time limit exceeded");
-  Run(4);
+  Play(4);
   EXPECT_EQ(ComponentsController::OnMissionFailedEvent.raiseCount(), failed + 2);
   EXPECT_EQ(ComponentsController::OnResetEvent.raiseCount(), resets + 1);
   cc->CloseReStartPannel();
@@ -328,7 +328,7 @@ TEST_F(ControllerTest, SuccessfulHideIsACoolDownWithoutPanelOrAd) {
   const uint64_t ads = ComponentsController::OnShowAdEvent.raiseCount();
   const uint64_t outcomes = ComponentsController::OnMissionFailedOrSuccessEvent.raiseCount();
   PlayerHidingScript::OnHideSuccessEvent.Raise();
-  Run(3);
+  Play(3);
   EXPECT_EQ(ComponentsController::OnShowAdEvent.raiseCount(), ads);
   EXPECT_EQ(ComponentsController::OnMissionFailedOrSuccessEvent.raiseCount(), outcomes);
   EXPECT_FALSE(Active(cc->reStartPanel) || Active(cc->scorePanel));
@@ -336,7 +336,7 @@ TEST_F(ControllerTest, SuccessfulHideIsACoolDownWithoutPanelOrAd) {
   EXPECT_FALSE(Playing("chaseSound"));
   EXPECT_FALSE(cc->rbBike->isKinematic());
   EXPECT_TRUE(Active(cc->settingsButton));
-  Run(2);
+  Play(2);
   EXPECT_EQ(cc->gameStatus->text(), "");
 }
 
@@ -348,13 +348,13 @@ TEST_F(ControllerTest, MissionStartClosesTheShopsAndCompletionShowsTheScorePanel
   EXPECT_EQ(cc->missionStatus->text(), Constants::missionStartStatus);
   EXPECT_FALSE(Active(cc->paintShopZone) || Active(cc->bikeShopZone));
   EXPECT_FALSE(cc->bikeShopZone->GetComponentInParent<BoxCollider>()->isEnabled());
-  Run(2.1f);
+  Play(2.1f);
   EXPECT_EQ(cc->missionStatus->text(), "");
 
   MissionStatusController::OnMissionCompleteEvent.Raise(nullptr, EventArgs::Empty);
   EXPECT_EQ(cc->missionStatus->text(), Constants::missionEndStatus);
   EXPECT_TRUE(Playing("victorySound"));
-  Run(3);
+  Play(3);
   EXPECT_TRUE(Active(cc->scorePanel));
   EXPECT_FALSE(Active(cc->reStartPanel));
   EXPECT_TRUE(Active(cc->paintShopZone) && Active(cc->bikeShopZone));
@@ -371,15 +371,15 @@ TEST_F(ControllerTest, CrashThrowsTheRiderOffAndRestoresTheBike) {
   const uint64_t crashes = ComponentsController::OnPlayerCrashedEvent.raiseCount();
   cc->ride = true;
   BikeControl::iscrash = true;
-  Frame();
+  Frames(1);
   EXPECT_TRUE(cc->crashStarted);
-  Run(3.2f);
+  Play(3.2f);
   EXPECT_FALSE(cc->ride);
   EXPECT_TRUE(cc->iscrash);
   EXPECT_EQ(ComponentsController::OnPlayerCrashedEvent.raiseCount(), crashes + 1);
   EXPECT_TRUE(Active(cc->tpsPlayer));
   EXPECT_EQ(PoliceCarController::playerTrans.get(), cc->bikePlayer->transform());
-  Run(1.6f);
+  Play(1.6f);
   EXPECT_FALSE(cc->iscrash || cc->crashStarted || BikeControl::iscrash);
 }
 

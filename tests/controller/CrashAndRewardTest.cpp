@@ -27,12 +27,14 @@ class CrashScene : public SpineScene {
     Prefs::SetInt("isFirstTime", 1);
     Load();
     cc->Play();
-    Frame();
+    Frames(1);
   }
-  void TearDown() override {
+  // The mission statics: their classes are not linked into this program, so the registry reset
+  // does not reach them.
+  void ResetOutside() override {
+    SpineScene::ResetOutside();
     SetPickupAndEndPoints::missionStatus = 0;
     TimeController::timeLeft = 0;
-    SpineScene::TearDown();
   }
   void OpenPanel() {
     ComponentsController::OnPlayerCrashedEvent.Raise();
@@ -51,7 +53,7 @@ TEST_F(CrashScene, AReviveClosesTheCrashPanelThroughTheReset) {
   EXPECT_FALSE(Active(crash->crashedPanel));
   EXPECT_EQ(crash->crashedCounter, 0);
   EXPECT_TRUE(Active(crash->minimap));
-  Frame();
+  Frames(1);
   EXPECT_TRUE(Playing("bgMusic"));
   EXPECT_FALSE(Playing("menuBackgroundSound"));
 }
@@ -60,7 +62,7 @@ TEST_F(CrashScene, AResetWithoutTheCrashPanelLeavesTheMusicAlone) {
   ComponentsController::OnPlayerCrashedEvent.Raise();
   audio->StopSound("bgMusic");
   ComponentsController::OnResetEvent.Raise();
-  Frame();
+  Frames(1);
   EXPECT_EQ(crash->crashedCounter, 0);
   EXPECT_FALSE(Playing("bgMusic")) << "the play music comes back 5 s after an ending, not at its reset";
   EXPECT_FALSE(Playing("menuBackgroundSound"));

@@ -25,10 +25,10 @@ class WaterScene : public SpineScene {
   void MountAndGetOff() {
     FadeInAnimatinoScript::fadeFlag = true;
     Press("Ride");
-    Run(2);
+    Play(2);
     ASSERT_TRUE(cc->ride);
     Press("Ride");
-    Run(3);
+    Play(3);
     ASSERT_FALSE(cc->ride);
   }
 };
@@ -37,7 +37,7 @@ TEST_F(WaterScene, WaterIsSwitchedOffAndOnAtTheFirstMountOnlyAcrossReloads) {
   Prefs::SetInt(Constants::isFirstTime, 1);
   Load();
   cc->Play();
-  Run(2);
+  Play(2);
   MountAndGetOff();
   EXPECT_EQ(water->disables, 1);
   EXPECT_TRUE(Active(cc->water));
@@ -47,7 +47,7 @@ TEST_F(WaterScene, WaterIsSwitchedOffAndOnAtTheFirstMountOnlyAcrossReloads) {
   // A reload keeps the static flag: the new scene's water is left alone.
   Load();
   cc->Play();
-  Run(2);
+  Play(2);
   MountAndGetOff();
   EXPECT_EQ(water->disables, 0);
   EXPECT_TRUE(ComponentsController::isWaterRefreshed);
@@ -75,7 +75,7 @@ TEST_F(SkateBoardScene, ASceneThatSetsTheFlagStartsOnTheSkateboard) {
   // A police catch clears the flag and puts the board back at its place, carried on foot.
   cc->skateBoardTranfrom->SetPosition(Vector3(50, 0, 50));
   cc->OnMissionReseted(Constants::policeCaughtFailingReason, false, true, false);
-  Run(4);
+  Play(4);
   EXPECT_FALSE(cc->skateBoard);
   EXPECT_FALSE(Active(cc->skateBoardTranfrom->gameObject()));
   EXPECT_EQ(cc->skateBoardTranfrom->parent(), cc->playerTranfrom.get());

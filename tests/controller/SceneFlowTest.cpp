@@ -36,7 +36,7 @@ class PauseTest : public SpineScene {
     SpineScene::Load();
     Prefs::SetInt("isFirstTime", 1);
     cc->Play();
-    Frame();
+    Frames(1);
   }
   void BackPress() { TapKey(KeyCode::Escape); }
 };
@@ -73,7 +73,7 @@ TEST_F(PauseTest, DoubleBackPressPausesAndResumeBringsBackTheControlsInUse) {
 TEST_F(PauseTest, TheBackWindowClosesAfterThreeSecondsOfRunningGameTime) {
   Load();
   BackPress();
-  Run(3.1f);
+  Play(3.1f);
   EXPECT_FALSE(pause->clickedBefore);
   BackPress();
   EXPECT_TRUE(pause->clickedBefore) << "a press after the window opens a new one";
@@ -82,7 +82,7 @@ TEST_F(PauseTest, TheBackWindowClosesAfterThreeSecondsOfRunningGameTime) {
   BackPress();
   EXPECT_EQ(Time::timeScale(), 0);
   EXPECT_FALSE(pause->isMobileControllActive);
-  Run(5);
+  Play(5);
   EXPECT_TRUE(pause->clickedBefore) << "the window stands still while the game is paused";
   BackPress();
   EXPECT_TRUE(pause->isMobileControllActive) << "a further press marks the stick as the controls to restore";
@@ -105,40 +105,32 @@ TEST_F(PauseTest, ReplayReloadsTheSceneWithTheGameTimeRunning) {
 }
 
 // The selection scene: two mode buttons and the back-press controller.
-class SelectionTest : public ::testing::Test {
+class SelectionTest : public hs::test::SceneFixture {
  protected:
   SceneController* controller = nullptr;
   std::vector<std::string> loaded;
   InputSystem input;
 
   void SetUp() override {
-    Time::ResetAll();
-    Input::Reset();
-    Device::Reset();
-    Log::Clear();
-    Engine::AddSystem(&input);
+    SceneFixture::SetUp();
+    AddSystem(&input);
     for (const char* name : {"SceneController", "Main_Scene", "Free_Ride_Scene", "Elsewhere"})
-      SceneManager::Register(name, [this, name](Scene&) {
+      Register(name, [this, name](Scene&) {
         loaded.push_back(name);
         controller = GameObject::Create("Modes")->AddComponent<SceneController>();
         controller->buttonMissionMode = GameObject::Create("Mission")->AddComponent<Button>();
         controller->buttonFreeRide = GameObject::Create("FreeRide")->AddComponent<Button>();
       });
   }
-  void TearDown() override {
-    Engine::Shutdown();
-    Engine::RemoveSystem(&input);
-    SceneManager::ClearRegistrations();
+  void ResetOutside() override {
+    Input::Reset();
     Device::Reset();
   }
   void BackPress() {
     Input::SetKey(KeyCode::Escape, true);
-    Engine::Frame(1 / 60.f);
+    Frames(1);
     Input::SetKey(KeyCode::Escape, false);
-    Engine::Frame(1 / 60.f);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Engine::Frame(1 / 60.f);
+    Frames(1);
   }
 };
 
@@ -169,31 +161,34 @@ TEST_F(SelectionTest, AModeCanBeChosenOnlyOnce) {
   EXPECT_EQ(loaded.back(), "Free_Ride_Scene");
 }
 
-TEST(LoadingTest, OverlayCoversForFourSecondsThenFadesAndSwitchesOff) {
-  Time::ResetAll();
+// A loading overlay over its caption, played in frames of 0.05 s.
+class LoadingTest : public hs::test::SceneFixture {
+ protected:
+  LoadingTest() : SceneFixture(0.05f) {}
+  void RunTo(float seconds) const {
+    while (Time::time() < seconds) Frames(1);
+  }
+};
+
+TEST_F(LoadingTest, OverlayCoversForFourSecondsThenFadesAndSwitchesOff) {
   LoadingController* loading = nullptr;
-  SceneManager::Register("Loading", [&](Scene&) {
+  Register("Loading", [&](Scene&) {
     GameObject* overlay = GameObject::Create("Overlay");
     overlay->AddComponent<Image>();
     loading = overlay->AddComponent<LoadingController>();
     loading->caption = GameObject::Create("Caption", overlay->transform())->AddComponent<Text>();
   });
   SceneManager::LoadScene("Loading");
-  auto runTo = [](float seconds) {
-    while (Time::time() < seconds) Engine::Frame(0.05f);
-  };
-  runTo(3.9f);
+  RunTo(3.9f);
   EXPECT_TRUE(loading->caption->gameObject()->activeSelf());
-  runTo(4.6f);
+  RunTo(4.6f);
   EXPECT_FALSE(loading->caption->gameObject()->activeSelf());
   EXPECT_NEAR(loading->img->color().a, 0.5f, 0.11f);
-  runTo(5.4f);
+  RunTo(5.4f);
   EXPECT_TRUE(loading->gameObject()->activeSelf()) << "transparent but still on";
   EXPECT_LT(loading->img->color().a, 0);
-  runTo(5.7f);
+  RunTo(5.7f);
   EXPECT_FALSE(loading->gameObject()->activeSelf());
-  Engine::Shutdown();
-  SceneManager::ClearRegistrations();
 }
 
 }  // namespace

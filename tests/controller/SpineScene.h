@@ -1,6 +1,4 @@
 #pragma once
-#include <gtest/gtest.h>
-
 #include <string>
 
 #include "audio/AudioManager.h"
@@ -16,10 +14,6 @@
 #include "platform/input/InputSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/runtime/Engine.h"
-#include "platform/runtime/Log.h"
-#include "platform/runtime/SceneManager.h"
-#include "platform/runtime/Time.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -27,16 +21,15 @@
 #include "platform/ui/Text.h"
 #include "profile/CloudVariables.h"
 #include "rides/FadeInAnimatinoScript.h"
+#include "tests/support/SceneFixture.h"
 
 namespace game::test {
 
 // A small city scene with every reference the game controller, the tutorial and the sound
 // manager need, built the way the authored scenes are: objects first, references set, then the
 // engine wakes and starts them.
-class SpineScene : public ::testing::Test {
+class SpineScene : public hs::test::SceneFixture {
  protected:
-  static constexpr float kDt = 1.f / 60.f;
-
   ComponentsController* cc = nullptr;
   AudioManager* audio = nullptr;
   TutorialPanelController* tutorial = nullptr;
@@ -44,59 +37,34 @@ class SpineScene : public ::testing::Test {
   InputSystem input;
 
   void SetUp() override {
-    ResetStatics();
-    Engine::AddSystem(&input);
-    SceneManager::Register("SpineCity", [this](Scene&) { Build(); });
+    SceneFixture::SetUp();
+    AddSystem(&input);
+    Register("SpineCity", [this](Scene&) { Build(); });
   }
-
-  void TearDown() override {
-    Engine::Shutdown();
-    Engine::RemoveSystem(&input);
-    SceneManager::ClearRegistrations();
-  }
-
-  static void ResetStatics() {
-    ComponentsController::isGameRunning = false;
-    ComponentsController::vehicle = nullptr;
-    ComponentsController::isWaterRefreshed = false;
-    FadeInAnimatinoScript::fadeFlag = false;
-    BikeControl::iscrash = false;
-    IllegalRideDetection::trafficCounter = 0;
-    IllegalRideDetection::offRoadNotFinned = true;
-    PoliceCarController::playerTrans = nullptr;
-    PoliceCarController::isMissionAborted = false;
-    CloudVariables::NitroValue = "0";
+  // Input, the stored preferences, the listener's globals and the cloud copy of the nitro count
+  // (its class is not linked into this program, so the registry reset does not reach it).
+  void ResetOutside() override {
     Prefs::DeleteAll();
-    Time::ResetAll();
     Input::Reset();
     AudioListener::ResetGlobals();
-    Log::Clear();
+    CloudVariables::NitroValue = "0";
   }
 
   // Loads the scene, which runs creation and start, then one frame.
-  void Load() {
-    SceneManager::LoadScene("SpineCity");
-    Frame();
-  }
+  void Load() { SceneFixture::Load("SpineCity"); }
 
-  void Frame(float dt = kDt) { Engine::Frame(dt); }
-  void Frames(int n, float dt = kDt) {
-    for (int i = 0; i < n; ++i) Frame(dt);
-  }
-  // Runs frames until `seconds` of unscaled time have passed.
-  void Run(float seconds) { Frames(static_cast<int>(seconds / kDt + 0.5f)); }
   // Down for one frame, up for the next, so that the next press is a new one.
   void Press(const std::string& button) {
     Input::SetVirtualButton(button, true);
-    Frame();
+    Frames(1);
     Input::SetVirtualButton(button, false);
-    Frame();
+    Frames(1);
   }
   void TapKey(KeyCode key) {
     Input::SetKey(key, true);
-    Frame();
+    Frames(1);
     Input::SetKey(key, false);
-    Frame();
+    Frames(1);
   }
 
   // More objects for a derived fixture, after the city's.
