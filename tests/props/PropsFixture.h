@@ -1,31 +1,22 @@
 #pragma once
-#include <gtest/gtest.h>
-
 #include "platform/render/RenderSettings.h"
-#include "platform/runtime/Engine.h"
-#include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
-#include "platform/runtime/Time.h"
+#include "tests/support/SceneFixture.h"
 
 namespace game::test {
 
-// A fresh engine for each test; objects are created bare and run by whole engine frames.
-class PropsFixture : public ::testing::Test {
+// A fresh engine for each test; objects are created bare and run by whole engine frames of 0.02 s
+// unless a test gives its own.
+class PropsFixture : public hs::test::SceneFixture {
  protected:
+  static constexpr uint32_t kPropsSeed = 11;
+
+  PropsFixture() : SceneFixture(0.02f) {}
   void SetUp() override {
-    Engine::Shutdown();
-    Log::SetEcho(false);
-    RenderSettings::Reset();
-    Random::InitState(11);
+    SceneFixture::SetUp();
+    Random::InitState(kPropsSeed);
   }
-  void TearDown() override {
-    Engine::Shutdown();
-    Time::SetTimeScale(1);
-    Log::SetEcho(true);
-  }
-  static void Frames(int n, float dt = 0.02f) {
-    for (int i = 0; i < n; ++i) Engine::Frame(dt);
-  }
+  void ResetOutside() override { RenderSettings::Reset(); }
 };
 
 }  // namespace game::test
