@@ -1,14 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
 #include "base/Constants.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/runtime/Engine.h"
-#include "platform/runtime/Log.h"
-#include "platform/runtime/SceneManager.h"
-#include "platform/runtime/Time.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
@@ -17,39 +11,32 @@
 #include "platform/ui/Text.h"
 #include "profile/CloudVariables.h"
 #include "shops/BikeShopManager.h"
+#include "tests/support/SceneFixture.h"
 
 namespace game::test {
 namespace {
 
 // The bike shop on a zone object of its own, with every reference it touches.
-class BikeShopManagerTest : public ::testing::Test {
+class BikeShopManagerTest : public hs::test::SceneFixture {
  protected:
-  static constexpr float kDt = 1.f / 60.f;
-
   BikeShopManager* shop = nullptr;
   BoxCollider* bike = nullptr;
   BoxCollider* walker = nullptr;
   std::unique_ptr<PreferenceStore> prefs = PreferenceStore::InMemory();
 
   void SetUp() override {
+    SceneFixture::SetUp();
     Prefs::Bind(prefs.get());
-    CloudVariables::NitroValue = "0";
-    Time::ResetAll();
-    Log::SetEcho(false);
-    SceneManager::Register("BikeShop", [this](Scene&) { Build(); });
-    SceneManager::LoadScene("BikeShop");
-    Engine::Frame(kDt);
+    Register("BikeShop", [this](Scene&) { Build(); });
+    Load("BikeShop");
   }
-
-  void TearDown() override {
-    Engine::Shutdown();
-    SceneManager::ClearRegistrations();
+  // The preference store and the cloud copy of the nitro count (its class is not linked into
+  // this program, so the registry reset does not reach it).
+  void ResetOutside() override {
     Prefs::Bind(nullptr);
+    CloudVariables::NitroValue = "0";
   }
 
-  void Run(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5f); ++i) Engine::Frame(kDt);
-  }
   bool Offered() const { return shop->bikeShopOpenButton->activeSelf(); }
   std::string StatusLine() const {
     return shop->shopingStatusText->gameObject()->activeSelf() ? shop->shopingStatusText->text() : "(hidden)";
@@ -118,12 +105,12 @@ TEST_F(BikeShopManagerTest, AMessageCutShortBySwitchingTheZoneOffFreesTheStatusL
   shop->gameObject()->SetActive(false);
   EXPECT_FALSE(shop->isRoutineRuning);
   EXPECT_EQ(StatusLine(), "(hidden)");
-  Run(3);
+  Play(3);
   shop->gameObject()->SetActive(true);
   Prefs::SetInt(Constants::amountKey, 5);
   shop->BuyNitro();
   EXPECT_EQ(StatusLine(), Constants::nitroSuccessfullStatus);
-  Run(2.1f);
+  Play(2.1f);
   EXPECT_EQ(StatusLine(), "(hidden)");
 }
 

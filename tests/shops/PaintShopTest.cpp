@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,10 +5,7 @@
 #include "base/Constants.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
-#include "platform/runtime/SceneManager.h"
-#include "platform/runtime/Time.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
@@ -20,13 +15,14 @@
 #include "profile/CloudVariables.h"
 #include "shops/PaintShop.h"
 #include "shops/PaintShopEnabler.h"
+#include "tests/support/SceneFixture.h"
 
 namespace game::test {
 namespace {
 
 // A catalogue of its own: item buttons named "Paint<i>_<i>" (plus the authoring faults a test
 // asks for), the preview, the three renderers and a material per item.
-class PaintShopTest : public ::testing::Test {
+class PaintShopTest : public hs::test::SceneFixture {
  protected:
   static constexpr int kItems = 4;
 
@@ -36,25 +32,19 @@ class PaintShopTest : public ::testing::Test {
   std::unique_ptr<PreferenceStore> prefs = PreferenceStore::InMemory();
 
   void SetUp() override {
+    SceneFixture::SetUp();
     Prefs::Bind(prefs.get());
+    Register("Catalogue", [this](Scene& scene) { Build(scene); });
+  }
+  // The preference store and the cloud copy of the items (its class is not linked into this
+  // program, so the registry reset does not reach it).
+  void ResetOutside() override {
+    Prefs::Bind(nullptr);
     CloudVariables::StandardUnlockedItems = "0";
     CloudVariables::EquipedItem = "0";
-    Time::ResetAll();
-    Log::SetEcho(false);
-    Log::Clear();
-    SceneManager::Register("Catalogue", [this](Scene& scene) { Build(scene); });
   }
 
-  void TearDown() override {
-    Engine::Shutdown();
-    SceneManager::ClearRegistrations();
-    Prefs::Bind(nullptr);
-  }
-
-  void Load() {
-    SceneManager::LoadScene("Catalogue");
-    Engine::Frame(1.f / 60);
-  }
+  void Load() { SceneFixture::Load("Catalogue"); }
   // The shop opens: the catalogue refreshes from the cloud copy.
   void Open() { PaintShopEnabler::OnPaintShopEnable.Raise(nullptr, EventArgs::Empty); }
 
@@ -182,7 +172,7 @@ TEST_F(PaintShopTest, ItemButtonsWithoutAnIndexOrAStatusAreLeftAlone) {
   // The broken button loses its status child: the catalogue reports it and goes on.
   GameObject* broken = shop->standardButtons.back();
   GameObject::Destroy(broken->transform()->GetChild(1)->gameObject());
-  Engine::Frame(1.f / 60);
+  Frames(1);
   CloudVariables::StandardUnlockedItems = "0,1";
   Open();
   EXPECT_EQ(State(items[1]), "hidden");
