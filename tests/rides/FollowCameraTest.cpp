@@ -1,23 +1,19 @@
-#include <gtest/gtest.h>
-
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
-#include "platform/runtime/Engine.h"
-#include "platform/runtime/SceneManager.h"
-#include "platform/runtime/Time.h"
 #include "platform/ui/PointerEventData.h"
 #include "rides/CarCam.h"
 #include "rides/FixedTouchField.h"
 #include "rides/FreeLookCam.h"
+#include "tests/support/SceneFixture.h"
 
 namespace game::test {
 namespace {
 
 // A touch field, the walking camera rig (rig -> pivot -> camera) and a trailing rig under a car.
-class FollowCameraTest : public ::testing::Test {
+class FollowCameraTest : public hs::test::SceneFixture {
  protected:
   FixedTouchField* field = nullptr;
   FreeLookCam* look = nullptr;
@@ -26,21 +22,12 @@ class FollowCameraTest : public ::testing::Test {
   InputSystem input;
 
   void SetUp() override {
-    Time::ResetAll();
-    Input::Reset();
-    FreeLookCam::touchLook = Vector2::zero;
-    Engine::AddSystem(&input);
-    SceneManager::Register("Cameras", [this](Scene&) { Build(); });
-    SceneManager::LoadScene("Cameras");
-    Frame();
+    SceneFixture::SetUp();
+    AddSystem(&input);
+    Register("Cameras", [this](Scene&) { Build(); });
+    Load("Cameras");
   }
-  void TearDown() override {
-    Engine::Shutdown();
-    Engine::RemoveSystem(&input);
-    SceneManager::ClearRegistrations();
-    Input::Reset();
-    Time::ResetAll();
-  }
+  void ResetOutside() override { Input::Reset(); }
   void Build() {
     // Created first, so that its drag is there when the rig turns in the same frame.
     field = GameObject::Create("TouchField")->AddComponent<FixedTouchField>();
@@ -57,10 +44,6 @@ class FollowCameraTest : public ::testing::Test {
     trailRig->transform()->SetLocalEulerAngles(Vector3(0, 45, 0));
     trail = trailRig->AddComponent<CarCam>();
   }
-  static void Frame() { Engine::Frame(1.f / 60); }
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
-  }
   static PointerEventData Pointer(int id, Vector2 at) {
     PointerEventData e;
     e.pointerId = id;
@@ -73,32 +56,32 @@ class FollowCameraTest : public ::testing::Test {
 TEST_F(FollowCameraTest, TouchDragIsMeasuredFrameToFrameAndStopsOnRelease) {
   field->OnPointerDown(Pointer(0, Vector2(400, 300)));
   Input::SetTouch(0, Vector2(400, 300), TouchPhase::Began);
-  Frame();
+  Frames(1);
   EXPECT_EQ(field->TouchDist, Vector2::zero);
   Input::SetTouch(0, Vector2(500, 300), TouchPhase::Moved);
-  Frame();
+  Frames(1);
   EXPECT_EQ(field->TouchDist, Vector2(100, 0));
   EXPECT_EQ(FreeLookCam::touchLook, Vector2(100, 0));
   EXPECT_NEAR(Yaw(), 7.5f, 1e-3) << "100 px x 0.05 x 1.5";
   // Against the previous frame, not the point where the finger went down.
   Input::SetTouch(0, Vector2(520, 300), TouchPhase::Moved);
-  Frame();
+  Frames(1);
   EXPECT_EQ(field->TouchDist, Vector2(20, 0));
   EXPECT_NEAR(Yaw(), 9.f, 1e-3);
   field->OnPointerUp(Pointer(0, Vector2(520, 300)));
   Input::SetTouch(0, Vector2(600, 300), TouchPhase::Ended);
-  Frame();
+  Frames(1);
   EXPECT_EQ(field->TouchDist, Vector2::zero);
-  Frame();
+  Frames(1);
   EXPECT_NEAR(Yaw(), 9.f, 1e-3);
 }
 
 TEST_F(FollowCameraTest, MouseDragTurnsTheRigAndHidingTheFieldDropsTheDrag) {
   Input::SetMousePosition(Vector2(100, 100));
-  Frame();
+  Frames(1);
   field->OnPointerDown(Pointer(PointerEventData::kMousePointerId, Vector2(100, 100)));
   Input::SetMousePosition(Vector2(60, 100));
-  Frame();
+  Frames(1);
   EXPECT_EQ(field->TouchDist, Vector2(-40, 0));
   EXPECT_NEAR(Mathf::DeltaAngle(0, Yaw()), -3.f, 1e-3);
   field->gameObject()->SetActive(false);

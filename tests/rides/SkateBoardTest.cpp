@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 
@@ -8,12 +6,10 @@
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
-#include "platform/runtime/Engine.h"
-#include "platform/runtime/SceneManager.h"
-#include "platform/runtime/Time.h"
 #include "rides/SkateBoardAnimationControl.h"
 #include "rides/SkateBoardController.h"
 #include "rides/SkateBoardWheels.h"
+#include "tests/support/SceneFixture.h"
 
 namespace game::test {
 namespace {
@@ -21,7 +17,7 @@ namespace {
 constexpr const char* kStates[] = {"Start", "StartRunning", "StartRun", "CrouchRun", "StandRun", "Break", "Idle"};
 
 // A board with its four wheels, a rider animator and the three skateboard behaviours.
-class SkateBoardTest : public ::testing::Test {
+class SkateBoardTest : public hs::test::SceneFixture {
  protected:
   SkateBoardWheels* wheels = nullptr;
   SkateBoardAnimationControl* states = nullptr;
@@ -31,19 +27,12 @@ class SkateBoardTest : public ::testing::Test {
   InputSystem input;
 
   void SetUp() override {
-    Time::ResetAll();
-    Input::Reset();
-    Engine::AddSystem(&input);
-    SceneManager::Register("Board", [this](Scene&) { Build(); });
-    SceneManager::LoadScene("Board");
-    Frame();
+    SceneFixture::SetUp();
+    AddSystem(&input);
+    Register("Board", [this](Scene&) { Build(); });
+    Load("Board");
   }
-  void TearDown() override {
-    Engine::Shutdown();
-    Engine::RemoveSystem(&input);
-    SceneManager::ClearRegistrations();
-    Input::Reset();
-  }
+  void ResetOutside() override { Input::Reset(); }
   void Build() {
     GameObject* board = GameObject::Create("Board");
     body = board->AddComponent<Rigidbody>();
@@ -65,8 +54,6 @@ class SkateBoardTest : public ::testing::Test {
     states->animator = animator;
     states->rb = body;
   }
-  static void Frame() { Engine::Frame(1.f / 60); }
-
   // The state bools that are set, joined by blanks.
   std::string On() const {
     std::string on;
@@ -89,7 +76,7 @@ TEST_F(SkateBoardTest, RearWheelsBrakeWheneverNoThrottleIsGiven) {
     Input::SetAxis("Vertical", c.v);
     Input::SetAxis("Horizontal", c.h);
     Input::SetKey(KeyCode::Space, c.space);
-    Frame();
+    Frames(1);
     for (WheelCollider* rear : {wheels->RE_L_Wheel.get(), wheels->RE_R_Wheel.get()}) {
       EXPECT_FLOAT_EQ(rear->motorTorque(), c.motor);
       EXPECT_FLOAT_EQ(rear->brakeTorque(), c.brake);
@@ -122,7 +109,7 @@ TEST_F(SkateBoardTest, RiderStatesFollowTheKeysAndTheBoardsMotion) {
     Input::SetKey(KeyCode::UpArrow, s.up);
     Input::SetKey(KeyCode::Space, s.space);
     body->SetVelocity(s.velocity);
-    Frame();
+    Frames(1);
     EXPECT_EQ(On(), s.on);
     EXPECT_EQ(states->isRunning, s.running);
     EXPECT_EQ(states->onSkateBoard, s.onBoard);
@@ -131,12 +118,12 @@ TEST_F(SkateBoardTest, RiderStatesFollowTheKeysAndTheBoardsMotion) {
 
 TEST_F(SkateBoardTest, SpeedFeedsForwardAndAnUpPressFiresRun) {
   body->SetVelocity(Vector3(0, 0, 12));
-  Frame();
+  Frames(1);
   EXPECT_NEAR(speed->forward, 1.2f, 1e-4);
   EXPECT_NEAR(animator->GetFloat("Forward"), 1.2f, 1e-4);
   EXPECT_FALSE(animator->GetTrigger("Run"));
   Input::SetKey(KeyCode::UpArrow, true);
-  Frame();
+  Frames(1);
   EXPECT_TRUE(animator->GetTrigger("Run"));
 }
 

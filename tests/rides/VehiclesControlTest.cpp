@@ -1,24 +1,20 @@
 #include "rides/VehiclesControl.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "platform/runtime/Engine.h"
-#include "platform/runtime/Log.h"
-#include "platform/runtime/SceneManager.h"
+#include "tests/support/SceneFixture.h"
 
 namespace game::test {
 namespace {
 
-class VehiclesControlTest : public ::testing::Test {
+class VehiclesControlTest : public hs::test::SceneFixture {
  protected:
   VehiclesControl* vc = nullptr;
 
   void SetUp() override {
-    Log::Clear();
-    SceneManager::Register("Garage", [this](Scene&) {
+    SceneFixture::SetUp();
+    Register("Garage", [this](Scene&) {
       vc = GameObject::Create("Selector")->AddComponent<VehiclesControl>();
       for (auto field : {&VehiclesControl::bikeOne, &VehiclesControl::bikeTwo, &VehiclesControl::bikeThree,
                          &VehiclesControl::bikeFour, &VehiclesControl::carOne, &VehiclesControl::carTwo,
@@ -26,12 +22,7 @@ class VehiclesControlTest : public ::testing::Test {
                          &VehiclesControl::carController, &VehiclesControl::bikeController})
         (vc->*field) = GameObject::Create("Vehicle");
     });
-    SceneManager::LoadScene("Garage");
-    Engine::Frame(1.f / 60);
-  }
-  void TearDown() override {
-    Engine::Shutdown();
-    SceneManager::ClearRegistrations();
+    Load("Garage");
   }
 
   // The shown vehicles, in the order bikes 1-4, car 1, car 2, truck.
