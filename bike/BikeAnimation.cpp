@@ -34,8 +34,19 @@ void BikeAnimation::Awake() {
 }
 
 void BikeAnimation::DisableRagdoll(bool active) {
-  for (Rigidbody* body : player->gameObject()->GetComponentsInChildren<Rigidbody>(true)) body->SetIsKinematic(!active);
-  for (Collider* collider : player->gameObject()->GetComponentsInChildren<Collider>(true)) collider->SetEnabled(active);
+  if (!ragdollFound_) FindRagdollParts();
+  for (const Ref<Rigidbody>& body : ragdollBodies_)
+    if (body) body->SetIsKinematic(!active);
+  for (const Ref<Collider>& collider : ragdollColliders_)
+    if (collider) collider->SetEnabled(active);
+}
+
+void BikeAnimation::FindRagdollParts() {
+  ragdollFound_ = true;
+  for (Rigidbody* body : player->gameObject()->GetComponentsInChildren<Rigidbody>(true))
+    ragdollBodies_.emplace_back(body);
+  for (Collider* collider : player->gameObject()->GetComponentsInChildren<Collider>(true))
+    ragdollColliders_.emplace_back(collider);
 }
 
 void BikeAnimation::Update() {

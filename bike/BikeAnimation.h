@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "base/GameNamespace.h"
 #include "bike/BikeControl.h"
 #include "bike/IKPointsClass.h"
@@ -6,6 +8,7 @@
 #include "platform/anim/AnimatorIKHandler.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Ref.h"
@@ -58,6 +61,12 @@ class BikeAnimation : public Behaviour, public AnimatorIKHandler {
   void Crash();
   void Recover();
   void FeedAnimator(float dt);
+  void FindRagdollParts();
+
+  // The rider's ragdoll parts, looked up once: recovery switches them every frame.
+  std::vector<Ref<Rigidbody>> ragdollBodies_;
+  std::vector<Ref<Collider>> ragdollColliders_;
+  bool ragdollFound_ = false;
 };
 
 }  // namespace game

@@ -14,8 +14,8 @@ namespace hs {
 namespace {
 
 // Never destroyed: sources may be destroyed during static destruction, after a plain static.
-std::vector<AudioSource*>& Enabled() {
-  static auto* list = new std::vector<AudioSource*>();
+AudioSourceList& Enabled() {
+  static auto* list = new AudioSourceList();
   return *list;
 }
 
@@ -57,9 +57,9 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& b) {
   b.Op("UnPause", &AudioSource::UnPause);
 }
 
-AudioSource::~AudioSource() { std::erase(Enabled(), this); }
+AudioSource::~AudioSource() { Enabled().Remove(this); }
 
-const std::vector<AudioSource*>& AudioSource::enabledSources() { return Enabled(); }
+AudioSourceList& AudioSource::enabledSources() { return Enabled(); }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
   if (clip == clip_) return;
@@ -190,13 +190,13 @@ void AudioSource::ApplyMix() {
 }
 
 void AudioSource::OnEnable() {
-  Enabled().push_back(this);
+  Enabled().Add(this);
   if (playOnAwake_ && clip_) Play();
 }
 
 void AudioSource::OnDisable() {
   Stop();
-  std::erase(Enabled(), this);
+  Enabled().Remove(this);
 }
 
 void AudioSource::OnDestroy() { CloseVoices(); }

@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSourceList.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Registry.h"
 
@@ -23,7 +24,7 @@ class AudioSource final : public Component {
   ~AudioSource() override;
 
   // The sources that are enabled on active objects (the only ones that can play).
-  static const std::vector<AudioSource*>& enabledSources();
+  static AudioSourceList& enabledSources();
 
   const std::shared_ptr<AudioClip>& clip() const { return clip_; }
   void SetClip(std::shared_ptr<AudioClip> clip);

@@ -1,7 +1,5 @@
 #include "platform/audio/AudioSystem.h"
 
-#include <vector>
-
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -29,13 +27,13 @@ void AudioSystem::Step(float realDelta) {
   const AudioListener* listener = AudioListener::active();
   if (listener) backend.SetListener(listener->transform()->position(), listener->transform()->rotation());
   bool anyPlaying = false;
-  // A copy: nothing here should change the list, but a backend callback must not break the loop.
-  const std::vector<AudioSource*> sources = AudioSource::enabledSources();
-  for (AudioSource* s : sources) {
-    s->Advance(realDelta);
-    s->ApplyMix();
-    anyPlaying = anyPlaying || s->isPlaying();
-  }
+  // Walked in place: a source that a backend call enables or disables on the way is kept for
+  // the next step or skipped, and the walk goes on.
+  AudioSource::enabledSources().Walk([&](AudioSource& s) {
+    s.Advance(realDelta);
+    s.ApplyMix();
+    anyPlaying = anyPlaying || s.isPlaying();
+  });
   ReportMissingListener(anyPlaying && !listener);
   backend.EndFrame();
 }
