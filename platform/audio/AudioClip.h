@@ -25,14 +25,17 @@ class AudioClip {
   static constexpr int kDefaultSampleRate = 22050;
 
   AudioClip(std::string name, std::vector<float> samples, int sampleRate);
+  // Shares samples that other clips may hold too; they are never changed.
+  AudioClip(std::string name, std::shared_ptr<const std::vector<float>> samples, int sampleRate);
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
 
   static std::shared_ptr<AudioClip> Create(const std::string& name, std::vector<float> samples,
                                            int sampleRate = kDefaultSampleRate);
-  // Generates the clip. Periodic kinds are tuned to a whole number of cycles, so that looping
-  // them does not click; the others fade in and out over a few milliseconds. The result depends
-  // only on the arguments (noise is seeded from the name), never on the game's random source.
+  // Generates the clip, or shares the samples of an earlier clip made with the same kind,
+  // length, frequencies, rate and name seed: each is a new clip. Periodic kinds are tuned to a whole number of cycles,
+  // so that looping them does not click; the others fade in and out over a few milliseconds. The result depends only on
+  // the arguments (noise is seeded from the name), never on the game's random source.
   static std::shared_ptr<AudioClip> Synth(const std::string& name, SynthKind kind, float seconds, float frequency = 440,
                                           float frequency2 = 0, int sampleRate = kDefaultSampleRate);
 
@@ -41,15 +44,15 @@ class AudioClip {
   float length() const;
   int frequency() const { return sampleRate_; }
   int channels() const { return 1; }
-  int sampleCount() const { return static_cast<int>(samples_.size()); }
-  const std::vector<float>& samples() const { return samples_; }
+  int sampleCount() const { return static_cast<int>(samples_->size()); }
+  const std::vector<float>& samples() const { return *samples_; }
   // Unique for the run: what a backend keys its buffers by.
   uint64_t id() const { return id_; }
 
  private:
   friend class AudioBackend;
   std::string name_;
-  std::vector<float> samples_;
+  std::shared_ptr<const std::vector<float>> samples_;
   int sampleRate_;
   uint64_t id_;
   uint64_t uploadedTo_ = 0;  // the backend generation holding this clip's samples

@@ -36,6 +36,19 @@ TEST(AudioSynth, EveryKindIsTheAskedLengthWithHeadroomAndRepeatable) {
   }
 }
 
+// Every scene load builds its clips again; only the first synthesises them.
+TEST(AudioSynth, ClipsOfTheSameParametersShareSamplesButAreClipsOfTheirOwn) {
+  const auto first = AudioClip::Synth("BikeLow", SynthKind::EngineHum, 1, 90);
+  const auto again = AudioClip::Synth("BikeLow", SynthKind::EngineHum, 1, 90);
+  EXPECT_NE(first, again);
+  EXPECT_NE(first->id(), again->id());
+  EXPECT_EQ(first->samples().data(), again->samples().data());
+  EXPECT_NE(AudioClip::Synth("BikeLow", SynthKind::EngineHum, 1, 91)->samples().data(), first->samples().data());
+  // Noise is seeded by the name: two names, two sounds.
+  EXPECT_NE(AudioClip::Synth("TyreSkid", SynthKind::Noise, 1)->samples(),
+            AudioClip::Synth("GroundRumble", SynthKind::Noise, 1)->samples());
+}
+
 TEST(AudioSynth, PeriodicSoundsLoopWithoutAJump) {
   // 0.3 s at 443 Hz is not a whole number of cycles until tuned.
   for (SynthKind kind : {SynthKind::Tone, SynthKind::EngineHum, SynthKind::Siren}) {
