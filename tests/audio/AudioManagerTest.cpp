@@ -1,7 +1,5 @@
 #include "audio/AudioManager.h"
 
-#include <gtest/gtest.h>
-
 #include <set>
 
 #include "audio/CameraAudioHandler.h"
@@ -10,19 +8,17 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/runtime/Engine.h"
 #include "platform/runtime/Random.h"
-#include "platform/runtime/SceneManager.h"
-#include "platform/runtime/Time.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
+#include "tests/support/SceneFixture.h"
 
 namespace game::test {
 namespace {
 
-class AudioTest : public ::testing::Test {
+class AudioTest : public hs::test::SceneFixture {
  protected:
   AudioManager* manager = nullptr;
   CameraAudioHandler* listener = nullptr;
@@ -30,20 +26,15 @@ class AudioTest : public ::testing::Test {
   btnFX* fx = nullptr;
 
   void SetUp() override {
-    Prefs::DeleteAll();
-    Time::ResetAll();
-    AudioListener::ResetGlobals();
-    SceneManager::Register("Sounds", [this](Scene&) { Build(); });
+    SceneFixture::SetUp();
+    Register("Sounds", [this](Scene&) { Build(); });
   }
-  void TearDown() override {
-    Engine::Shutdown();
-    SceneManager::ClearRegistrations();
+  void ResetOutside() override {
+    Prefs::DeleteAll();
+    AudioListener::ResetGlobals();
   }
 
-  void Load() {
-    SceneManager::LoadScene("Sounds");
-    Engine::Frame(1 / 60.f);
-  }
+  void Load() { SceneFixture::Load("Sounds"); }
 
   static Button* ButtonObj(const std::string& name, GameObject* parent) {
     GameObject* g = GameObject::Create(name, parent->transform());
@@ -224,7 +215,7 @@ TEST_F(AudioTest, AManagerOfANewSceneTakesOverFromTheSurvivingOne) {
   AudioSource* oldMusic = Source("bgMusic");
   AudioManager* first = manager;
   SceneManager::LoadScene("Sounds");
-  Engine::Frame(1 / 60.f);
+  Frames(1);
   ASSERT_NE(manager, first);
   EXPECT_EQ(FindObjectsOfType<AudioManager>(true).size(), 1u);
   EXPECT_NE(Source("bgMusic"), oldMusic);
