@@ -32,10 +32,5 @@ if(HS_SANITIZE)
   add_compile_definitions(HS_SANITIZED=1)
 endif()
 
-# libFuzzer programs (tests/fuzz): every library carries the fuzzer's coverage counters, so that
-# the fuzzer is guided by the code under test and not only by its small entry function. Without
-# the table of instrumented places: clang 14 cannot emit it for coroutine functions.
+# libFuzzer programs of tests/fuzz (clang).
 option(HS_FUZZ "Build the libFuzzer programs (clang)" OFF)
-if(HS_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=pc-table)
-endif()
