@@ -3,6 +3,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSynth.h"
+#include "platform/audio/AudioSynthCache.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/SceneManager.h"
@@ -25,9 +26,9 @@ constexpr float kC5 = 523.25f, kE5 = 659.25f, kG5 = 783.99f, kA3 = 220.00f;
 std::shared_ptr<AudioClip> Tune(const std::string& name, std::initializer_list<float> notes, float noteSeconds) {
   std::vector<float> samples;
   for (float pitch : notes) {
-    std::vector<float> note = AudioSynth::Generate(SynthKind::Tone, noteSeconds, pitch, 0,
-                                                   AudioClip::kDefaultSampleRate, AudioSynth::SeedOf(name));
-    samples.insert(samples.end(), note.begin(), note.end());
+    const auto note = AudioSynthCache::Samples(
+        {SynthKind::Tone, noteSeconds, pitch, 0, AudioClip::kDefaultSampleRate, AudioSynth::SeedOf(name)});
+    samples.insert(samples.end(), note->begin(), note->end());
   }
   return AudioClip::Create(name, std::move(samples));
 }
