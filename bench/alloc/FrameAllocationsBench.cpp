@@ -54,7 +54,7 @@ const std::vector<Case>& Cases() {
        "press Ride\n"
        "frames 1\n"
        "wait 2\n"
-       "teleport ComponentsController.bike -390 10000 -390 90\n",
+       "teleport ComponentsController.bike -390 40000 -390 90\n",
        "print ComponentsController.bike.position.y\n"},
       {"traffic", "", ""},
   };
