@@ -33,6 +33,9 @@ using hs::Input;
 using hs::Vector3;
 
 constexpr float kLaneOffset = 1.5f;  // metres right of the centre line, clear of parked cars
+// Riding lawless, the bike keeps to the centre line, between the two lanes of cars, and passes
+// the queues at red lights instead of waiting in them.
+constexpr float kCentreLine = 0.f;
 constexpr double kClickPause = 0.5;  // seconds a panel shows before the bot clicks on it
 constexpr double kRidePause = 3.0;   // seconds between two presses of "Ride"
 constexpr float kOffLine = 14.f;     // metres off the planned line that call for a new plan
@@ -43,6 +46,17 @@ constexpr float kCarHalfWidth = 1.7f;  // metres either side of the bike's line
 constexpr float kCarGap = 7.f;         // metres kept behind a car
 constexpr double kPatience = 6.0;      // seconds behind a standing car before edging past it
 constexpr double kEdgeFor = 4.0;
+constexpr double kChasedPatience = 0.5;  // seconds behind a standing car while wanted
+// A ride along the streets is about this many times the straight line.
+constexpr float kDetour = 1.3f;
+constexpr float kNoPolice = 1e9f;      // the distance to the police while none is out
+constexpr float kChasedCorner = 10.f;  // m/s through a square turn with the police close
+constexpr float kPoliceClose = 80.f;   // metres: a police car this near a wanted rider is on their heels
+constexpr float kDodgeSight = 40.f;    // metres ahead that an oncoming police car is dodged
+constexpr float kDodgeAcross = 5.f;    // metres either side of the bike's line that it watches
+// Metres from the centre line that the dodge takes the bike to: onto the footpath, between the
+// lamp posts at its kerb and the people walking its middle, where no police car can follow.
+constexpr float kDodgeTo = 7.4f;
 
 Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
 
@@ -51,7 +65,7 @@ bool Active(const hs::Ref<GameObject>& o) { return o && o->activeInHierarchy(); 
 }  // namespace
 
 AutoplayBot::AutoplayBot(const Options& options)
-    : options_(options), planner_(scenes::BuiltInCity::Layout(), kLaneOffset) {}
+    : options_(options), planner_(scenes::BuiltInCity::Layout(), options.lawless ? kCentreLine : kLaneOffset) {}
 
 bool AutoplayBot::Attach() {
   controller_ = hs::FindObjectOfType<game::ComponentsController>(true);
@@ -60,7 +74,11 @@ bool AutoplayBot::Attach() {
   bike_ = controller_ && controller_->bike ? controller_->bike->GetComponent<game::BikeControl>() : nullptr;
   cars_.clear();
   for (auto* car : hs::FindObjectsOfType<hs::CarController>(true)) cars_.emplace_back(car->transform());
-  for (auto* car : hs::FindObjectsOfType<game::PoliceCarController>(true)) cars_.emplace_back(car->transform());
+  police_.clear();
+  for (auto* car : hs::FindObjectsOfType<game::PoliceCarController>(true)) {
+    cars_.emplace_back(car->transform());
+    police_.emplace_back(car);
+  }
   lights_ = {};
   for (auto* light : hs::FindObjectsOfType<game::IndividualLightController>(true)) {
     const int category = light->category();
@@ -116,6 +134,7 @@ bool AutoplayBot::ActOnPanels() {
 void AutoplayBot::BeforeFrame() {
   ReleasePresses();
   if (!controller_) return;
+  NoteHides();
   if (ActOnPanels() || hs::Time::timeScale() == 0) {
     Stand();
     return;
@@ -178,21 +197,37 @@ hs::GameObject* AutoplayBot::ChoosePickup() {
   return best;
 }
 
+// The zone with the shortest ride to it: the police are close, so the detour does not count.
 hs::GameObject* AutoplayBot::NearestHidingZone() const {
   const Vector3 from = controller_->bike->transform()->position();
+  const Vector3 heading = controller_->bike->transform()->forward();
   GameObject* best = nullptr;
-  float bestDistance = 1e9f;
+  float bestLength = 1e9f;
   for (const auto& zone : hidingZones_) {
     if (!zone) continue;
-    const float d = Flat(zone->transform()->position() - from).magnitude();
-    if (d < bestDistance) bestDistance = d, best = zone.get();
+    const Vector3 at = zone->transform()->position();
+    const auto plan = planner_.PlanRide(from, heading, at, !RidesLawfully());
+    // Off the streets there is no plan: the straight line stands in for it.
+    const float length = plan.found ? plan.length : Flat(at - from).magnitude() * kDetour;
+    if (length < bestLength) bestLength = length, best = zone.get();
   }
   return best;
 }
 
+// The started route's end point is the one that opened.
+hs::GameObject* AutoplayBot::DeliveryPoint() const {
+  for (const auto* end : {&missions_->endPoint_1, &missions_->endPoint_2})
+    if (Active(*end)) return end->get();
+  for (const auto& end : missions_->endPoints)
+    if (Active(end)) return end.get();
+  return nullptr;
+}
+
 hs::GameObject* AutoplayBot::ChooseGoal() {
-  // Wanted while riding lawless: into the nearest hiding zone until the police give up.
-  if (options_.lawless && game::IllegalRideDetection::trafficCounter > 0) {
+  // Wanted: into the hiding zone nearest along the streets until the wanted level clears. The
+  // zone is chosen once per chase, so that a turn taken on the way does not swap it.
+  if (Wanted()) {
+    if (goalKind_ == Goal::Hiding && goal_) return goal_.get();
     if (GameObject* zone = NearestHidingZone()) {
       goalKind_ = Goal::Hiding;
       return zone;
@@ -200,13 +235,8 @@ hs::GameObject* AutoplayBot::ChooseGoal() {
   }
   if (goalKind_ == Goal::Hiding) goalKind_ = Goal::None;
   if (game::SetPickupAndEndPoints::missionStatus == 1) {
-    // The started route's end point is the one that opened.
     goalKind_ = Goal::Delivery;
-    for (const auto* end : {&missions_->endPoint_1, &missions_->endPoint_2})
-      if (Active(*end)) return end->get();
-    for (const auto& end : missions_->endPoints)
-      if (Active(end)) return end.get();
-    return nullptr;
+    return DeliveryPoint();
   }
   if (goalKind_ == Goal::Pickup && Active(goal_)) return goal_.get();
   goalKind_ = Goal::Pickup;
@@ -215,7 +245,7 @@ hs::GameObject* AutoplayBot::ChooseGoal() {
 
 void AutoplayBot::Replan(GameObject* goal) {
   hs::Transform* t = controller_->bike->transform();
-  auto plan = planner_.PlanRide(t->position(), t->forward(), goal->transform()->position(), options_.lawless);
+  auto plan = planner_.PlanRide(t->position(), t->forward(), goal->transform()->position(), !RidesLawfully());
   // Off the streets (a crash into a lot, a bay): straight for the goal until a street is reached.
   if (!plan.found) plan.points = {goal->transform()->position()};
   pilot_.Follow(plan.points, t->position());
@@ -250,7 +280,13 @@ void AutoplayBot::Ride() {
 
   sight.stopIn = StopDistance(sight);
   if (goalKind_ == Goal::Hiding && game::PlayerHidingScript::isPlayerHided) sight.stopIn = 0;
-  BikePilot::Controls controls = pilot_.Step(sight);
+  // Slow through a corner with the police close is caught: a chased rider takes it faster.
+  pilot_.SetCornerSpeed(Chased(sight.position) ? kChasedCorner : BikePilot::kCorner);
+  // The pilot keeps the bike on its line; told the bike is beside where it is, it rides beside
+  // the line, round the police car coming at it.
+  BikePilot::Sight steered = sight;
+  steered.position -= Vector3(sight.forward.z, 0, -sight.forward.x) * DodgeOffset(sight);
+  BikePilot::Controls controls = pilot_.Step(steered);
   const float wanted = controls.throttle;
   if (Unstick(sight, wanted)) return;
   Input::SetAxis("Horizontal", controls.steer);
@@ -260,14 +296,17 @@ void AutoplayBot::Ride() {
 float AutoplayBot::StopDistance(const BikePilot::Sight& sight) {
   const double now = hs::Time::time();
   float stop = now < edgeUntil_ ? -1 : CarAhead(sight);
-  // A car that stays put (parked, or stuck itself) is passed slowly rather than waited for.
+  // A car that stays put (parked, or stuck itself) is passed slowly rather than waited for; with
+  // the police on its heels the rider has no patience at all.
+  const double patience = Wanted() ? kChasedPatience : kPatience;
   if (stop >= 0 && sight.speed < 0.5f) {
     if (carWaitSince_ < 0) carWaitSince_ = now;
-    if (now - carWaitSince_ > kPatience) edgeUntil_ = now + kEdgeFor;
+    if (now - carWaitSince_ > patience) edgeUntil_ = now + kEdgeFor;
   } else if (stop < 0 || sight.speed > 2) {
     carWaitSince_ = -1;
   }
-  if (!options_.lawless) {
+  // Wanted, a red light is run only with the police close: standing there would be the catch.
+  if (RidesLawfully() && !Chased(sight.position)) {
     const float red = RedLightAhead(sight);
     if (red >= 0 && (stop < 0 || red < stop)) stop = red;
   }
@@ -305,9 +344,12 @@ float AutoplayBot::RedLightAhead(const BikePilot::Sight& sight) {
 
 float AutoplayBot::CarAhead(const BikePilot::Sight& sight) const {
   const Vector3 right(sight.forward.z, 0, -sight.forward.x);
+  const bool chased = Wanted();
   float nearest = -1;
   for (const auto& car : cars_) {
     if (!car || !car->gameObject()->activeInHierarchy()) continue;
+    // Standing still for the police is being caught: the rider rides on past them.
+    if (chased && car->gameObject()->GetComponent<game::PoliceCarController>()) continue;
     const Vector3 rel = Flat(car->position() - sight.position);
     const float along = Vector3::Dot(rel, sight.forward);
     if (along <= 0 || along > kCarSight) continue;
@@ -315,6 +357,47 @@ float AutoplayBot::CarAhead(const BikePilot::Sight& sight) const {
     const float gap = std::max(0.f, along - kCarGap);
     if (nearest < 0 || gap < nearest) nearest = gap;
   }
+  return nearest;
+}
+
+float AutoplayBot::DodgeOffset(const BikePilot::Sight& sight) const {
+  if (!Wanted()) return 0;
+  const Vector3 right(sight.forward.z, 0, -sight.forward.x);
+  float offset = 0;
+  float nearest = kDodgeSight;
+  for (const auto& car : police_) {
+    if (!car || !car->isRuning) continue;
+    const Vector3 rel = Flat(car->transform()->position() - sight.position);
+    const float along = Vector3::Dot(rel, sight.forward);
+    const float across = Vector3::Dot(rel, right);
+    if (along <= 0 || along >= nearest || std::fabs(across) > kDodgeAcross) continue;
+    nearest = along;
+    // Away from the side the car is on; straight at the bike, to the right.
+    offset = across > 0.3f ? -kDodgeTo : kDodgeTo;
+  }
+  // Measured from the street's centre line, which the bike's own line keeps clear of by its lane.
+  return offset == 0 ? 0 : offset - (options_.lawless ? kCentreLine : kLaneOffset);
+}
+
+// Lawless until wanted: a rider with the police after them breaks no more rules than they must,
+// and one who has shaken them off keeps to the rules until the delivery is over.
+bool AutoplayBot::RidesLawfully() const { return !options_.lawless || Wanted() || hidden_; }
+
+void AutoplayBot::NoteHides() {
+  const uint64_t raises = game::PlayerHidingScript::OnHideSuccessEvent.raiseCount();
+  if (raises != hideRaises_) hidden_ = true;
+  hideRaises_ = raises;
+  if (game::SetPickupAndEndPoints::missionStatus == 0) hidden_ = false;
+}
+
+bool AutoplayBot::Wanted() { return game::IllegalRideDetection::trafficCounter > 0; }
+
+bool AutoplayBot::Chased(const Vector3& from) const { return Wanted() && NearestPolice(from) < kPoliceClose; }
+
+float AutoplayBot::NearestPolice(const Vector3& from) const {
+  float nearest = kNoPolice;
+  for (const auto& car : police_)
+    if (car && car->isRuning) nearest = std::min(nearest, Flat(car->transform()->position() - from).magnitude());
   return nearest;
 }
 
@@ -364,14 +447,18 @@ std::string AutoplayBot::Status() const {
   const Vector3 p = c.ride ? c.bike->transform()->position() : c.playerTranfrom->position();
   const Vector3 f = c.bike->transform()->forward();
   const Vector3 g = goal_ ? goal_->transform()->position() : Vector3::zero;
-  char text[300];
+  char police[32] = "none out";
+  if (const float d = NearestPolice(p); d < kNoPolice) std::snprintf(police, sizeof police, "%.0f m", d);
+  char text[360];
   std::snprintf(
       text, sizeof text,
-      "t %.1f %s at %.1f,%.1f,%.1f heading %.0f speed %.1f goal %s %.1f,%.1f left %.0f m mission %d axes %.2f,%.2f",
+      "t %.1f %s at %.1f,%.1f,%.1f heading %.0f speed %.1f goal %s %.1f,%.1f left %.0f m mission %d axes %.2f,%.2f "
+      "wanted %d%s police %s",
       hs::Time::time(), c.ride ? "riding" : "on foot", p.x, p.y, p.z, std::atan2(f.x, f.z) * 57.3f,
       c.rbBike ? c.rbBike->velocity().magnitude() : 0.f, goal_ ? goal_->name().c_str() : "-", g.x, g.z,
       pilot_.remaining(p), game::SetPickupAndEndPoints::missionStatus, Input::GetAxisRaw("Horizontal"),
-      Input::GetAxisRaw("Vertical"));
+      Input::GetAxisRaw("Vertical"), game::IllegalRideDetection::trafficCounter,
+      game::PlayerHidingScript::isPlayerHided ? " hidden" : "", police);
   return text;
 }
 

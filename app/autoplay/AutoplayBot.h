@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class BikeControl;
 class ComponentsController;
 class CrashAndReward;
 class IndividualLightController;
+class PoliceCarController;
 class SetPickupAndEndPoints;
 }  // namespace game
 
@@ -26,8 +28,10 @@ namespace autoplay {
 // Plays the mission city as a player would, only through the player's inputs: it clicks the
 // on-screen buttons of the menu, the tutorial and the outcome panels, walks to the bike with the
 // axes, presses "Ride", picks one of the offered pickup points, rides there and on to the
-// customer along the streets, and gets back on after a crash or a catch. Called once before
-// every frame; it reads the scene and sets the input that frame will read.
+// customer along the streets, and gets back on after a crash or a catch. Wanted, it rides to the
+// nearest hiding zone and waits there until the wanted level clears, without stopping for the
+// police, and keeps to the rules for the rest of that delivery. Called once before every frame;
+// it reads the scene and sets the input that frame will read.
 class AutoplayBot {
  public:
   struct Options {
@@ -56,10 +60,21 @@ class AutoplayBot {
   hs::GameObject* ChooseGoal();
   hs::GameObject* ChoosePickup();
   hs::GameObject* NearestHidingZone() const;
+  hs::GameObject* DeliveryPoint() const;
   void Replan(hs::GameObject* goal);
   float StopDistance(const BikePilot::Sight& sight);
   float RedLightAhead(const BikePilot::Sight& sight);
   float CarAhead(const BikePilot::Sight& sight) const;
+  static bool Wanted();
+  // Wanted with a police car close.
+  bool Chased(const hs::Vector3& from) const;
+  bool RidesLawfully() const;
+  // Notes a hide that cleared the wanted level, and forgets it when the delivery is over.
+  void NoteHides();
+  // Metres to the right of its line (negative: left) that the bike rides to pass a police car.
+  float DodgeOffset(const BikePilot::Sight& sight) const;
+  // Metres to the nearest police car out on a chase; far when none is.
+  float NearestPolice(const hs::Vector3& from) const;
   // Backs off a wall or a car it is stuck against, and rights a fallen bike with the reset button.
   bool Unstick(const BikePilot::Sight& sight, float wanted);
   void PressOnce(const std::string& button);
@@ -73,6 +88,7 @@ class AutoplayBot {
   hs::Ref<game::CrashAndReward> crashes_;
   hs::Ref<game::BikeControl> bike_;
   std::vector<hs::Ref<hs::Transform>> cars_;
+  std::vector<hs::Ref<game::PoliceCarController>> police_;
   std::vector<hs::Ref<hs::GameObject>> hidingZones_;
   // One light head per category 1..4: the heads of a category change together.
   std::array<hs::Ref<game::IndividualLightController>, 5> lights_;
@@ -94,6 +110,8 @@ class AutoplayBot {
   bool replan_ = false;
   bool reloadWanted_ = false;
   bool keyDown_ = false;
+  bool hidden_ = false;  // has hidden from the police during this delivery
+  uint64_t hideRaises_ = 0;
 };
 
 }  // namespace autoplay

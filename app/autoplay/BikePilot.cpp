@@ -90,7 +90,7 @@ float BikePilot::SpeedLimit(const Sight& sight) const {
     float through = kGoal;
     if (!last) {
       const float turn = std::fabs(TurnAngle(points_[i] - prev, points_[i + 1] - points_[i]));
-      through = turn > 60 ? kCorner : turn > 20 ? (kCorner + kCruise) / 2 : kCruise;
+      through = turn > 60 ? corner_ : turn > 20 ? (corner_ + kCruise) / 2 : kCruise;
     }
     limit = std::min(limit, AllowedAt(through, ahead));
     prev = points_[i];

@@ -27,6 +27,9 @@ class BikePilot {
   static constexpr float kGoal = 6.f;     // m/s through the pickup or delivery point
   static constexpr float kBraking = 5.f;  // m/s² planned deceleration
 
+  // The speed through a square turn: kCorner, or more when the rider takes the risk of a fall.
+  void SetCornerSpeed(float speed) { corner_ = speed; }
+
   // A new line, ridden from `from`.
   void Follow(std::vector<hs::Vector3> points, const hs::Vector3& from);
   bool following() const { return !points_.empty(); }
@@ -50,6 +53,7 @@ class BikePilot {
   std::vector<hs::Vector3> points_;
   hs::Vector3 start_;
   size_t next_ = 0;
+  float corner_ = kCorner;
 };
 
 }  // namespace autoplay

@@ -5,6 +5,7 @@
 #include "app/autoplay/AutoplayInvariants.h"
 #include "base/Constants.h"
 #include "controller/ComponentsController.h"
+#include "law/PlayerHidingScript.h"
 #include "missions/SetPickupAndEndPoints.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/SceneManager.h"
@@ -44,6 +45,7 @@ void DeliveryLog::Attach() {
   scoreShown_ = controller_ && Shown(controller_->scorePanel);
   restartShown_ = controller_ && Shown(controller_->reStartPanel);
   lastStatus_ = game::SetPickupAndEndPoints::missionStatus;
+  hideRaises_ = game::PlayerHidingScript::OnHideSuccessEvent.raiseCount();
 }
 
 void DeliveryLog::Open() {
@@ -52,6 +54,7 @@ void DeliveryLog::Open() {
   if (route_.rfind(kPickupPrefix, 0) == 0) route_ = route_.substr(std::char_traits<char>::length(kPickupPrefix));
   startedAt_ = gameSeconds_;
   lastProgress_ = gameSeconds_;
+  hidesInDelivery_ = 0;
 }
 
 void DeliveryLog::Close(Outcome outcome) {
@@ -67,8 +70,8 @@ void DeliveryLog::Close(Outcome outcome) {
   running_ = false;
   ++finished_;
   ++counts_[static_cast<int>(outcome)];
-  std::printf("delivery %d: %s, %.1f s, %s, money %d, level %d\n", finished_, route_.c_str(), gameSeconds_ - startedAt_,
-              Name(outcome), money, level);
+  std::printf("delivery %d: %s, %.1f s, %s, %d hides, money %d, level %d\n", finished_, route_.c_str(),
+              gameSeconds_ - startedAt_, Name(outcome), hidesInDelivery_, money, level);
   std::fflush(stdout);
 }
 
@@ -79,6 +82,7 @@ std::string DeliveryLog::AfterFrame() {
   const int status = game::SetPickupAndEndPoints::missionStatus;
   if (status == 1 && lastStatus_ == 0) Open();
   lastStatus_ = status;
+  CountHides();
 
   std::string failure;
   const bool score = Shown(controller->scorePanel);
@@ -98,13 +102,24 @@ std::string DeliveryLog::AfterFrame() {
   return failure;
 }
 
+// The bot watches no ads, so every raise of the hide event is a hide that cleared the wanted level.
+void DeliveryLog::CountHides() {
+  const uint64_t raises = game::PlayerHidingScript::OnHideSuccessEvent.raiseCount();
+  if (raises == hideRaises_) return;
+  const int hides = static_cast<int>(raises - hideRaises_);
+  hideRaises_ = raises;
+  hides_ += hides;
+  hidesInDelivery_ += hides;
+  lastProgress_ = gameSeconds_;
+}
+
 void DeliveryLog::PrintSummary(double allowedTimeoutShare) const {
   const double share = finished_ > 0 ? static_cast<double>(outOfTime()) / finished_ : 0;
   std::printf(
       "autoplay: %d deliveries: %d delivered, %d out of time (%.0f%%, at most %.0f%% allowed), %d caught, %d off "
-      "road; %d incidents; %.0f s game time; money %d, level %d\n",
-      finished_, counts_[0], counts_[1], share * 100, allowedTimeoutShare * 100, counts_[2], counts_[3], incidents_,
-      gameSeconds_, hs::Prefs::GetInt(Constants::amountKey),
+      "road; %d hides; %d incidents; %.0f s game time; money %d, level %d\n",
+      finished_, counts_[0], counts_[1], share * 100, allowedTimeoutShare * 100, counts_[2], counts_[3], hides_,
+      incidents_, gameSeconds_, hs::Prefs::GetInt(Constants::amountKey),
       hs::Prefs::GetInt(Constants::levelNumKey, Constants::defaultLevelNum));
 }
 

@@ -11,7 +11,8 @@ class ComponentsController;
 namespace autoplay {
 
 // Follows the deliveries of a played game from the outside: a pickup opens one, the score panel
-// or the restart panel closes it. Prints one line per delivery and the summary.
+// or the restart panel closes it; a raise of the hide event counts a hide. Prints one line per
+// delivery and the summary.
 class DeliveryLog {
  public:
   enum class Outcome { Delivered, OutOfTime, Caught, OffRoad };
@@ -31,6 +32,7 @@ class DeliveryLog {
  private:
   void Open();
   void Close(Outcome outcome);
+  void CountHides();
 
   hs::Ref<game::ComponentsController> controller_;
   bool running_ = false;
@@ -43,6 +45,9 @@ class DeliveryLog {
   double gameSeconds_ = 0;
   int finished_ = 0;
   int incidents_ = 0;
+  int hides_ = 0;
+  int hidesInDelivery_ = 0;
+  uint64_t hideRaises_ = 0;
   int counts_[4] = {0, 0, 0, 0};
 };
 

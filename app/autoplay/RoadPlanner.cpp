@@ -21,6 +21,8 @@ constexpr float kJunctionReach = 8;
 // How far beyond the road's edge a point still belongs to it (the footpath and a bit).
 constexpr float kRoadMargin = 5;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
+// Metres ahead of the start at which a plan joins its lane.
+constexpr float kJoinAhead = 12;
 
 int SignOf(int direction) { return direction % 2 == 0 ? 1 : -1; }
 bool AlongX(int direction) { return direction < 2; }
@@ -116,6 +118,12 @@ Vector3 RoadPlanner::LanePoint(int junction, int in, int out) const {
   return p;
 }
 
+// Into the lane soon after the start rather than drifting into it all the way to the next turn.
+Vector3 RoadPlanner::JoinPoint(int street, int direction, float startAt) const {
+  const float along = startAt + kJoinAhead * static_cast<float>(SignOf(direction));
+  return StreetPoint(street, along) + CityLayout::RightOf(UnitOf(direction)) * laneOffset_;
+}
+
 void RoadPlanner::FindPaths(int startJunction, int startDirection, bool lawless, Search& search) const {
   const size_t states = layout_.junctions.size() * kDirections;
   search.cost.assign(states, kInfinity);
@@ -199,8 +207,10 @@ RoadPlanner::Plan RoadPlanner::PlanRide(Vector3 from, Vector3 heading, Vector3 g
       // On the goal's street already, riding towards it.
       if (startStreet == goalStreet && startSign == goalSign && (goalAt - startAt) * startSign > 0) {
         plan.found = true;
-        plan.points = {kerb, goal};
-        if (!offStreet) plan.points = {goal};
+        if (std::fabs(goalAt - startAt) > 2 * kJoinAhead)
+          plan.points.push_back(JoinPoint(startStreet, startDirection, startAt));
+        if (offStreet) plan.points.push_back(kerb);
+        plan.points.push_back(goal);
         plan.length = std::fabs(goalAt - startAt);
         AddStopLines({startStreet, startDirection, startAt, goalAt}, plan);
         if (plan.length < bestCost) {
@@ -240,6 +250,7 @@ RoadPlanner::Plan RoadPlanner::PlanRide(Vector3 from, Vector3 heading, Vector3 g
       std::reverse(chain.begin(), chain.end());
       plan.found = true;
       plan.length = total;
+      if (exitDistance > 2 * kJoinAhead) plan.points.push_back(JoinPoint(startStreet, startDirection, startAt));
       AddStopLines({startStreet, startDirection, startAt, exitAt + static_cast<float>(startSign)}, plan);
       for (size_t k = 0; k < chain.size(); ++k) {
         const int junction = chain[k] / kDirections;

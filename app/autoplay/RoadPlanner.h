@@ -54,6 +54,8 @@ class RoadPlanner {
   int DirectionOf(int street, int sign) const;
   int LawfulSign(int street) const;
   hs::Vector3 LanePoint(int junction, int in, int out) const;
+  // The lane point a little ahead of `startAt` on a street ridden in `direction`.
+  hs::Vector3 JoinPoint(int street, int direction, float startAt) const;
   // Cheapest ways from a junction entered in a direction to every junction and arrival direction.
   void FindPaths(int startJunction, int startDirection, bool lawless, Search& search) const;
   void AddStopLines(const Leg& leg, Plan& plan) const;

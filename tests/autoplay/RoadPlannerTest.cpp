@@ -62,8 +62,9 @@ TEST(RoadPlannerTest, LawlessRidesStraightUpAOneWayStreetTheLawfulPlanGoesRoundT
   const Vector3 from(-200, 0, -160), goal(-40, 0, -160), east(1, 0, 0);
   const auto lawless = planner.PlanRide(from, east, goal, true);
   ASSERT_TRUE(lawless.found);
-  EXPECT_EQ(lawless.points.size(), 1u);
+  EXPECT_EQ(lawless.points.back(), goal);
   EXPECT_NEAR(lawless.length, 160, 0.1);
+  ExpectOnStreets(lawless, from, false);
   const auto lawful = planner.PlanRide(from, east, goal, false);
   ASSERT_TRUE(lawful.found);
   EXPECT_GT(lawful.length, lawless.length + 100);
