@@ -25,15 +25,13 @@ bool HasImageEffects(const Camera& camera) {
   return false;
 }
 
-void SetViewport(Rect r, bool scissor) {
+// The scissor keeps the clear within the camera's part of the target.
+void SetViewport(Rect r) {
   const auto x = static_cast<GLint>(std::lround(r.x)), y = static_cast<GLint>(std::lround(r.y));
   const auto w = static_cast<GLsizei>(std::lround(r.width)), h = static_cast<GLsizei>(std::lround(r.height));
   glViewport(x, y, w, h);
   glScissor(x, y, w, h);
-  if (scissor)
-    glEnable(GL_SCISSOR_TEST);
-  else
-    glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_SCISSOR_TEST);
 }
 
 // The clear is limited to the camera's rect (a scissor), as a camera never touches pixels
@@ -62,32 +60,36 @@ void CameraPass::Render(Camera& camera, GlTarget& screen) {
   const Rect viewport = camera.pixelRect();
   if (viewport.width < 1 || viewport.height < 1) return;
   if (!HasImageEffects(camera)) {
-    own.Bind();
-    SetViewport(viewport, true);
-    Draw(camera);
-    glDisable(GL_SCISSOR_TEST);
+    Draw(camera, own, viewport, Fog::None);
     return;
   }
-  // Effects read what the camera drew, so it draws into a pooled target of its own size first.
+  // Effects read what the camera drew, so it draws into a pooled target of its own size first,
+  // unless its only effect is the sky's fog, which its surfaces then shade themselves.
   auto source = RenderTexture::GetTemporary(camera.pixelWidth(), camera.pixelHeight(), 24);
-  textures_.TargetFor(*source).Bind();
-  SetViewport(Rect(0, 0, viewport.width, viewport.height), false);
-  Draw(camera);
-  effects_.Run(camera, source, own, viewport, lights_);
+  effects_.Prepare(camera, source);
+  if (effects_.CanFoldFog(camera)) {
+    Draw(camera, own, viewport, Fog::Folded);
+  } else {
+    Draw(camera, textures_.TargetFor(*source), Rect(0, 0, viewport.width, viewport.height), Fog::None);
+    effects_.Run(camera, own, viewport, lights_);
+  }
   RenderTexture::ReleaseTemporary(source.get());
 }
 
-void CameraPass::Draw(Camera& camera) {
+// The shadow map and the folded fog's colours are drawn first, into their own targets.
+void CameraPass::Draw(Camera& camera, GlTarget& target, Rect viewport, Fog fog) {
   const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
   const Frustum frustum(viewProjection);
   const Vector3 eye = camera.transform()->position();
   lights_.Gather(eye, frustum);
   shadows_.Render(camera, lights_, meshes_);
+  meshes_.SetSkyFog(fog == Fog::Folded ? effects_.FoldFog(camera, viewport, lights_) : MeshPass::SkyFog());
   meshes_.Collect(camera, frustum);
+  target.Bind();
+  SetViewport(viewport);
   Clear(camera);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
-  // A sky dome covers the whole view, so the full-screen sky behind it would be wasted work.
   // The sky goes between the opaque and the transparent surfaces: after the first, so only
   // uncovered pixels pay for it; before the second, which blend over it.
   const bool dome = !meshes_.skyItems().empty();
@@ -95,6 +97,8 @@ void CameraPass::Draw(Camera& camera) {
   if (camera.clearFlags() == CameraClearFlags::Skybox && !dome) sky_.DrawBackground(viewProjection, eye, lights_);
   sky_.DrawDomes(meshes_.skyItems(), viewProjection, eye, lights_);
   meshes_.DrawTransparent(viewProjection, lights_, eye);
+  meshes_.SetSkyFog(MeshPass::SkyFog());
+  glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace hs

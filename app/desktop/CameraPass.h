@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/render/Rect.h"
 
 namespace hs {
 
@@ -22,7 +23,8 @@ class CameraPass {
   void Render(Camera& camera, GlTarget& screen);
 
  private:
-  void Draw(Camera& camera);
+  enum class Fog { None, Folded };
+  void Draw(Camera& camera, GlTarget& target, Rect viewport, Fog fog);
 
   MeshPass& meshes_;
   ShadowPass& shadows_;

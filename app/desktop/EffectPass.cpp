@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Shader.h"
 
@@ -21,6 +22,9 @@ namespace {
 // Fine enough for the fog colour's changes across the sky, coarse enough to be cheap per vertex.
 constexpr int kGridColumns = 32;
 constexpr int kGridRows = 18;
+// The folded fog's colours: two texels per grid cell, read with filtering.
+constexpr int kFogColorsWidth = 2 * kGridColumns;
+constexpr int kFogColorsHeight = 2 * kGridRows;
 
 bool IsFog(const Material* m) { return m && m->shader() && m->shader()->name().find("Fog") != std::string::npos; }
 
@@ -54,21 +58,49 @@ bool EffectPass::Init(std::string* error) {
     v.parameters = std::make_unique<ShaderParameters>(*v.program);
   }
   grid_ = std::make_unique<FullScreenGrid>(kGridColumns, kGridRows);
+  fogColors_ = std::make_unique<GlTarget>(kFogColorsWidth, kFogColorsHeight, false);
   return true;
 }
 
-void EffectPass::Run(Camera& camera, const std::shared_ptr<RenderTexture>& source, GlTarget& own, Rect viewport,
-                     const LightSet& lights) {
-  GlTarget& drawn = textures_.TargetFor(*source);
+void EffectPass::Prepare(Camera& camera, const std::shared_ptr<RenderTexture>& source) {
+  source_ = source;
+  ran_ = camera.RunImageEffects(source.get(), camera.targetTexture().get());
+  commands_ = Graphics::TakeCommands();
+}
+
+bool EffectPass::CanFoldFog(const Camera& camera) const {
+  if (RenderSettings::fog || commands_.size() != 1) return false;
+  const BlitCommand& c = commands_.front();
+  return IsFog(c.material.get()) && c.source == source_ && c.destination == camera.targetTexture();
+}
+
+MeshPass::SkyFog EffectPass::FoldFog(const Camera& camera, Rect viewport, const LightSet& lights) {
+  const BlitCommand fog = commands_.front();
+  commands_.clear();
+  source_.reset();
+  fogColors_->Bind();
+  glViewport(0, 0, kFogColorsWidth, kFogColorsHeight);
+  glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  const int ran = camera.RunImageEffects(source.get(), camera.targetTexture().get());
-  for (const BlitCommand& c : Graphics::TakeCommands()) Execute(c, camera, own, viewport, drawn.depthTexture(), lights);
-  if (ran == 0) {
+  Fog(fog, camera, 0, 0, lights);
+  const Material* m = fog.material.get();
+  return MeshPass::SkyFog{fogColors_->colorTexture(), viewport, ShaderParameters::Number(m, "_FogDistance", 0),
+                          ShaderParameters::Number(m, "_FogBlend", 0)};
+}
+
+void EffectPass::Run(const Camera& camera, GlTarget& own, Rect viewport, const LightSet& lights) {
+  GlTarget& drawn = textures_.TargetFor(*source_);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  for (const BlitCommand& c : commands_) Execute(c, camera, own, viewport, drawn.depthTexture(), lights);
+  if (ran_ == 0) {
     own.Bind();
     Copy(drawn.colorTexture(), viewport);
   }
   glEnable(GL_DEPTH_TEST);
+  commands_.clear();
+  source_.reset();
 }
 
 void EffectPass::Copy(GLuint texture, Rect viewport) {

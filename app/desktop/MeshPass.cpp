@@ -83,10 +83,12 @@ size_t VariantIndex(int fogMode, bool textured, int tier, bool shadows) {
   return static_cast<size_t>(((fogMode * 2 + (textured ? 1 : 0)) * kTierCount + tier) * 2 + (shadows ? 1 : 0));
 }
 
-// Texture units: the surface's own texture, the shadow map, the local lights and their grid.
+// Texture units: the surface's own texture, the shadow map, the local lights and their grid,
+// the sky's fog colours.
 constexpr int kShadowUnit = 1;
 constexpr int kLightDataUnit = 2;
 constexpr int kLightCellsUnit = 3;
+constexpr int kSkyFogUnit = 4;
 static_assert(ShaderSources::kLightsPerPixel == LightCells::kPerCell);
 
 GLuint MakeDataTexture() {
@@ -113,6 +115,7 @@ std::unique_ptr<GlProgram> BuildVariant(int fogMode, bool textured, int tier, bo
   if (!p) return p;
   p->SetSampler("uMainTex", 0);
   if (shadows) p->SetSampler("uShadowMap", kShadowUnit);
+  if (fogMode == ShaderSources::kSkyFogMode) p->SetSampler("uSkyFogColors", kSkyFogUnit);
   if (lights > 0) {
     p->SetSampler("uLightData", kLightDataUnit);
     p->SetSampler("uLightCells", kLightCellsUnit);
@@ -152,7 +155,7 @@ bool MeshPass::Init(std::string* error) {
 }
 
 GlProgram* MeshPass::Select(bool textured) {
-  const int fog = FogVariant();
+  const int fog = skyFog_.colors ? ShaderSources::kSkyFogMode : FogVariant();
   const int tier = passUniforms_.lightTier;
   const bool shadows = passUniforms_.shadows;
   Variant& v = variants_[VariantIndex(fog, textured, tier, shadows)];
@@ -202,7 +205,7 @@ void MeshPass::Add(const MeshRenderer& renderer, const Frustum& frustum, Vector3
   const Material* material = renderer.material().get();
   const Surface surface = SurfaceKind::Of(material);
   if (surface == Surface::Sky) {
-    sky_.push_back(SkyItem{mesh, MakeInstance(model, material, surface)});
+    sky_.push_back(SkyItem{mesh, MakeInstance(model, material, surface), material});
     return;
   }
   Vector3 center, extents;
@@ -236,6 +239,10 @@ void MeshPass::BeginPass(const Matrix4x4& viewProjection, const LightSet& lights
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   }
   if (passUniforms_.lightTier > 0) UploadLights(lights);
+  if (skyFog_.colors) {
+    glActiveTexture(GL_TEXTURE0 + kSkyFogUnit);
+    glBindTexture(GL_TEXTURE_2D, skyFog_.colors);
+  }
   glActiveTexture(GL_TEXTURE0);
   ++pass_;
   current_ = nullptr;
@@ -255,6 +262,11 @@ void MeshPass::SetPassUniforms(GlProgram& p) {
   if (passUniforms_.lightTier > 0) {
     const LightCells& cells = lights.cells();
     glUniform3f(p.Uniform("uCellMap"), cells.originX(), cells.originZ(), cells.cellsPerMetre());
+  }
+  if (skyFog_.colors) {
+    const Rect& v = skyFog_.viewport;
+    glUniform4f(p.Uniform("uSkyFogScreen"), 1 / v.width, 1 / v.height, -v.x / v.width, -v.y / v.height);
+    glUniform2f(p.Uniform("uSkyFog"), skyFog_.distance, skyFog_.blend);
   }
   const Color fc = RenderSettings::fogColor;
   glUniform3f(p.Uniform("uFogColor"), fc.r, fc.g, fc.b);

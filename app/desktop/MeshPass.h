@@ -11,6 +11,7 @@
 #include "app/desktop/ShaderSources.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector3.h"
+#include "platform/render/Rect.h"
 
 namespace hs {
 
@@ -20,6 +21,7 @@ class GlMeshCache;
 class GlProgram;
 class GlTextures;
 class LightSet;
+class Material;
 class MeshRenderer;
 
 // Draws the mesh renderers one camera sees. Opaque surfaces go into instanced batches of
@@ -30,6 +32,16 @@ class MeshPass {
   struct SkyItem {
     const GlMesh* mesh;
     InstanceData instance;
+    const Material* material;
+  };
+  // The sky's fog folded into the surfaces' shading: its colour across the view (a small
+  // texture stretched over `viewport`, in pixels of the target), the distance at which it is
+  // complete and its blend. No texture: no such fog.
+  struct SkyFog {
+    GLuint colors = 0;
+    Rect viewport;
+    float distance = 0;
+    float blend = 0;
   };
   struct Stats {
     int drawCalls = 0;
@@ -47,6 +59,8 @@ class MeshPass {
   // The sun's shadow map for the following opaque and transparent draws: the depth texture
   // and the matrix from world space to its texture coordinates and depth. Texture 0: none.
   void SetShadowMap(GLuint depthTexture, const Matrix4x4& shadowMatrix);
+  // For the following opaque and transparent draws.
+  void SetSkyFog(const SkyFog& fog) { skyFog_ = fog; }
   // Expects the target bound with depth testing on.
   void DrawOpaque(const Matrix4x4& viewProjection, const LightSet& lights, Vector3 cameraPosition);
   // The collected opaque surfaces' depth only, with `program` (the shadow map's).
@@ -105,7 +119,7 @@ class MeshPass {
   GlMeshCache& meshes_;
   GlTextures& textures_;
   // Fog modes x texturing x light tiers x shadowing.
-  std::array<Variant, 4 * 2 * std::size(ShaderSources::kLightTiers) * 2> variants_;
+  std::array<Variant, ShaderSources::kFogModes * 2 * std::size(ShaderSources::kLightTiers) * 2> variants_;
   // The local lights and their ground grid as textures, and the light set they were made from.
   GLuint lightData_ = 0;
   GLuint lightCells_ = 0;
@@ -114,6 +128,7 @@ class MeshPass {
   std::vector<float> lightTexels_;
   GLuint shadowTexture_ = 0;
   Matrix4x4 shadowMatrix_;
+  SkyFog skyFog_;
   PassUniforms passUniforms_;
   uint64_t pass_ = 0;
   GlProgram* current_ = nullptr;

@@ -67,6 +67,11 @@ void ShaderParameters::Upload(const Material* material) const {
   }
 }
 
+float ShaderParameters::Number(const Material* material, const char* name, float fallback) {
+  const ShaderProperty* p = Lookup(material, Shader::PropertyToID(name));
+  return p && p->kind == ShaderProperty::Kind::Float ? p->number : fallback;
+}
+
 bool ShaderParameters::IsGlobalSet(const char* name) {
   return Shader::FindGlobal(Shader::PropertyToID(name)) != nullptr;
 }

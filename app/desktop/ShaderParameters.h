@@ -17,6 +17,8 @@ class ShaderParameters {
   // Expects the program in use. A parameter that nobody set keeps its previous value, except
   // matrices, which start as the identity so that an unset rotation does not collapse rays.
   void Upload(const Material* material) const;
+  // The material's float of that name, else the global one, else `fallback`.
+  static float Number(const Material* material, const char* name, float fallback);
   // Whether the global parameter of that name has been set.
   static bool IsGlobalSet(const char* name);
 

@@ -4,14 +4,30 @@ namespace hs {
 namespace {
 
 constexpr const char* kHeader = "#version 330 core\n";
-constexpr const char* kScattering = "#define SKY_SCATTERING 1\n";
+
+// The sky model's variant: our gradient, the sky controller's scattering, or that under clouds.
+std::string SkyDefines(bool scattering, bool clouds) {
+  std::string defines = scattering ? "#define SKY_SCATTERING 1\n" : "";
+  if (scattering && clouds) defines += "#define SKY_CLOUDS 1\n";
+  return defines;
+}
 constexpr const char* kShadows = "#define SHADOWS 1\n";
+
+// How much of the sky's fog covers a surface at `distance`: rising fast, then easing into
+// full cover at `fogDistance`, scaled by the blend.
+constexpr const char* kSkyFogAmount = R"(
+float SkyFogAmount(float distance, float fogDistance, float blend) {
+  float fog = clamp(distance / max(fogDistance, 1.0), 0.0, 1.0);
+  return fog * (2.0 - fog) * clamp(blend * 2.0, 0.0, 1.0);
+}
+)";
 
 // The sky's colour along a world direction, in two variants chosen when the program is built:
 // our own gradient with a sun disk, used until the sky controller publishes its parameters,
 // and (SKY_SCATTERING) a single-scattering sky driven by those global parameters (the uniforms
-// named like them, with a leading underscore). SkyBase is smooth and is evaluated per vertex;
-// SkyDetail (disks and stars) is sharp and cheap, and is added per pixel.
+// named like them, with a leading underscore). SkyBase is smooth and is evaluated per vertex,
+// as is the milky way (MilkyWay); SkyDetail (disks and stars) and, with SKY_CLOUDS, the cloud
+// layer (SkyClouds) are sharp and are worked out per pixel.
 constexpr const char* kSky = R"(
 uniform vec3 uSunToward;
 uniform vec3 uSunColor;
@@ -29,6 +45,7 @@ uniform vec4 _MieColor;
 uniform vec4 _MoonDiskColor;
 uniform vec4 _MoonBrightColor;
 uniform vec4 _StarfieldColorBalance;
+uniform vec4 _CloudColor;
 uniform float _Kr;
 uniform float _Km;
 uniform float _Scattering;
@@ -39,9 +56,16 @@ uniform float _Pi316;
 uniform float _Pi14;
 uniform float _MoonBrightRange;
 uniform float _StarfieldIntensity;
+uniform float _MilkyWayIntensity;
 uniform float _SunDiskSize;
 uniform float _MoonDiskSize;
+uniform float _CloudScattering;
+uniform float _CloudExtinction;
+uniform float _CloudPower;
+uniform float _CloudIntensity;
+uniform float _CloudRotationSpeed;
 uniform mat4 _SkyUpDirectionMatrix;
+uniform mat4 _StarfieldMatrix;
 
 float Disk(vec3 d, vec3 center, float radiusDegrees) {
   float edge = cos(radians(radiusDegrees));
@@ -53,6 +77,11 @@ vec3 SkyLocal(vec3 worldDir) { return normalize(mat3(_SkyUpDirectionMatrix) * wo
 vec3 SunLocal() { return normalize(_SunDirection.xyz + vec3(0.0, 1e-5, 0.0)); }
 vec3 MoonLocal() { return normalize(_MoonDirection.xyz + vec3(0.0, 1e-5, 0.0)); }
 float Daylight() { return smoothstep(-0.12, 0.1, SunLocal().y); }
+// Stars and the milky way come out only once the sky has gone dark.
+float StarNight() { return smoothstep(0.6, 1.0, 1.0 - Daylight()); }
+vec3 StarLocal(vec3 skyDir) { return mat3(_StarfieldMatrix) * skyDir; }
+
+float MiePhase(float cosAngle) { return _Pi14 * _MieG.x / pow(max(_MieG.y - _MieG.z * cosAngle, 1e-4), 1.5); }
 
 float Hash3(vec3 p) {
   p = fract(p * 0.3183099 + 0.1);
@@ -60,9 +89,27 @@ float Hash3(vec3 p) {
   return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
 }
 
-float Stars(vec3 d) {
-  float h = Hash3(floor(d * 180.0));
-  return h > 0.997 ? (h - 0.997) * 333.0 : 0.0;
+// The milky way: a soft band along the star field's equator, brightest towards the galaxy's
+// core and broken into clouds of light; how much of it shows (0 to 1) along a sky direction.
+float MilkyWay(vec3 skyDir) {
+  vec3 s = StarLocal(skyDir);
+  float band = exp(-s.y * s.y * 22.0);
+  float core = 0.45 + 0.55 * smoothstep(-0.2, 1.0, s.x);
+  float lumps = 0.7 + 0.3 * sin(s.x * 9.0 + sin(s.z * 7.0) * 2.0) * sin(s.z * 11.0 + s.y * 13.0);
+  return band * core * lumps * _MilkyWayIntensity * StarNight();
+}
+
+vec3 MilkyWayColor(float amount) { return amount * vec3(0.16, 0.17, 0.22) * _StarfieldColorBalance.rgb; }
+
+// Point-like stars: the star field is cut into small cells, a few of which hold a star, more
+// of them inside the milky way; each star is a soft dot about a pixel wide.
+float Stars(vec3 skyDir, float milkyWay) {
+  vec3 p = StarLocal(skyDir) * 420.0;
+  vec3 cell = floor(p);
+  float h = Hash3(cell);
+  float threshold = 0.9965 - 0.006 * clamp(milkyWay, 0.0, 1.0);
+  float spot = 1.0 - smoothstep(0.15, 0.42, length(p - cell - 0.5));
+  return h > threshold ? spot * (0.35 + (h - threshold) / (1.0 - threshold)) : 0.0;
 }
 
 vec3 SkyBase(vec3 worldDir) {
@@ -76,8 +123,7 @@ vec3 SkyBase(vec3 worldDir) {
   vec3 fex = exp(-(br * (_Kr / denom) + bm * (_Km / denom)));
   float cosSun = dot(d, sun);
   float rayleighPhase = _Pi316 * (1.0 + cosSun * cosSun);
-  float miePhase = _Pi14 * _MieG.x / pow(max(_MieG.y - _MieG.z * cosSun, 1e-4), 1.5);
-  vec3 inScatter = (br * rayleighPhase * _RayleighColor.rgb + bm * miePhase * _MieColor.rgb) / (br + bm);
+  vec3 inScatter = (br * rayleighPhase * _RayleighColor.rgb + bm * MiePhase(cosSun) * _MieColor.rgb) / (br + bm);
   float daylight = Daylight();
   float night = 1.0 - daylight;
   vec3 c = inScatter * (1.0 - fex) * _Scattering * _SunIntensity * daylight;
@@ -87,17 +133,58 @@ vec3 SkyBase(vec3 worldDir) {
   return d.y >= 0.0 ? c : mix(c, c * 0.35, clamp(-d.y * 5.0, 0.0, 1.0));
 }
 
-vec3 SkyDetail(vec3 worldDir) {
+vec3 SkyDetail(vec3 worldDir, float milkyWay) {
   vec3 d = SkyLocal(worldDir);
   if (d.y < -0.02) return vec3(0.0);
   float daylight = Daylight();
   float night = 1.0 - daylight;
   vec3 c = Disk(d, SunLocal(), 1.6 / max(_SunDiskSize, 0.5)) * vec3(1.0, 0.95, 0.85) * daylight;
   c += Disk(d, MoonLocal(), 12.0 / max(_MoonDiskSize, 1.0)) * _MoonDiskColor.rgb * night;
-  // Stars come out only once the sky has gone dark.
-  c += Stars(d) * _StarfieldIntensity * _StarfieldColorBalance.rgb * smoothstep(0.6, 1.0, night);
+  c += Stars(d, milkyWay) * _StarfieldIntensity * _StarfieldColorBalance.rgb * StarNight();
   return c;
 }
+
+#ifdef SKY_CLOUDS
+float Hash2(vec2 p) {
+  p = fract(p * vec2(0.3183099, 0.3678794) + 0.1);
+  p *= 17.0;
+  return fract(p.x * p.y * (p.x + p.y));
+}
+
+float Noise2(vec2 p) {
+  vec2 i = floor(p);
+  vec2 f = fract(p);
+  f = f * f * (3.0 - 2.0 * f);
+  return mix(mix(Hash2(i), Hash2(i + vec2(1.0, 0.0)), f.x), mix(Hash2(i + vec2(0.0, 1.0)), Hash2(i + vec2(1.0, 1.0)), f.x), f.y);
+}
+
+// The cloud layer's own direction: the sky direction turned about the up axis by the layer's
+// phase (_CloudRotationSpeed, in turns). Linear, so it is worked out per vertex.
+vec3 CloudDirection(vec3 skyDir) {
+  float a = _CloudRotationSpeed * 6.2831853;
+  return vec3(cos(a) * skyDir.x - sin(a) * skyDir.z, skyDir.y, sin(a) * skyDir.x + cos(a) * skyDir.z);
+}
+
+// A layer of clouds high over the city, seen along `cloudDir`, over the sky colour `behind`.
+// Their shapes are two octaves of value noise on the layer, thinned towards the horizon;
+// _CloudPower fills them out, _CloudExtinction darkens their thick cores, _CloudScattering
+// lights them up around the sun (or the moon) along the sky's own forward phase, and
+// _CloudColor and _CloudIntensity tint and scale them; some of the sky's own light comes
+// through them, so they never stand out darker than the sky allows.
+vec3 SkyClouds(vec3 cloudDir, vec3 behind) {
+  vec3 d = normalize(cloudDir);
+  if (d.y < 0.01) return behind;
+  vec2 p = d.xz / (d.y + 0.08) * 1.6;
+  float n = Noise2(p) * 0.65 + Noise2(p * 2.7 + vec2(5.2, 1.3)) * 0.35;
+  float shape = smoothstep(0.45, 0.8, n);
+  float alpha = (1.0 - pow(1.0 - shape, max(_CloudPower, 0.1))) * smoothstep(0.01, 0.22, d.y);
+  vec3 light = CloudDirection(Daylight() > 0.5 ? SunLocal() : MoonLocal());
+  float forward = MiePhase(dot(d, light)) * _CloudScattering * 0.3;
+  float lit = exp(-shape * max(_CloudExtinction, 0.0) * 3.0);
+  vec3 color = _CloudColor.rgb * _CloudIntensity * (0.35 + 0.45 * lit + forward) + behind * 0.35;
+  return mix(behind, color, clamp(alpha, 0.0, 1.0));
+}
+#endif
 #else
 vec3 SkyBase(vec3 worldDir) {
   vec3 d = normalize(worldDir);
@@ -108,7 +195,7 @@ vec3 SkyBase(vec3 worldDir) {
   return c + uSunColor * pow(max(dot(d, uSunToward), 0.0), 12.0) * 0.25;
 }
 
-vec3 SkyDetail(vec3 worldDir) { return uSunColor * Disk(normalize(worldDir), uSunToward, 0.8) * 2.0; }
+vec3 SkyDetail(vec3 worldDir, float milkyWay) { return uSunColor * Disk(normalize(worldDir), uSunToward, 0.8) * 2.0; }
 #endif
 )";
 
@@ -157,15 +244,15 @@ void main() {
 }
 
 // Fog mode, texturing and the number of local lights are compiled in (FOG_MODE 0 none,
-// 1 linear, 2 exponential, 3 squared; TEXTURED; LIGHTS) rather than branched or looped on at
-// run time: a software rasteriser pays for a branch's both sides and for a loop's set-up even
-// when it runs no pass.
+// 1 linear, 2 exponential, 3 squared, 4 the sky's fog; TEXTURED; LIGHTS) rather than branched
+// or looped on at run time: a software rasteriser pays for a branch's both sides and for a
+// loop's set-up even when it runs no pass.
 std::string ShaderSources::MeshFragment(int fogMode, bool textured, int lights, bool shadows) {
   std::string defines =
       "#define FOG_MODE " + std::to_string(fogMode) + "\n#define LIGHTS " + std::to_string(lights) + "\n";
   if (textured) defines += "#define TEXTURED 1\n";
   if (shadows) defines += kShadows;
-  return std::string(kHeader) + defines + R"(
+  return std::string(kHeader) + defines + kSkyFogAmount + R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
@@ -187,6 +274,13 @@ uniform vec3 uCellMap;
 #endif
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
+#if FOG_MODE == 4
+// The sky's fog: its colour across the view (a small map over the viewport, reached from the
+// pixel's position: scale and offset), and the distance at which it is complete and its blend.
+uniform sampler2D uSkyFogColors;
+uniform vec4 uSkyFogScreen;
+uniform vec2 uSkyFog;
+#endif
 uniform sampler2D uMainTex;
 out vec4 fragColor;
 
@@ -245,10 +339,15 @@ void main() {
   float fog = clamp((distance - uFogParams.y) / max(uFogParams.z - uFogParams.y, 1e-3), 0.0, 1.0);
 #elif FOG_MODE == 2
   float fog = 1.0 - exp(-uFogParams.x * distance);
-#else
+#elif FOG_MODE == 3
   float fog = 1.0 - exp(-pow(uFogParams.x * distance, 2.0));
 #endif
+#if FOG_MODE == 4
+  float fog = SkyFogAmount(distance, uSkyFog.x, uSkyFog.y);
+  color = mix(color, texture(uSkyFogColors, gl_FragCoord.xy * uSkyFogScreen.xy + uSkyFogScreen.zw).rgb, fog);
+#else
   color = mix(color, uFogColor, fog);
+#endif
 #endif
   fragColor = vec4(color, albedo.a);
 }
@@ -287,8 +386,8 @@ void main() {
 // The sky on a dome around the camera: the sky object's own dome, or our sphere for cameras
 // that clear to the sky box. It lies on the far plane (depth 1), so drawn after the opaque
 // surfaces with a depth test it shades only the pixels they left empty.
-std::string ShaderSources::SkyVertex(bool scattering) {
-  return std::string(kHeader) + (scattering ? kScattering : "") + kSky + R"(
+std::string ShaderSources::SkyVertex(bool scattering, bool clouds) {
+  return std::string(kHeader) + SkyDefines(scattering, clouds) + kSky + R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 4) in vec4 iModel0;
 layout(location = 5) in vec4 iModel1;
@@ -298,21 +397,44 @@ uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 out vec3 vDirection;
 out vec3 vColor;
+out float vMilkyWay;
+#ifdef SKY_CLOUDS
+out vec3 vCloudDirection;
+#endif
 void main() {
   vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
   vDirection = world.xyz - uCameraPosition;
   vColor = SkyBase(vDirection);
+#ifdef SKY_SCATTERING
+  vMilkyWay = MilkyWay(SkyLocal(vDirection));
+  vColor += MilkyWayColor(vMilkyWay);
+#else
+  vMilkyWay = 0.0;
+#endif
+#ifdef SKY_CLOUDS
+  vCloudDirection = CloudDirection(SkyLocal(vDirection));
+#endif
   gl_Position = (uViewProjection * world).xyww;
 }
 )";
 }
 
-std::string ShaderSources::SkyFragment(bool scattering) {
-  return std::string(kHeader) + (scattering ? kScattering : "") + kSky + R"(
+std::string ShaderSources::SkyFragment(bool scattering, bool clouds) {
+  return std::string(kHeader) + SkyDefines(scattering, clouds) + kSky + R"(
 in vec3 vDirection;
 in vec3 vColor;
+in float vMilkyWay;
+#ifdef SKY_CLOUDS
+in vec3 vCloudDirection;
+#endif
 out vec4 fragColor;
-void main() { fragColor = vec4(vColor + SkyDetail(vDirection), 1.0); }
+void main() {
+  vec3 c = vColor + SkyDetail(vDirection, vMilkyWay);
+#ifdef SKY_CLOUDS
+  c = SkyClouds(vCloudDirection, c);
+#endif
+  fragColor = vec4(c, 1.0);
+}
 )";
 }
 
@@ -333,7 +455,7 @@ void main() { fragColor = texture(uSource, vUv) * uTint; }
 // Without a source it draws the fog colour alone (the scattering texture for transparent
 // surfaces).
 std::string ShaderSources::FogVertex(bool scattering) {
-  return std::string(kHeader) + (scattering ? kScattering : "") + kSky + R"(
+  return std::string(kHeader) + SkyDefines(scattering, false) + kSky + R"(
 layout(location = 0) in vec2 aCorner;
 uniform mat4 _FrustumCorners;
 out vec2 vUv;
@@ -350,7 +472,7 @@ void main() {
 }
 
 std::string ShaderSources::FogFragment() {
-  return std::string(kHeader) + R"(
+  return std::string(kHeader) + kSkyFogAmount + R"(
 in vec2 vUv;
 in vec3 vRay;
 in vec3 vFogColor;
@@ -375,8 +497,7 @@ void main() {
   float n = uNearFar.x, f = uNearFar.y;
   float eyeZ = 2.0 * n * f / (f + n - (depth * 2.0 - 1.0) * (f - n));
   float distance = length(vRay) * eyeZ / f;
-  float fog = clamp(distance / max(_FogDistance, 1.0), 0.0, 1.0);
-  fog = fog * (2.0 - fog) * clamp(_FogBlend * 2.0, 0.0, 1.0);
+  float fog = SkyFogAmount(distance, _FogDistance, _FogBlend);
   fragColor = vec4(mix(source.rgb, vFogColor, fog), source.a);
 }
 )";

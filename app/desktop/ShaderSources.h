@@ -15,6 +15,9 @@ class ShaderSources {
   // The local-light counts programs are built for: none (daylight) or a cell's worth.
   static constexpr int kLightTiers[] = {0, kLightsPerPixel};
 
+  // Fog modes: none, the render settings' linear, exponential and squared fog, the sky's fog.
+  static constexpr int kFogModes = 5;
+  static constexpr int kSkyFogMode = 4;
   static std::string MeshFragment(int fogMode, bool textured, int lights, bool shadows);
   // Depth from the sun into the shadow map.
   static std::string ShadowVertex();
@@ -22,9 +25,10 @@ class ShaderSources {
   // A triangle that covers the viewport, for copies.
   static std::string FullScreenVertex();
   static std::string CopyFragment();
-  // The sky on a dome mesh: the gradient, or with `scattering` the sky controller's model.
-  static std::string SkyVertex(bool scattering);
-  static std::string SkyFragment(bool scattering);
+  // The sky on a dome mesh: the gradient, or with `scattering` the sky controller's model,
+  // with `clouds` under its cloud layer.
+  static std::string SkyVertex(bool scattering, bool clouds);
+  static std::string SkyFragment(bool scattering, bool clouds);
   // The fog effect on a grid over the viewport.
   static std::string FogVertex(bool scattering);
   static std::string FogFragment();

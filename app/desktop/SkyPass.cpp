@@ -13,6 +13,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshPrimitives.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/Shader.h"
 
 namespace hs {
 namespace {
@@ -60,10 +61,11 @@ SkyPass::~SkyPass() {
 }
 
 bool SkyPass::Init(std::string* error) {
-  for (int scattering = 0; scattering < 2; ++scattering) {
-    Variant& v = variants_[scattering];
-    v.program = GlProgram::Build(scattering ? "scattering sky" : "sky", ShaderSources::SkyVertex(scattering != 0),
-                                 ShaderSources::SkyFragment(scattering != 0), error);
+  constexpr const char* kNames[] = {"sky", "scattering sky", "cloudy sky"};
+  for (int i = 0; i < 3; ++i) {
+    Variant& v = variants_[i];
+    v.program = GlProgram::Build(kNames[i], ShaderSources::SkyVertex(i > 0, i > 1),
+                                 ShaderSources::SkyFragment(i > 0, i > 1), error);
     if (!v.program) return false;
     v.parameters = std::make_unique<ShaderParameters>(*v.program);
   }
@@ -74,6 +76,10 @@ bool SkyPass::Init(std::string* error) {
 
 bool SkyPass::Scattering() { return ShaderParameters::IsGlobalSet("_Br"); }
 
+bool SkyPass::Clouds(const Material* material) {
+  return material && material->shader() && material->shader()->name().find("Cloud") != std::string::npos;
+}
+
 void SkyPass::Apply(Variant& variant, const Material* material, const LightSet& lights) {
   variant.program->Use();
   SetGradient(*variant.program, lights);
@@ -81,7 +87,8 @@ void SkyPass::Apply(Variant& variant, const Material* material, const LightSet& 
 }
 
 void SkyPass::DrawBackground(const Matrix4x4& viewProjection, Vector3 eye, const LightSet& lights) {
-  DrawDomes({MeshPass::SkyItem{sphere_.get(), Placement(eye)}}, viewProjection, eye, lights);
+  DrawDomes({MeshPass::SkyItem{sphere_.get(), Placement(eye), RenderSettings::skybox.get()}}, viewProjection, eye,
+            lights);
 }
 
 // Domes follow the camera and are pushed onto the far plane by the vertex shader. They are
@@ -90,15 +97,17 @@ void SkyPass::DrawBackground(const Matrix4x4& viewProjection, Vector3 eye, const
 void SkyPass::DrawDomes(const std::vector<MeshPass::SkyItem>& domes, const Matrix4x4& viewProjection, Vector3 eye,
                         const LightSet& lights) {
   if (domes.empty()) return;
-  Variant& v = variants_[Scattering() ? 1 : 0];
-  Apply(v, RenderSettings::skybox.get(), lights);
-  glUniformMatrix4fv(v.program->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
-  Upload3(v.program->Uniform("uCameraPosition"), eye);
   glDisable(GL_CULL_FACE);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
-  for (const MeshPass::SkyItem& item : domes) Draw(*item.mesh, item.instance);
+  for (const MeshPass::SkyItem& item : domes) {
+    Variant& v = variants_[Scattering() ? (Clouds(item.material) ? 2 : 1) : 0];
+    Apply(v, item.material, lights);
+    glUniformMatrix4fv(v.program->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
+    Upload3(v.program->Uniform("uCameraPosition"), eye);
+    Draw(*item.mesh, item.instance);
+  }
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
