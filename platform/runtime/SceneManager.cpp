@@ -185,10 +185,10 @@ void SceneManager::DontDestroyOnLoad(GameObject* root) {
   if (root->scene() != persistent) root->scene()->MoveTo(root, *persistent);
 }
 
-std::vector<Scene*> SceneManager::loadedScenes() {
-  std::vector<Scene*> out;
-  if (State().active) out.push_back(State().active.get());
-  if (State().persistent) out.push_back(State().persistent.get());
+SceneManager::SceneList SceneManager::loadedScenes() {
+  SceneList out;
+  if (State().active) out.Add(State().active.get());
+  if (State().persistent) out.Add(State().persistent.get());
   return out;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +34,21 @@ class SceneManager {
     LoadHold& operator=(const LoadHold&) = delete;
   };
 
+  // The loaded scenes at one moment, held by value: taking and walking it allocates nothing, and
+  // a load during the walk does not change what is walked.
+  class SceneList {
+   public:
+    void Add(Scene* scene) { scenes_[count_++] = scene; }
+    Scene* const* begin() const { return scenes_.data(); }
+    Scene* const* end() const { return scenes_.data() + count_; }
+    bool empty() const { return count_ == 0; }
+    size_t size() const { return count_; }
+
+   private:
+    std::array<Scene*, 2> scenes_{};
+    size_t count_ = 0;
+  };
+
   static void Register(const std::string& name, SceneBuilder builder);
   static bool Exists(const std::string& name);
   static int sceneCountInBuildSettings();
@@ -49,7 +66,7 @@ class SceneManager {
   static Scene* persistentScene();
   static void DontDestroyOnLoad(GameObject* root);
   // Every loaded scene: the active one first, then the persistent one.
-  static std::vector<Scene*> loadedScenes();
+  static SceneList loadedScenes();
 
   // Engine side.
   static void ApplyPendingLoad();    // at the start/end of a frame

@@ -244,6 +244,23 @@ TEST_F(SceneTest, KeptObjectsSurviveLoadsAndStayFindable) {
   EXPECT_NE(Log::Joined().find("not a root"), std::string::npos);
 }
 
+TEST_F(SceneTest, QueriesLookInTheActiveSceneBeforeTheKeptObjects) {
+  SceneManager::LoadScene("Menu");
+  GameObject* kept = GameObject::Create("Kept");
+  kept->SetTag("Player");
+  SceneManager::DontDestroyOnLoad(kept);
+  EXPECT_EQ(GameObject::FindWithTag("Player"), kept) << "found among the kept objects";
+  SceneManager::LoadScene("City");
+  GameObject* local = GameObject::Create("Local");
+  local->SetTag("Player");
+  EXPECT_EQ(GameObject::FindWithTag("Player"), local);
+  std::vector<GameObject*> tagged = GameObject::FindGameObjectsWithTag("Player");
+  EXPECT_EQ(tagged, (std::vector<GameObject*>{local, kept}));
+  const auto loaded = SceneManager::loadedScenes();
+  ASSERT_EQ(loaded.size(), 2u);
+  EXPECT_EQ(*loaded.begin(), SceneManager::GetActiveScene());
+}
+
 TEST_F(SceneTest, SystemsHearUnloadingBeforeDestructionAndLoadedAfterActivation) {
   struct Watcher : EngineSystem {
     void SceneUnloading(Scene& s) override { Note("unloading " + s.name()); }
