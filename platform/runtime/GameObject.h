@@ -54,6 +54,13 @@ class GameObject final : public Object {
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyPending()) out.push_back(t);
     return out;
   }
+  // Calls `visit` with each live T among the components there are when it starts, in order,
+  // without building a list; `visit` may add components, which it does not reach.
+  template <class T, class Visit>
+  void ForEachComponent(Visit&& visit) const {
+    for (size_t i = 0, count = components_.size(); i < count && i < components_.size(); ++i)
+      if (auto* t = dynamic_cast<T*>(components_[i].get()); t && !components_[i]->isDestroyPending()) visit(t);
+  }
   // Depth first, this object first; inactive objects are skipped unless asked for.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {

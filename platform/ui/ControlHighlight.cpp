@@ -29,11 +29,11 @@ bool ControlHighlight::isLit() const {
 
 void ControlHighlight::Update() {
   const bool lit = isLit();
-  for (Selectable* s : gameObject()->GetComponents<Selectable>()) s->SetLit(lit);
+  gameObject()->ForEachComponent<Selectable>([lit](Selectable* s) { s->SetLit(lit); });
 }
 
 void ControlHighlight::OnDisable() {
-  for (Selectable* s : gameObject()->GetComponents<Selectable>()) s->SetLit(false);
+  gameObject()->ForEachComponent<Selectable>([](Selectable* s) { s->SetLit(false); });
 }
 
 HS_REGISTER(ControlHighlight);

@@ -389,6 +389,20 @@ TEST_F(QueryTest, DestroyedObjectIsFoundUntilTheEndOfTheFrameThenItsRefsReadNull
   EXPECT_EQ(GameObject::Find("Root")->transform()->childCount(), 0);
 }
 
+TEST_F(QueryTest, ComponentVisitsSkipDestroyedOnesAndNotThoseAddedOnTheWay) {
+  GameObject* root = GameObject::Find("Root");
+  Marker* second = root->AddComponent<Marker>();
+  Marker* third = root->AddComponent<Marker>();
+  Object::Destroy(second);
+  std::vector<Marker*> visited;
+  root->ForEachComponent<Marker>([&](Marker* m) {
+    visited.push_back(m);
+    root->AddComponent<Marker>();
+  });
+  EXPECT_EQ(visited, (std::vector<Marker*>{root->GetComponent<Marker>(), third}));
+  EXPECT_EQ(root->GetComponents<Marker>().size(), 4u) << "the two added on the way are there";
+}
+
 TEST_F(QueryTest, UsingANullRefStopsWithAMessage) {
   Ref<Marker> none;
   EXPECT_DEATH(none->name(), "null reference: a Ref<hs::test::\\(anonymous namespace\\)::Marker>");

@@ -5,6 +5,7 @@
 
 #include "platform/runtime/Registry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ControlHighlight.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Sprite.h"
@@ -51,6 +52,29 @@ TEST_F(UiTest, AListenerOfADestroyedObjectIsNeverCalled) {
   EXPECT_TRUE(b->Click());
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(b->listenerCount(), 0);
+}
+
+TEST_F(UiTest, AHighlightLightsEverySelectableOfItsObjectWhileItsKeyIsDown) {
+  RectTransform* control = Element("Jump", {0, 0}, {100, 40});
+  Button* face = With<Button>(control);
+  Selectable* ring = With<Selectable>(control);
+  Selectable* elsewhere = With<Selectable>(Element("Other", {200, 0}, {100, 40}));
+  auto* highlight = With<ControlHighlight>(control);
+  highlight->key = KeyCode::Space;
+  const auto lit = [&] { return std::vector<bool>{face->isLit(), ring->isLit(), elsewhere->isLit()}; };
+  const auto frameWithKey = [](bool down) {
+    Input::SetKey(KeyCode::Space, down);
+    Input::BeginFrame();
+    Engine::Frame(0.02f);
+  };
+
+  frameWithKey(true);
+  EXPECT_EQ(lit(), (std::vector<bool>{true, true, false}));
+  frameWithKey(false);
+  EXPECT_EQ(lit(), (std::vector<bool>{false, false, false}));
+  frameWithKey(true);
+  highlight->SetEnabled(false);
+  EXPECT_EQ(lit(), (std::vector<bool>{false, false, false})) << "disabling puts the controls out";
 }
 
 TEST_F(UiTest, SpritesAreSharedWhenEqualAndFoundByName) {
