@@ -1,7 +1,5 @@
 #include "platform/anim/Animator.h"
 
-#include <vector>
-
 #include "platform/anim/AnimatorIKHandler.h"
 #include "platform/math/Mathf.h"
 #include "platform/runtime/GameObject.h"
@@ -100,10 +98,10 @@ void Animator::SetIKRotationWeight(AvatarIKGoal goal, float weight) {
 }
 
 void Animator::LateUpdate() {
-  std::vector<std::pair<Component*, AnimatorIKHandler*>> handlers;
+  ikHandlers_.clear();
   for (const auto& c : gameObject()->components())
-    if (auto* h = dynamic_cast<AnimatorIKHandler*>(c.get())) handlers.emplace_back(c.get(), h);
-  for (auto [component, handler] : handlers)
+    if (auto* h = dynamic_cast<AnimatorIKHandler*>(c.get())) ikHandlers_.emplace_back(c.get(), h);
+  for (auto [component, handler] : ikHandlers_)
     if (component->isActiveAndEnabled()) handler->OnAnimatorIK(0);
 }
 

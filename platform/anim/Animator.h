@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
@@ -10,6 +12,8 @@
 #include "platform/runtime/Registry.h"
 
 namespace hs {
+
+class AnimatorIKHandler;
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 enum class AvatarIKGoal { LeftFoot, RightFoot, LeftHand, RightHand };
@@ -83,6 +87,8 @@ class Animator final : public Component {
   float speed_ = 1;
   std::string state_;
   std::array<IKGoal, 4> goals_;
+  // The handlers of the current IK pass, taken before any is called; kept to reuse its storage.
+  std::vector<std::pair<Component*, AnimatorIKHandler*>> ikHandlers_;
 };
 
 }  // namespace hs
