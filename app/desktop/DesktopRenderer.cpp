@@ -62,7 +62,14 @@ void DesktopRenderer::SetScreenSize(int width, int height) {
   if (screen_ && width == width_ && height == height_) return;
   width_ = width;
   height_ = height;
-  screen_ = std::make_unique<GlTarget>(width, height, true);
+  screen_ = presenting_ ? GlTarget::Window(width, height) : std::make_unique<GlTarget>(width, height, true);
+}
+
+void DesktopRenderer::SetPresenting(bool presenting) {
+  if (presenting == presenting_) return;
+  presenting_ = presenting;
+  screen_.reset();
+  SetScreenSize(width_, height_);
 }
 
 void DesktopRenderer::Render() {
@@ -70,7 +77,6 @@ void DesktopRenderer::Render() {
   meshPass_->ResetStats();
   DrawCameras();
   DrawInterface();
-  if (presenting_) Present();
   if (finishEachFrame_) glFinish();
   lastStats_ = meshPass_->stats();
   renderSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -104,16 +110,6 @@ void DesktopRenderer::DrawInterface() {
   uiPass_->DrawBanner(BackPressHint::Current());
   console_.Draw();
   imgui_.EndFrame();
-}
-
-// The screen target goes to the window's back buffer in one blit; the window may have been
-// resized since, so the copy scales to its current drawable size.
-void DesktopRenderer::Present() {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_->framebuffer());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, window_.drawableWidth(), window_.drawableHeight(), GL_COLOR_BUFFER_BIT,
-                    GL_LINEAR);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 std::vector<uint8_t> DesktopRenderer::ReadPixels(int* width, int* height) const {

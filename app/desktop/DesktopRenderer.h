@@ -25,9 +25,9 @@ class UiPass;
 
 // The GPU backend of the render model, at the engine's drawing point (docs/engine.md: Frame order): every
 // active camera by depth (those drawing into textures first, so the minimap picture is fresh),
-// their image effects, then the interface and the console over them. Everything is drawn into
-// an offscreen screen target, which is then copied to the window (unless offscreen) and is
-// what screenshots read.
+// their image effects, then the interface and the console over them. Everything is drawn
+// straight into the window's back buffer, or, offscreen, into a screen target that screenshots
+// read.
 class DesktopRenderer final : public EngineSystem {
  public:
   // Null with *error set when a program fails to build.
@@ -38,8 +38,8 @@ class DesktopRenderer final : public EngineSystem {
   void Render() override;
   // The screen's size in pixels; also what the engine's screen-size queries answer.
   void SetScreenSize(int width, int height);
-  // Whether each frame is copied into the window.
-  void SetPresenting(bool presenting) { presenting_ = presenting; }
+  // Whether frames are drawn into the window (else into an offscreen target for screenshots).
+  void SetPresenting(bool presenting);
   // Waits for the GPU at the end of each frame, so the time spent drawing is counted in it.
   void SetFinishEachFrame(bool finish) { finishEachFrame_ = finish; }
   // The last frame's pixels, RGBA rows from the top.
@@ -58,7 +58,6 @@ class DesktopRenderer final : public EngineSystem {
   bool Init(std::string* error);
   void DrawCameras();
   void DrawInterface();
-  void Present();
 
   SdlWindow& window_;
   ImGuiLayer& imgui_;

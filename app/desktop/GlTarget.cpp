@@ -67,8 +67,12 @@ GlTarget::GlTarget(int width, int height, bool depth) : width_(std::max(1, width
   glBindTexture(GL_TEXTURE_2D, 0);
 }
 
+std::unique_ptr<GlTarget> GlTarget::Window(int width, int height) {
+  return std::unique_ptr<GlTarget>(new GlTarget(WindowTag(), std::max(1, width), std::max(1, height)));
+}
+
 GlTarget::~GlTarget() {
-  if (!GlContext::alive()) return;
+  if (!GlContext::alive() || framebuffer_ == 0) return;
   glDeleteFramebuffers(1, &framebuffer_);
   glDeleteTextures(1, &color_);
   if (depth_) glDeleteTextures(1, &depth_);

@@ -15,8 +15,8 @@ void RequestCoreContext() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  // The scene is drawn into our own framebuffer objects, so the window needs no depth buffer.
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // The screen's cameras draw straight into the window, with depth.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
