@@ -93,13 +93,13 @@ float Hash3(vec3 p) {
 // core and broken into clouds of light; how much of it shows (0 to 1) along a sky direction.
 float MilkyWay(vec3 skyDir) {
   vec3 s = StarLocal(skyDir);
-  float band = exp(-s.y * s.y * 22.0);
+  float band = exp(-s.y * s.y * 30.0);
   float core = 0.45 + 0.55 * smoothstep(-0.2, 1.0, s.x);
   float lumps = 0.7 + 0.3 * sin(s.x * 9.0 + sin(s.z * 7.0) * 2.0) * sin(s.z * 11.0 + s.y * 13.0);
   return band * core * lumps * _MilkyWayIntensity * StarNight();
 }
 
-vec3 MilkyWayColor(float amount) { return amount * vec3(0.16, 0.17, 0.22) * _StarfieldColorBalance.rgb; }
+vec3 MilkyWayColor(float amount) { return amount * vec3(0.3, 0.3, 0.38) * _StarfieldColorBalance.rgb; }
 
 // Point-like stars: the star field is cut into small cells, a few of which hold a star, more
 // of them inside the milky way; each star is a soft dot about a pixel wide.
