@@ -3,6 +3,11 @@
 option(HS_WERROR "Treat warnings in the project's code as errors" OFF)
 function(hs_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  # GCC 12 reports overlapping copies inside std::string's own operator+ when optimising
+  # ("literal" + std::string): a known false positive of that compiler, not of our code.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(HS_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -95,7 +95,9 @@ TEST_F(AudioSystemTest, SourcesChangedDuringAStepAreSkippedOrWaitForTheNext) {
     EXPECT_FLOAT_EQ(sources[2]->time(), 0.5f) << "the walk went on";
     AudioSystem::Step(0.5f);
     EXPECT_FLOAT_EQ(sources[2]->time(), 1.f) << "stepped once a step";
-    if (added) EXPECT_FLOAT_EQ(added->time(), 0.5f) << "a source added on the way waits for the next step";
+    if (added) {
+      EXPECT_FLOAT_EQ(added->time(), 0.5f) << "a source added on the way waits for the next step";
+    }
   }
 }
 
