@@ -1,7 +1,5 @@
 #include "app/autoplay/AutoplayRun.h"
 
-#include <sched.h>
-
 #include <chrono>
 #include <cstdio>
 
@@ -24,16 +22,6 @@ constexpr float kFrameDelta = 1.f / 60.f;
 constexpr double kStalledAfter = 900;
 constexpr double kWarmUpSeconds = 1;
 
-// One core for the whole run, so that the figures do not depend on where the scheduler moves it.
-void PinToOneCore() {
-  const int cpu = sched_getcpu();
-  if (cpu < 0) return;
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  CPU_SET(cpu, &set);
-  sched_setaffinity(0, sizeof set, &set);
-}
-
 void PrintBench(const hs::FrameTimes& all, const hs::FrameTimes& settled, double gameSeconds, double wallSeconds,
                 double rssStart, double rssEnd) {
   std::printf("bench: %zu frames, median %.3f ms, p95 %.3f ms, p99 %.3f ms, max after the first second %.3f ms\n",
@@ -47,7 +35,6 @@ void PrintBench(const hs::FrameTimes& all, const hs::FrameTimes& settled, double
 }  // namespace
 
 int AutoplayRun::Run(const Options& options) {
-  if (options.bench) PinToOneCore();
   AutoplayInvariants::WatchReferences();
   hs::SceneManager::LoadScene(game::SceneController::kMissionScene);
   hs::Engine::Frame(kFrameDelta);
