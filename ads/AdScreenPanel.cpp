@@ -5,7 +5,7 @@
 
 #include "platform/services/ads/AdsSimulator.h"
 
-namespace game {
+namespace hs::game {
 
 void AdScreenPanel::Update() {
   const auto showing = AdsSimulator::Showing();
@@ -35,4 +35,4 @@ void AdScreenPanel::Describe(TypeBuilder<AdScreenPanel>& b) {
 
 HS_REGISTER(AdScreenPanel);
 
-}  // namespace game
+}  // namespace hs::game

@@ -6,7 +6,7 @@
 #include "platform/runtime/Registry.h"
 #include "platform/ui/Text.h"
 
-namespace game {
+namespace hs::game {
 
 // The full-screen panel of the ad on screen: which network and kind, the seconds left of a
 // rewarded ad, and a close button that always works (a rewarded ad closed early pays nothing).
@@ -25,4 +25,4 @@ class AdScreenPanel : public Behaviour {
   static void Describe(TypeBuilder<AdScreenPanel>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -3,7 +3,7 @@
 #include "platform/services/ads/AdSettings.h"
 #include "platform/services/ads/FirstAdsSdk.h"
 
-namespace game {
+namespace hs::game {
 
 void InitializeMobileAds::Start() {
   FirstAdsSdk::Initialize(Settings::Get(AdSettings::kFirstAppId), [](bool) {});
@@ -13,4 +13,4 @@ void InitializeMobileAds::Describe(TypeBuilder<InitializeMobileAds>&) {}
 
 HS_REGISTER(InitializeMobileAds);
 
-}  // namespace game
+}  // namespace hs::game

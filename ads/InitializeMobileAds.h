@@ -4,7 +4,7 @@
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // Starts the first ad network's SDK when the ad object starts.
 class InitializeMobileAds : public Behaviour {
@@ -16,4 +16,4 @@ class InitializeMobileAds : public Behaviour {
   static void Describe(TypeBuilder<InitializeMobileAds>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -3,7 +3,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/services/ads/AdSettings.h"
 
-namespace game {
+namespace hs::game {
 
 void InterstitialAdWrapper::Start() { LoadInterstitial(); }
 
@@ -47,4 +47,4 @@ void InterstitialAdWrapper::Describe(TypeBuilder<InterstitialAdWrapper>& b) {
 
 HS_REGISTER(InterstitialAdWrapper);
 
-}  // namespace game
+}  // namespace hs::game

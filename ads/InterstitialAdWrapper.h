@@ -8,7 +8,7 @@
 #include "platform/runtime/Registry.h"
 #include "platform/services/ads/SecondInterstitialAd.h"
 
-namespace game {
+namespace hs::game {
 
 // The second ad network's interstitial, as the ad controller uses it: load, show and a ready
 // flag. A closed ad is disposed of and a new one loaded at once.
@@ -36,4 +36,4 @@ class InterstitialAdWrapper : public Behaviour {
   void Closed();
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -13,7 +13,7 @@
 #include "platform/services/device/Device.h"
 #include "platform/store/Prefs.h"
 
-namespace game {
+namespace hs::game {
 namespace {
 
 // The stored text when none is stored: a moment long past.
@@ -144,4 +144,4 @@ void PavoAdController::Describe(TypeBuilder<PavoAdController>& b) {
 
 HS_REGISTER(PavoAdController);
 
-}  // namespace game
+}  // namespace hs::game

@@ -5,7 +5,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 class PavoInterstitialAd;
 class PavoRewardedAd;
@@ -55,4 +55,4 @@ class PavoAdController : public Behaviour {
   float loadingSeconds_ = 0;
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -5,7 +5,7 @@
 #include "platform/services/device/Device.h"
 #include "platform/store/Prefs.h"
 
-namespace game {
+namespace hs::game {
 
 void PavoInterstitialAd::Start() {
   RequestInterstitial();
@@ -64,4 +64,4 @@ void PavoInterstitialAd::Describe(TypeBuilder<PavoInterstitialAd>& b) {
 
 HS_REGISTER(PavoInterstitialAd);
 
-}  // namespace game
+}  // namespace hs::game

@@ -8,7 +8,7 @@
 #include "platform/runtime/Registry.h"
 #include "platform/services/ads/InterstitialAd.h"
 
-namespace game {
+namespace hs::game {
 
 // The first ad network's interstitial: loaded at start and again after every close; an opened
 // one stores when it opened under "adTime", which sets the interval to the next interstitial.
@@ -38,4 +38,4 @@ class PavoInterstitialAd : public Behaviour {
   static void Describe(TypeBuilder<PavoInterstitialAd>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -5,7 +5,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/services/ads/AdSettings.h"
 
-namespace game {
+namespace hs::game {
 
 void PavoRewardedAd::Start() { CreateAndLoadRewardedAd(); }
 
@@ -76,4 +76,4 @@ void PavoRewardedAd::Describe(TypeBuilder<PavoRewardedAd>& b) {
 
 HS_REGISTER(PavoRewardedAd);
 
-}  // namespace game
+}  // namespace hs::game

@@ -9,7 +9,7 @@
 #include "platform/runtime/Registry.h"
 #include "platform/services/ads/RewardedAd.h"
 
-namespace game {
+namespace hs::game {
 
 // The first ad network's rewarded ad, made anew for every load; its reward is the revive.
 class PavoRewardedAd : public Behaviour {
@@ -43,4 +43,4 @@ class PavoRewardedAd : public Behaviour {
   void HideLoadingPanel();
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -5,7 +5,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/services/ads/AdSettings.h"
 
-namespace game {
+namespace hs::game {
 
 void RewardedVideoAdWrapper::Start() { LoadRewardedVideo(); }
 
@@ -67,4 +67,4 @@ void RewardedVideoAdWrapper::Describe(TypeBuilder<RewardedVideoAdWrapper>& b) {
 
 HS_REGISTER(RewardedVideoAdWrapper);
 
-}  // namespace game
+}  // namespace hs::game

@@ -9,7 +9,7 @@
 #include "platform/runtime/Registry.h"
 #include "platform/services/ads/SecondRewardedVideo.h"
 
-namespace game {
+namespace hs::game {
 
 // The second ad network's rewarded video, as the ad controller uses it: load, show, a ready
 // flag and the revive event. A video watched to its end revives; one left early does not.
@@ -41,4 +41,4 @@ class RewardedVideoAdWrapper : public Behaviour {
   void HideLoadingPanel();
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -13,7 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 
@@ -231,4 +231,4 @@ void AudioManager::Describe(TypeBuilder<AudioManager>& b) {
 
 HS_REGISTER(AudioManager);
 
-}  // namespace game
+}  // namespace hs::game

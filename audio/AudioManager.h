@@ -16,7 +16,7 @@ class Button;
 class Sprite;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // The named sound table (music, jingles, clicks, horn, chase music) and the audio settings
 // panel: the sound switch and the handedness switch, both kept in the preference store.
@@ -78,4 +78,4 @@ class AudioManager : public Behaviour {
   void SetButtonIcon(Button* button, bool on);
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -4,7 +4,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/store/Prefs.h"
 
-namespace game {
+namespace hs::game {
 
 void CameraAudioHandler::OnEnable() {
   // A handler enabled after the manager applied the setting reads the stored value itself. Before
@@ -34,4 +34,4 @@ void CameraAudioHandler::Describe(TypeBuilder<CameraAudioHandler>& b) {
 
 HS_REGISTER(CameraAudioHandler);
 
-}  // namespace game
+}  // namespace hs::game

@@ -5,7 +5,7 @@
 #include "platform/runtime/EventArgs.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // On the listening camera: the global listener volume follows the sound setting.
 class CameraAudioHandler : public Behaviour {
@@ -24,4 +24,4 @@ class CameraAudioHandler : public Behaviour {
   void OnSoundDisabled(Object* sender, const EventArgs& e);
 };
 
-}  // namespace game
+}  // namespace hs::game

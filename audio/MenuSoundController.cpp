@@ -3,7 +3,7 @@
 #include "audio/AudioManager.h"
 #include "platform/runtime/SceneManager.h"
 
-namespace game {
+namespace hs::game {
 
 AudioManager* MenuSoundController::Manager() {
   if (!aManager) aManager = FindObjectOfType<AudioManager>();
@@ -29,4 +29,4 @@ void MenuSoundController::Describe(TypeBuilder<MenuSoundController>& b) {
 
 HS_REGISTER(MenuSoundController);
 
-}  // namespace game
+}  // namespace hs::game

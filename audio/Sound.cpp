@@ -3,7 +3,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 
-namespace game {
+namespace hs::game {
 
 void Sound::Describe(TypeBuilder<Sound>& b) {
   b.Field("name", &Sound::name);
@@ -13,4 +13,4 @@ void Sound::Describe(TypeBuilder<Sound>& b) {
   b.Field("loop", &Sound::loop);
 }
 
-}  // namespace game
+}  // namespace hs::game

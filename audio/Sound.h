@@ -11,7 +11,7 @@ class AudioClip;
 class AudioSource;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // One entry of the sound manager's table, found by its exact name.
 struct Sound {
@@ -27,4 +27,4 @@ struct Sound {
   static void Describe(TypeBuilder<Sound>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -3,7 +3,7 @@
 #include "audio/AudioManager.h"
 #include "platform/runtime/SceneManager.h"
 
-namespace game {
+namespace hs::game {
 
 AudioManager* btnFX::Manager() {
   if (!aManager) aManager = FindObjectOfType<AudioManager>();
@@ -22,4 +22,4 @@ void btnFX::Describe(TypeBuilder<btnFX>& b) {
 
 HS_REGISTER(btnFX);
 
-}  // namespace game
+}  // namespace hs::game

@@ -5,7 +5,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 class AudioManager;
 
@@ -25,4 +25,4 @@ class btnFX : public Behaviour {
   AudioManager* Manager();
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -2,7 +2,7 @@
 #include "base/GameNamespace.h"
 #include "platform/runtime/Event.h"
 
-namespace game {
+namespace hs::game {
 
 // The BikeShopManager's data-update event, below the subsystems so that the mission keeper can reconcile
 // after a purchase without including the shops; BikeShopManager derives from this class.
@@ -13,4 +13,4 @@ class BikeShopManagerEvents {
   static inline Event<LoadDataEventHandler> OnBikeShopDataUpdate;
 };
 
-}  // namespace game
+}  // namespace hs::game

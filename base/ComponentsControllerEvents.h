@@ -6,7 +6,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Ref.h"
 
-namespace game {
+namespace hs::game {
 
 // The game controller's static events and shared fields. They live below every subsystem so that
 // a subsystem can listen to the hub without including it; ComponentsController derives from this
@@ -40,4 +40,4 @@ class ComponentsControllerEvents {
   static inline Event<LoadDataEventHandler> OnNitroValueChanged;
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -1,6 +1,6 @@
 #include "base/Constants.h"
 
-namespace game {
+namespace hs::game {
 
 void Constants::Describe(TypeBuilder<Constants>& b) {
   b.Field("maximumViolatedRules", &maximumViolatedRules);
@@ -63,4 +63,4 @@ void Constants::Describe(TypeBuilder<Constants>& b) {
 
 static const TypeInfo* const registeredConstants [[maybe_unused]] = Registry::Record<Constants>(Constants::kRecordName);
 
-}  // namespace game
+}  // namespace hs::game

@@ -6,7 +6,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // The one table of tuning values, player-visible texts and preference-store keys. Every value
 // is fixed at start-up; the rest of the game reads them as Constants::fieldName.
@@ -75,4 +75,4 @@ class Constants {
   static void Describe(TypeBuilder<Constants>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace hs {}
-
-// Game code lives in namespace game and sees the engine's names unqualified.
-namespace game {
-using namespace hs;
-}  // namespace game
+// Game code lives in hs::game, inside the engine's namespace, so it sees the engine's names
+// unqualified; code outside calls it game::.
+namespace hs::game {}
+namespace game = hs::game;

@@ -3,7 +3,7 @@
 #include "base/Constants.h"
 #include "platform/store/Prefs.h"
 
-namespace game {
+namespace hs::game {
 
 int NitroCharges::Count() { return Prefs::GetInt(Constants::nitroKey, 0); }
 
@@ -35,4 +35,4 @@ void NitroCharges::Describe(TypeBuilder<NitroCharges>& b) {
 static const TypeInfo* const registeredNitroCharges [[maybe_unused]] =
     Registry::Record<NitroCharges>(NitroCharges::kRecordName);
 
-}  // namespace game
+}  // namespace hs::game

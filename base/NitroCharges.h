@@ -5,7 +5,7 @@
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // The one writer of the stored nitro count (the int under Constants::nitroKey). Every change goes
 // through Set or Spend, which store the count, save the store and then raise
@@ -31,4 +31,4 @@ class NitroCharges {
   static void Describe(TypeBuilder<NitroCharges>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

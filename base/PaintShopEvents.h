@@ -2,7 +2,7 @@
 #include "base/GameNamespace.h"
 #include "platform/runtime/Event.h"
 
-namespace game {
+namespace hs::game {
 
 // The PaintShop's data-update event, below the subsystems so that the mission keeper can reconcile
 // after a purchase without including the shops; PaintShop derives from this class.
@@ -13,4 +13,4 @@ class PaintShopEvents {
   static inline Event<LoadDataEventHandler> OnPaintShopDataUpdate;
 };
 
-}  // namespace game
+}  // namespace hs::game

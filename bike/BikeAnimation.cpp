@@ -8,7 +8,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/runtime/Time.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 
@@ -156,4 +156,4 @@ void BikeAnimation::Describe(TypeBuilder<BikeAnimation>& b) {
 
 HS_REGISTER(BikeAnimation);
 
-}  // namespace game
+}  // namespace hs::game

@@ -14,7 +14,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // The rider on the bike: detects a head-on hit at speed, throws the rider off as a ragdoll,
 // holds the crash for RestTime and then puts rider and bike back; feeds the rider's animation.
@@ -69,4 +69,4 @@ class BikeAnimation : public Behaviour, public AnimatorIKHandler {
   bool ragdollFound_ = false;
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -24,7 +24,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Scene.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 
@@ -369,4 +369,4 @@ void BuildBike(GameObject* bikeRoot, const BikeLinks& links) {
   BuildSkidmarks(bikeRoot->scene());
 }
 
-}  // namespace game
+}  // namespace hs::game

@@ -4,7 +4,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-namespace game {
+namespace hs::game {
 
 // The scene objects a bike is linked to besides its own parts; each may be null.
 struct BikeLinks {
@@ -25,4 +25,4 @@ struct BikeLinks {
 // when the scene has none yet, the scene's Skidmarks. Call it while the scene is being built.
 void BuildBike(GameObject* bikeRoot, const BikeLinks& links = {});
 
-}  // namespace game
+}  // namespace hs::game

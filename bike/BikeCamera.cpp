@@ -10,7 +10,7 @@
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Time.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 
@@ -159,4 +159,4 @@ void BikeCamera::Describe(TypeBuilder<BikeCamera>& b) {
 
 HS_REGISTER(BikeCamera);
 
-}  // namespace game
+}  // namespace hs::game

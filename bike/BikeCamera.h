@@ -12,7 +12,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // The bike camera: follows the bike (chase view or fixed views), shows the dashboard, relays the
 // on-screen controls into the bike and rights a fallen bike.
@@ -75,4 +75,4 @@ class BikeCamera : public Behaviour {
   void FixedView(float dt);
 };
 
-}  // namespace game
+}  // namespace hs::game

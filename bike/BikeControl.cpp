@@ -14,7 +14,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/runtime/Time.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 
@@ -568,4 +568,4 @@ void BikeControl::Describe(TypeBuilder<BikeControl>& b) {
 
 HS_REGISTER(BikeControl);
 
-}  // namespace game
+}  // namespace hs::game

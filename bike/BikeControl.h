@@ -16,7 +16,7 @@
 #include "platform/runtime/EventArgs.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // Where the bike's input comes from.
 enum class ControlMode { simple = 1, touch = 2 };
@@ -138,4 +138,4 @@ class BikeControl : public Behaviour {
   void PlayGearSound();
 };
 
-}  // namespace game
+}  // namespace hs::game

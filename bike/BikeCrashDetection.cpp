@@ -4,7 +4,7 @@
 #include "bike/BikeControl.h"
 #include "platform/physics/Collider.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 bool IsGround(const Collider* other) { return other->CompareTag("Grass") || other->CompareTag("Road"); }
@@ -23,4 +23,4 @@ void BikeCrashDetection::Describe(TypeBuilder<BikeCrashDetection>& b) {
 
 HS_REGISTER(BikeCrashDetection);
 
-}  // namespace game
+}  // namespace hs::game

@@ -5,7 +5,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 class BikeCamera;
 
@@ -24,4 +24,4 @@ class BikeCrashDetection : public Behaviour {
   static void Describe(TypeBuilder<BikeCrashDetection>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -4,7 +4,7 @@
 
 #include "platform/math/Mathf.h"
 
-namespace game {
+namespace hs::game {
 
 BikeGearbox::Shift BikeGearbox::Automatic(int gear, float accel, float speed, float motorRPM, bool brake,
                                           float shiftUpRPM, float shiftDownRPM) {
@@ -27,4 +27,4 @@ float BikeGearbox::NextMotorRPM(float motorRPM, float wheelRPM, float ratio) {
   return next > kMaxRPM ? kOverRevRPM : next;
 }
 
-}  // namespace game
+}  // namespace hs::game

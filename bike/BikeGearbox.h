@@ -3,7 +3,7 @@
 
 #include "base/GameNamespace.h"
 
-namespace game {
+namespace hs::game {
 
 // The gearbox and engine rules of the bike controller that depend on plain numbers only.
 class BikeGearbox {
@@ -22,4 +22,4 @@ class BikeGearbox {
   static float NextMotorRPM(float motorRPM, float wheelRPM, float ratio);
 };
 
-}  // namespace game
+}  // namespace hs::game

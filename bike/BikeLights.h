@@ -6,7 +6,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // The lights that glow while the bike brakes or stands.
 struct BikeLights {
@@ -16,4 +16,4 @@ struct BikeLights {
   static void Describe(TypeBuilder<BikeLights>& b) { b.Field("brakeLights", &BikeLights::brakeLights); }
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -4,7 +4,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // The template of each wheel's ground particles and the two nitro flames.
 struct BikeParticles {
@@ -20,4 +20,4 @@ struct BikeParticles {
   }
 };
 
-}  // namespace game
+}  // namespace hs::game

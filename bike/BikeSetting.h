@@ -8,7 +8,7 @@
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Transform.h"
 
-namespace game {
+namespace hs::game {
 
 // The bike's tuning and the placements the controller and its companions move.
 struct BikeSetting {
@@ -73,4 +73,4 @@ struct BikeSetting {
   }
 };
 
-}  // namespace game
+}  // namespace hs::game

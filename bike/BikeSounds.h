@@ -4,7 +4,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // The bike's sound sources.
 struct BikeSounds {
@@ -26,4 +26,4 @@ struct BikeSounds {
   }
 };
 
-}  // namespace game
+}  // namespace hs::game

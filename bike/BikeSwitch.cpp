@@ -3,7 +3,7 @@
 #include "bike/BikeCamera.h"
 #include "bike/BikeControl.h"
 
-namespace game {
+namespace hs::game {
 
 void BikeSwitch::CurrentBikeActive(int current) {
   auto* camera = MyCamera->GetComponent<BikeCamera>();
@@ -29,4 +29,4 @@ void BikeSwitch::Describe(TypeBuilder<BikeSwitch>& b) {
 
 HS_REGISTER(BikeSwitch);
 
-}  // namespace game
+}  // namespace hs::game

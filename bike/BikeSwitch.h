@@ -6,7 +6,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // Chooses which of several bikes is ridden and followed by the bike camera.
 class BikeSwitch : public Behaviour {
@@ -23,4 +23,4 @@ class BikeSwitch : public Behaviour {
   static void Describe(TypeBuilder<BikeSwitch>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

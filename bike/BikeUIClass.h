@@ -5,7 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-namespace game {
+namespace hs::game {
 
 // The bike's dashboard: rev needle, nitro bar, speed and gear.
 struct BikeUIClass {
@@ -23,4 +23,4 @@ struct BikeUIClass {
   }
 };
 
-}  // namespace game
+}  // namespace hs::game

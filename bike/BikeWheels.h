@@ -3,7 +3,7 @@
 #include "bike/ConnectWheel.h"
 #include "bike/WheelSetting.h"
 
-namespace game {
+namespace hs::game {
 
 // The wheel set-up of a bike: where the wheels are drawn and how the colliders are sized.
 struct BikeWheels {
@@ -17,4 +17,4 @@ struct BikeWheels {
   }
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -4,7 +4,7 @@
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Transform.h"
 
-namespace game {
+namespace hs::game {
 
 // The drawn wheels and axles of a bike.
 struct ConnectWheel {
@@ -22,4 +22,4 @@ struct ConnectWheel {
   }
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -7,7 +7,7 @@
 #include "platform/math/Color.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // How a ground surface, known by its object tag, sounds and throws particles under a wheel.
 struct HitGround {
@@ -28,4 +28,4 @@ struct HitGround {
   }
 };
 
-}  // namespace game
+}  // namespace hs::game

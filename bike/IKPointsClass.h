@@ -4,7 +4,7 @@
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Transform.h"
 
-namespace game {
+namespace hs::game {
 
 // Where the rider's hands and feet are pinned on the bike.
 struct IKPointsClass {
@@ -22,4 +22,4 @@ struct IKPointsClass {
   }
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -4,7 +4,7 @@
 #include "platform/math/Vector4.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // One cross-section of a tyre mark strip, in world space.
 struct markSection {
@@ -29,4 +29,4 @@ struct markSection {
   }
 };
 
-}  // namespace game
+}  // namespace hs::game

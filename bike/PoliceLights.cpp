@@ -4,7 +4,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Time.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 
@@ -82,4 +82,4 @@ void PoliceLights::Describe(TypeBuilder<PoliceLights>& b) {
 
 HS_REGISTER(PoliceLights);
 
-}  // namespace game
+}  // namespace hs::game

@@ -10,7 +10,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // Flashes a police-style bike's red and blue lights and sounds its siren while switched on.
 class PoliceLights : public Behaviour {
@@ -41,4 +41,4 @@ class PoliceLights : public Behaviour {
   void SetLights(bool red, bool blue);
 };
 
-}  // namespace game
+}  // namespace hs::game

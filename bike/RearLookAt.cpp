@@ -2,7 +2,7 @@
 
 #include "platform/math/Quaternion.h"
 
-namespace game {
+namespace hs::game {
 
 void RearLookAt::Update() {
   const Vector3 look = transform()->localPosition() - target->localPosition() + position;
@@ -16,4 +16,4 @@ void RearLookAt::Describe(TypeBuilder<RearLookAt>& b) {
 
 HS_REGISTER(RearLookAt);
 
-}  // namespace game
+}  // namespace hs::game

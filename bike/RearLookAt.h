@@ -5,7 +5,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // Keeps its object (a rear-view camera or mirror) turned towards a target.
 class RearLookAt : public Behaviour {
@@ -21,4 +21,4 @@ class RearLookAt : public Behaviour {
   static void Describe(TypeBuilder<RearLookAt>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

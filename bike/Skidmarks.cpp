@@ -8,7 +8,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/runtime/SceneManager.h"
 
-namespace game {
+namespace hs::game {
 
 void Skidmarks::Awake() {
   markSection fresh;
@@ -109,4 +109,4 @@ void Skidmarks::Describe(TypeBuilder<Skidmarks>& b) {
 
 HS_REGISTER(Skidmarks);
 
-}  // namespace game
+}  // namespace hs::game

@@ -9,7 +9,7 @@
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // The scene's tyre marks: a ring of mark sections, the oldest overwritten first, drawn as one
 // mesh of quads between each section and the one it continues.
@@ -50,4 +50,4 @@ class Skidmarks : public Behaviour {
   std::shared_ptr<Mesh> mesh_;
 };
 
-}  // namespace game
+}  // namespace hs::game

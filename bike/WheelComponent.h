@@ -6,7 +6,7 @@
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Transform.h"
 
-namespace game {
+namespace hs::game {
 
 // One wheel of a bike as the controller drives it: the drawn wheel and axle and its collider.
 struct WheelComponent {
@@ -36,4 +36,4 @@ struct WheelComponent {
   }
 };
 
-}  // namespace game
+}  // namespace hs::game

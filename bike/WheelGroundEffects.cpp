@@ -6,7 +6,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/physics/Collider.h"
 
-namespace game {
+namespace hs::game {
 
 bool WheelGroundEffects::MatchSurface(ParticleSystem* particles, const WheelHit& hit,
                                       const std::vector<HitGround>& grounds, const Riding& riding) {
@@ -46,4 +46,4 @@ void WheelGroundEffects::Update(ParticleSystem* particles, const WheelHit& hit, 
   sound->SetVolume(Mathf::Clamp(riding.speed / 60, 0.f, 0.2f));
 }
 
-}  // namespace game
+}  // namespace hs::game

@@ -6,7 +6,7 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/physics/WheelHit.h"
 
-namespace game {
+namespace hs::game {
 
 // The dust, smoke and tyre sound of one wheel on the ground, from the surface under it and how
 // the bike is ridden.
@@ -29,4 +29,4 @@ class WheelGroundEffects {
                            const Riding& riding);
 };
 
-}  // namespace game
+}  // namespace hs::game

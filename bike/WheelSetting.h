@@ -2,7 +2,7 @@
 #include "base/GameNamespace.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // Size, mass and suspension travel shared by both wheel colliders of a bike.
 struct WheelSetting {
@@ -19,4 +19,4 @@ struct WheelSetting {
   }
 };
 
-}  // namespace game
+}  // namespace hs::game

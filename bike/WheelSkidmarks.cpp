@@ -7,7 +7,7 @@
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Time.h"
 
-namespace game {
+namespace hs::game {
 
 void WheelSkidmarks::Start() {
   skidCaller = transform()->root()->gameObject();
@@ -41,4 +41,4 @@ void WheelSkidmarks::Describe(TypeBuilder<WheelSkidmarks>& b) {
 
 HS_REGISTER(WheelSkidmarks);
 
-}  // namespace game
+}  // namespace hs::game

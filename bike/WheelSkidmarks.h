@@ -6,7 +6,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // Lays a tyre mark strip behind its wheel collider while the wheel slides sideways.
 class WheelSkidmarks : public Behaviour {
@@ -27,4 +27,4 @@ class WheelSkidmarks : public Behaviour {
   static void Describe(TypeBuilder<WheelSkidmarks>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

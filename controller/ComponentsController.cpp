@@ -22,7 +22,7 @@
 #include "rides/FadeInAnimatinoScript.h"
 #include "shops/BikeShopManager.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 
@@ -339,4 +339,4 @@ void ComponentsController::Describe(TypeBuilder<ComponentsController>& b) {
 
 HS_REGISTER(ComponentsController);
 
-}  // namespace game
+}  // namespace hs::game

@@ -23,7 +23,7 @@ class Text;
 class Rigidbody;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 class AudioManager;
 
@@ -172,4 +172,4 @@ class ComponentsController : public Behaviour, public ComponentsControllerEvents
   SoundRouting sounds_{*this};
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -7,7 +7,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/ui/Image.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 
@@ -124,4 +124,4 @@ void ControllerPanels::SetShopZonesOpen(bool open) {
   }
 }
 
-}  // namespace game
+}  // namespace hs::game

@@ -1,7 +1,7 @@
 #pragma once
 #include "base/GameNamespace.h"
 
-namespace game {
+namespace hs::game {
 
 class ComponentsController;
 
@@ -30,4 +30,4 @@ class ControllerPanels {
   ComponentsController& c_;
 };
 
-}  // namespace game
+}  // namespace hs::game

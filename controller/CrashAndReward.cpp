@@ -6,7 +6,7 @@
 #include "missions/TimeController.h"
 #include "platform/runtime/Time.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 const std::string kTimeLimitReason = "Time limit exceeded";
@@ -82,4 +82,4 @@ void CrashAndReward::Describe(TypeBuilder<CrashAndReward>& b) {
 
 HS_REGISTER(CrashAndReward);
 
-}  // namespace game
+}  // namespace hs::game

@@ -7,7 +7,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 class ComponentsController;
 
@@ -43,4 +43,4 @@ class CrashAndReward : public Behaviour {
   void ShowCrashedPanel();
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -8,7 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 void Show(const Ref<GameObject>& object, bool shown) { object->SetActive(shown); }
@@ -122,4 +122,4 @@ void GamePlayController::Describe(TypeBuilder<GamePlayController>& b) {
 
 HS_REGISTER(GamePlayController);
 
-}  // namespace game
+}  // namespace hs::game

@@ -10,7 +10,7 @@ namespace hs {
 class Button;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 class AudioManager;
 
@@ -56,4 +56,4 @@ class GamePlayController : public Behaviour {
   void SetMenuPanelColor(const Color& color);
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -5,7 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-namespace game {
+namespace hs::game {
 
 void LoadingController::Start() {
   img = GetComponent<Image>();
@@ -31,4 +31,4 @@ void LoadingController::Describe(TypeBuilder<LoadingController>& b) {
 
 HS_REGISTER(LoadingController);
 
-}  // namespace game
+}  // namespace hs::game

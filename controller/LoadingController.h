@@ -10,7 +10,7 @@ class Image;
 class Text;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // The black overlay that covers a scene for its first 4 s and then fades away.
 class LoadingController : public Behaviour {
@@ -31,4 +31,4 @@ class LoadingController : public Behaviour {
   Routine Loading();
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -11,7 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 const std::string kTrafficRuleMessage = "You've broken a traffic rule!";
@@ -135,4 +135,4 @@ Routine MissionPause::TraficCounterStatusPrint(int) {
   c_.isRoutineStatusPrintNotRuning = true;
 }
 
-}  // namespace game
+}  // namespace hs::game

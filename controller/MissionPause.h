@@ -4,7 +4,7 @@
 #include "base/GameNamespace.h"
 #include "platform/runtime/Routine.h"
 
-namespace game {
+namespace hs::game {
 
 class ComponentsController;
 
@@ -36,4 +36,4 @@ class MissionPause {
   ComponentsController& c_;
 };
 
-}  // namespace game
+}  // namespace hs::game

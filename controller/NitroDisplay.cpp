@@ -6,7 +6,7 @@
 #include "platform/ui/Text.h"
 #include "profile/CloudVariables.h"
 
-namespace game {
+namespace hs::game {
 
 void NitroDisplay::Refresh() {
   ShowCount();
@@ -21,4 +21,4 @@ void NitroDisplay::ShowCount() {
   c_.nitroValue->SetText(NitroCharges::Text());
 }
 
-}  // namespace game
+}  // namespace hs::game

@@ -1,7 +1,7 @@
 #pragma once
 #include "base/GameNamespace.h"
 
-namespace game {
+namespace hs::game {
 
 class ComponentsController;
 
@@ -22,4 +22,4 @@ class NitroDisplay {
   ComponentsController& c_;
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -12,7 +12,7 @@
 #include "platform/ui/Image.h"
 #include "rides/FadeInAnimatinoScript.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 
@@ -226,4 +226,4 @@ Routine RideSwitch::FadeImage() {
   if (!bikeBranch) c_.fadeIsNotRuning = true;
 }
 
-}  // namespace game
+}  // namespace hs::game

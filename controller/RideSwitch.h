@@ -8,7 +8,7 @@ class Transform;
 class GameObject;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 class ComponentsController;
 
@@ -50,4 +50,4 @@ class RideSwitch {
   ComponentsController& c_;
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -8,7 +8,7 @@
 #include "platform/services/device/Device.h"
 #include "platform/ui/Button.h"
 
-namespace game {
+namespace hs::game {
 
 void SceneController::Update() {
   if (!Input::GetKeyDown(KeyCode::Escape) || clickedBefore) return;
@@ -58,4 +58,4 @@ void SceneController::Describe(TypeBuilder<SceneController>& b) {
 
 HS_REGISTER(SceneController);
 
-}  // namespace game
+}  // namespace hs::game

@@ -11,7 +11,7 @@ namespace hs {
 class Button;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // The mode-selection scene's buttons and the double back-press: a second press within 3 s
 // ends the program in the selection scene and returns to it from any other scene.
@@ -41,4 +41,4 @@ class SceneController : public Behaviour {
   Routine quitingTimer();
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -4,7 +4,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Ref.h"
 
-namespace game {
+namespace hs::game {
 
 // The few scene switches the game controller and its helpers use everywhere.
 class SceneToggle {
@@ -15,4 +15,4 @@ class SceneToggle {
   static Color Black(float alpha) { return Color(0, 0, 0, alpha); }
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -4,7 +4,7 @@
 #include "controller/ComponentsController.h"
 #include "controller/SceneToggle.h"
 
-namespace game {
+namespace hs::game {
 
 void SoundRouting::PlaySound(const std::string& name) { c_.aManager->PlaySound(name); }
 
@@ -43,4 +43,4 @@ Routine SoundRouting::PlayBGSound() {
   PlaySound("bgMusic", 0.5f);
 }
 
-}  // namespace game
+}  // namespace hs::game

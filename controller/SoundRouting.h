@@ -4,7 +4,7 @@
 #include "base/GameNamespace.h"
 #include "platform/runtime/Routine.h"
 
-namespace game {
+namespace hs::game {
 
 class ComponentsController;
 
@@ -33,4 +33,4 @@ class SoundRouting {
   ComponentsController& c_;
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -3,7 +3,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/ui/Button.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 constexpr int kLastPage = 2;
@@ -54,4 +54,4 @@ void TutorialPanelController::Describe(TypeBuilder<TutorialPanelController>& b) 
 
 HS_REGISTER(TutorialPanelController);
 
-}  // namespace game
+}  // namespace hs::game

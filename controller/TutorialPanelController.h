@@ -10,7 +10,7 @@ namespace hs {
 class Button;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // The three tutorial pages: starts on page 0 every time it opens, pages with the next and
 // previous buttons, and closes, restarting the game time unless the settings panel is open.
@@ -41,4 +41,4 @@ class TutorialPanelController : public Behaviour {
   void PanelController(int panelNo);
 };
 
-}  // namespace game
+}  // namespace hs::game

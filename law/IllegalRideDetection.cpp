@@ -11,7 +11,7 @@
 #include "platform/services/character/ProgressBar.h"
 #include "traffic/TrafficCollider.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 
@@ -321,4 +321,4 @@ void IllegalRideDetection::Describe(TypeBuilder<IllegalRideDetection>& b) {
 
 HS_REGISTER(IllegalRideDetection);
 
-}  // namespace game
+}  // namespace hs::game

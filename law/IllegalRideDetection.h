@@ -18,7 +18,7 @@ class ProgressBar;
 class WheelCollider;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // Rides with the player on a bike or skateboard: samples the ground under one wheel every physics
 // step, times riding off the road (failing the delivery at the limit) and against the lawful
@@ -112,4 +112,4 @@ class IllegalRideDetection : public Behaviour {
   bool reportedMissingWheel_ = false;
 };
 
-}  // namespace game
+}  // namespace hs::game

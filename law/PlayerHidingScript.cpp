@@ -10,7 +10,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/services/character/ProgressBar.h"
 
-namespace game {
+namespace hs::game {
 
 void PlayerHidingScript::Awake() {
   GameObject* bar = GameObject::Find(kHideBarPath);
@@ -137,4 +137,4 @@ void PlayerHidingScript::Describe(TypeBuilder<PlayerHidingScript>& b) {
 
 HS_REGISTER(PlayerHidingScript);
 
-}  // namespace game
+}  // namespace hs::game

@@ -11,7 +11,7 @@ namespace hs {
 class ProgressBar;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // A hiding zone: a trigger in which a wanted rider who stays for the hide time clears the wanted
 // level. While the rider is inside, the police hold back; leaving early lets the count fall back.
@@ -59,4 +59,4 @@ class PlayerHidingScript : public Behaviour {
   float BarValue() const;
 };
 
-}  // namespace game
+}  // namespace hs::game

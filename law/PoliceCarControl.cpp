@@ -3,7 +3,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Log.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 
@@ -39,4 +39,4 @@ void PoliceCarControl::Describe(TypeBuilder<PoliceCarControl>& b) {
 
 HS_REGISTER(PoliceCarControl);
 
-}  // namespace game
+}  // namespace hs::game

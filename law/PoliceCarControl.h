@@ -9,7 +9,7 @@ namespace hs {
 class Rigidbody;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // Steering for a police body driven by physics instead of navigation: each physics step it turns
 // the body towards its target and pushes it forward at a fixed speed. It writes developer lines to
@@ -30,4 +30,4 @@ class PoliceCarControl : public Behaviour {
   static void Describe(TypeBuilder<PoliceCarControl>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

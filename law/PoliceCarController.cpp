@@ -12,7 +12,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Time.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 
@@ -136,4 +136,4 @@ void PoliceCarController::Describe(TypeBuilder<PoliceCarController>& b) {
 
 HS_REGISTER(PoliceCarController);
 
-}  // namespace game
+}  // namespace hs::game

@@ -15,7 +15,7 @@ class NavMeshAgent;
 class Rigidbody;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // A police car: parked at its start until the rule detection sends it, then chasing the player
 // over the navigation mesh with its siren, held while the player hides, and catching the player
@@ -72,4 +72,4 @@ class PoliceCarController : public Behaviour {
   void Caught();
 };
 
-}  // namespace game
+}  // namespace hs::game

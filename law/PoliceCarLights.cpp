@@ -6,7 +6,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Time.h"
 
-namespace game {
+namespace hs::game {
 
 void PoliceCarLights::Update() {
   if (!car || !car->isRuning) {
@@ -36,4 +36,4 @@ void PoliceCarLights::Describe(TypeBuilder<PoliceCarLights>& b) {
 
 HS_REGISTER(PoliceCarLights);
 
-}  // namespace game
+}  // namespace hs::game

@@ -12,7 +12,7 @@ class Material;
 class MeshRenderer;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 class PoliceCarController;
 
@@ -40,4 +40,4 @@ class PoliceCarLights : public Behaviour {
   float clock_ = 0;
 };
 
-}  // namespace game
+}  // namespace hs::game

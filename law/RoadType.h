@@ -2,7 +2,7 @@
 
 #include "base/GameNamespace.h"
 
-namespace game {
+namespace hs::game {
 
 // The road categories, by the ground layer their surfaces lie on.
 enum RoadType {
@@ -14,4 +14,4 @@ enum RoadType {
   cat6Road = 16,
 };
 
-}  // namespace game
+}  // namespace hs::game

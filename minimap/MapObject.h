@@ -5,7 +5,7 @@
 #include "platform/runtime/Registry.h"
 #include "platform/ui/Image.h"
 
-namespace game {
+namespace hs::game {
 
 // One icon on the minimap panel and the scene object it stands for.
 struct MapObject {
@@ -20,4 +20,4 @@ struct MapObject {
   }
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -5,7 +5,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/ui/RectTransform.h"
 
-namespace game {
+namespace hs::game {
 
 void MiniMapController::RegistermapObjects(GameObject* owner, Image* icon) {
   if (!owner || !icon) return;
@@ -57,4 +57,4 @@ void MiniMapController::Describe(TypeBuilder<MiniMapController>& b) {
 
 HS_REGISTER(MiniMapController);
 
-}  // namespace game
+}  // namespace hs::game

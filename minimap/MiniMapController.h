@@ -9,7 +9,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // The icon registry of the minimap panel it sits on: every registered object gets a copy of its
 // icon, placed where the minimap camera sees the object and held at the panel's edge when the
@@ -38,4 +38,4 @@ class MiniMapController : public Behaviour {
   static void Describe(TypeBuilder<MiniMapController>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

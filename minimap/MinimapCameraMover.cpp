@@ -2,7 +2,7 @@
 
 #include "base/Constants.h"
 
-namespace game {
+namespace hs::game {
 
 void MinimapCameraMover::Update() {
   if (!targetPlayer) return;
@@ -17,4 +17,4 @@ void MinimapCameraMover::Describe(TypeBuilder<MinimapCameraMover>& b) {
 
 HS_REGISTER(MinimapCameraMover);
 
-}  // namespace game
+}  // namespace hs::game

@@ -5,7 +5,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // The minimap camera: straight above whatever the player moves with, at a fixed height, turned
 // with its heading so that the way ahead is at the top of the map.
@@ -21,4 +21,4 @@ class MinimapCameraMover : public Behaviour {
   static void Describe(TypeBuilder<MinimapCameraMover>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

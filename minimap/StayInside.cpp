@@ -3,7 +3,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 
-namespace game {
+namespace hs::game {
 
 void StayInside::Update() {
   MinimapSize = kMapRadius;
@@ -37,4 +37,4 @@ void StayInside::Describe(TypeBuilder<StayInside>& b) {
 
 HS_REGISTER(StayInside);
 
-}  // namespace game
+}  // namespace hs::game

@@ -6,7 +6,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // A minimap marker, the child of the object it marks: it stays above its owner and, when the
 // owner is far away, is held on a sphere around the minimap camera's point so that the map
@@ -34,4 +34,4 @@ class StayInside : public Behaviour {
   bool reportedNoCamera_ = false;
 };
 
-}  // namespace game
+}  // namespace hs::game

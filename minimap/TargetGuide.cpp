@@ -12,7 +12,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/ui/RectTransform.h"
 
-namespace game {
+namespace hs::game {
 namespace {
 
 // A target this far inside the screen's edges counts as seen.
@@ -109,4 +109,4 @@ void TargetGuide::Describe(TypeBuilder<TargetGuide>& b) {
 
 HS_REGISTER(TargetGuide);
 
-}  // namespace game
+}  // namespace hs::game

@@ -10,7 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-namespace game {
+namespace hs::game {
 
 // Shows the player the way: every active target (an offered pickup point, the open end point)
 // gets an icon on the minimap panel while it is active, and while the nearest active target is
@@ -44,4 +44,4 @@ class TargetGuide : public Behaviour {
   std::vector<GameObject*> marked_;
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -1,6 +1,6 @@
 #include "missions/AchievementBands.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 
@@ -58,4 +58,4 @@ int AchievementBands::BandOf(int skill) {
 
 std::string AchievementBands::IdOf(int band) { return Settings::Get(kAchievementIds[band - 1]); }
 
-}  // namespace game
+}  // namespace hs::game

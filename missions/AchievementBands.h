@@ -5,7 +5,7 @@
 #include "base/GameNamespace.h"
 #include "platform/services/device/Settings.h"
 
-namespace game {
+namespace hs::game {
 
 // The 35 skill bands, each with the game-service achievement that a delivery reports when the
 // skill total lies in it. The identifiers are settings of the game-service account.
@@ -23,4 +23,4 @@ class AchievementBands {
   static const std::array<Setting, kBandCount> kAchievementIds;
 };
 
-}  // namespace game
+}  // namespace hs::game

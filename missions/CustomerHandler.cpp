@@ -3,7 +3,7 @@
 #include "missions/MissionStatusController.h"
 #include "platform/anim/Animator.h"
 
-namespace game {
+namespace hs::game {
 
 void CustomerHandler::Awake() {
   animator = GetComponent<Animator>();
@@ -33,4 +33,4 @@ void CustomerHandler::Describe(TypeBuilder<CustomerHandler>& b) {
 
 HS_REGISTER(CustomerHandler);
 
-}  // namespace game
+}  // namespace hs::game

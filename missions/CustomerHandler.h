@@ -11,7 +11,7 @@ namespace hs {
 class Animator;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // A customer of a route. The one waiting at the delivered route takes the pizza, plays its
 // receiving animation and leaves 15 seconds later.
@@ -35,4 +35,4 @@ class CustomerHandler : public Behaviour {
   Routine DisableCustomer();
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -24,7 +24,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 
@@ -237,4 +237,4 @@ GameObject* BuildProfileScorePanel(Transform* parent) {
   return panel;
 }
 
-}  // namespace game
+}  // namespace hs::game

@@ -12,7 +12,7 @@ class Scene;
 class Transform;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 class SetPickupAndEndPoints;
 class TimeController;
@@ -57,4 +57,4 @@ DeliveryObjects BuildDeliveries(Scene& scene, const DeliverySetup& setup);
 // A profile score panel (level, rank, money, skill) under `parent`, filled when it opens.
 GameObject* BuildProfileScorePanel(Transform* parent);
 
-}  // namespace game
+}  // namespace hs::game

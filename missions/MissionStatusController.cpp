@@ -16,7 +16,7 @@
 #include "profile/PlayGames.h"
 #include "profile/Saturating.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 
@@ -129,4 +129,4 @@ void MissionStatusController::Describe(TypeBuilder<MissionStatusController>& b) 
 
 HS_REGISTER(MissionStatusController);
 
-}  // namespace game
+}  // namespace hs::game

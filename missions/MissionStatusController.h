@@ -7,7 +7,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 class AudioManager;
 class PointAndCoinSystem;
@@ -50,4 +50,4 @@ class MissionStatusController : public Behaviour {
   void PlaySound(const char* name);
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -4,7 +4,7 @@
 #include "missions/MissionStatusController.h"
 #include "missions/SetPickupAndEndPoints.h"
 
-namespace game {
+namespace hs::game {
 
 void PizzaBoxController::Awake() {
   MissionStatusController::OnMissionStartEvent.Subscribe(this, &PizzaBoxController::OnMissionStated);
@@ -28,4 +28,4 @@ void PizzaBoxController::Describe(TypeBuilder<PizzaBoxController>& b) {
 
 HS_REGISTER(PizzaBoxController);
 
-}  // namespace game
+}  // namespace hs::game

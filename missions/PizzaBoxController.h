@@ -6,7 +6,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // Shows the pizza box on a vehicle or figure model from pickup until the mission is wound up.
 class PizzaBoxController : public Behaviour {
@@ -26,4 +26,4 @@ class PizzaBoxController : public Behaviour {
   static void Describe(TypeBuilder<PizzaBoxController>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -4,7 +4,7 @@
 #include "platform/runtime/Random.h"
 #include "profile/Saturating.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 constexpr int kLevelsPerBand = 10;
@@ -30,4 +30,4 @@ void PointAndCoinSystem::Describe(TypeBuilder<PointAndCoinSystem>& b) {
 
 HS_REGISTER(PointAndCoinSystem);
 
-}  // namespace game
+}  // namespace hs::game

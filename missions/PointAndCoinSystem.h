@@ -5,7 +5,7 @@
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // The reward rules of a delivery: money, skill points and the rank a skill total earns. It sits
 // on every offered route point next to the point's MissionStatusController and keeps no state.
@@ -22,4 +22,4 @@ class PointAndCoinSystem : public Behaviour {
   static void Describe(TypeBuilder<PointAndCoinSystem>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace game {
+namespace hs::game {
 
 namespace {
 
@@ -33,4 +33,4 @@ std::string RankLadder::RankOf(int skillPoint) {
   return "";
 }
 
-}  // namespace game
+}  // namespace hs::game

@@ -3,7 +3,7 @@
 
 #include "base/GameNamespace.h"
 
-namespace game {
+namespace hs::game {
 
 // The rank name a skill total earns, from "Bronze I" up to "Silver V". The reward calculator and
 // the mission keeper both read it, so that the two always agree.
@@ -15,4 +15,4 @@ class RankLadder {
   static std::string RankOf(int skillPoint);
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -6,7 +6,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Text.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 
@@ -40,4 +40,4 @@ void SceneControllerUI::Describe(TypeBuilder<SceneControllerUI>& b) {
 
 HS_REGISTER(SceneControllerUI);
 
-}  // namespace game
+}  // namespace hs::game

@@ -9,7 +9,7 @@ namespace hs {
 class Text;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // A score panel filled from the stored profile when it opens; a missing value shows its default.
 class SceneControllerUI : public Behaviour {
@@ -28,4 +28,4 @@ class SceneControllerUI : public Behaviour {
   static void Describe(TypeBuilder<SceneControllerUI>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

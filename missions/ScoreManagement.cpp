@@ -7,7 +7,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Text.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 
@@ -58,4 +58,4 @@ void ScoreManagement::Describe(TypeBuilder<ScoreManagement>& b) {
 
 HS_REGISTER(ScoreManagement);
 
-}  // namespace game
+}  // namespace hs::game

@@ -10,7 +10,7 @@ namespace hs {
 class Text;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // On the scoreboard panel: fills the scoreboard from the stored profile when the panel opens, and
 // keeps the always-visible score line of the play screen, hidden while the scoreboard is open.
@@ -38,4 +38,4 @@ class ScoreManagement : public Behaviour {
   static void Describe(TypeBuilder<ScoreManagement>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

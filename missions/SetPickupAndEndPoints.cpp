@@ -20,7 +20,7 @@
 #include "profile/JsonUtil.h"
 #include "profile/PlayGames.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 
@@ -264,4 +264,4 @@ void SetPickupAndEndPoints::Describe(TypeBuilder<SetPickupAndEndPoints>& b) {
 
 HS_REGISTER(SetPickupAndEndPoints);
 
-}  // namespace game
+}  // namespace hs::game

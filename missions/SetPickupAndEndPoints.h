@@ -10,7 +10,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // The mission keeper of the city scene. Owns the delivery routes (pickup point, end point,
 // customer and countdown time sharing a route index), offers up to two pickup points at a time
@@ -75,4 +75,4 @@ class SetPickupAndEndPoints : public Behaviour {
   int RouteCount() const;
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -7,7 +7,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Text.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 std::string Stored(const std::string& key) { return std::to_string(Prefs::GetInt(key)); }
@@ -40,4 +40,4 @@ void ShopScore::Describe(TypeBuilder<ShopScore>& b) {
 
 HS_REGISTER(ShopScore);
 
-}  // namespace game
+}  // namespace hs::game

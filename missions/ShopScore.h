@@ -10,7 +10,7 @@ namespace hs {
 class Text;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // The score panel the shops show while open: the stored profile's bare values, refreshed when
 // the panel opens and after every profile reconciliation.
@@ -34,4 +34,4 @@ class ShopScore : public Behaviour {
   void ShowScore();
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -10,7 +10,7 @@
 #include "platform/ui/Text.h"
 #include "sky/SkyController.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 constexpr float kRedFrom = 30.f;  // seconds left below which the countdown turns red and blinks
@@ -86,4 +86,4 @@ void TimeController::Describe(TypeBuilder<TimeController>& b) {
 
 HS_REGISTER(TimeController);
 
-}  // namespace game
+}  // namespace hs::game

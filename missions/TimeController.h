@@ -11,7 +11,7 @@ namespace hs {
 class Text;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 class SkyController;
 
@@ -49,4 +49,4 @@ class TimeController : public Behaviour {
   void ShowCountDown(bool shown);
 };
 
-}  // namespace game
+}  // namespace hs::game

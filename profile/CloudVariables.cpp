@@ -1,6 +1,6 @@
 #include "profile/CloudVariables.h"
 
-namespace game {
+namespace hs::game {
 
 void CloudVariables::Describe(TypeBuilder<CloudVariables>& b) {
   b.Field("Highscore", &Highscore);
@@ -15,4 +15,4 @@ void CloudVariables::Describe(TypeBuilder<CloudVariables>& b) {
 static const TypeInfo* const registeredCloudVariables [[maybe_unused]] =
     Registry::Record<CloudVariables>(CloudVariables::kRecordName);
 
-}  // namespace game
+}  // namespace hs::game

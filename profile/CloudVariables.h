@@ -5,7 +5,7 @@
 #include "base/GameNamespace.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // The in-memory cloud copy of the synchronised profile: static fields only.
 class CloudVariables {
@@ -31,4 +31,4 @@ class CloudVariables {
   static void Describe(TypeBuilder<CloudVariables>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

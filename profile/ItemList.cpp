@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace game {
+namespace hs::game {
 namespace {
 
 constexpr char kSeparator = ',';
@@ -31,4 +31,4 @@ int ItemList::Count(const std::string& list) {
   return 1 + static_cast<int>(std::count(list.begin(), list.end(), kSeparator));
 }
 
-}  // namespace game
+}  // namespace hs::game

@@ -3,7 +3,7 @@
 
 #include "base/GameNamespace.h"
 
-namespace game {
+namespace hs::game {
 
 // The unlocked paint items as stored: their decimal indices joined by "," in unlock order,
 // beginning with "0" ("0", "0,4", "0,4,2"); no blanks, no trailing separator.
@@ -19,4 +19,4 @@ class ItemList {
   static int Count(const std::string& list);
 };
 
-}  // namespace game
+}  // namespace hs::game

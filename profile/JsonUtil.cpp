@@ -6,7 +6,7 @@
 #include "profile/CloudVariables.h"
 #include "profile/ProfileLog.h"
 
-namespace game {
+namespace hs::game {
 namespace {
 
 constexpr std::size_t kProfileValues = 3;
@@ -184,4 +184,4 @@ std::string JsonUtil::StringsToJson(const std::vector<std::string>& texts, const
   return AsciiOnly(JsonValue::Object({{jsonKey, std::move(array)}}).Dump());
 }
 
-}  // namespace game
+}  // namespace hs::game

@@ -8,7 +8,7 @@
 #include "base/GameNamespace.h"
 #include "platform/json/JsonValue.h"
 
-namespace game {
+namespace hs::game {
 
 // Converts between the cloud copy (CloudVariables) and the profile text: a JSON object with the
 // members "myKey" (level number, money and skill as decimal strings), "standardKey",
@@ -91,4 +91,4 @@ std::string JsonUtil::CollectionToJsonString(const std::vector<T>& arr, const st
   return StringsToJson(texts, jsonKey);
 }
 
-}  // namespace game
+}  // namespace hs::game

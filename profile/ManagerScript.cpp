@@ -7,7 +7,7 @@
 #include "profile/Saturating.h"
 #include "profile/UIScript.h"
 
-namespace game {
+namespace hs::game {
 
 void ManagerScript::Start() {
   instance_ = this;
@@ -40,4 +40,4 @@ void ManagerScript::Describe(TypeBuilder<ManagerScript>& b) {
 
 HS_REGISTER(ManagerScript);
 
-}  // namespace game
+}  // namespace hs::game

@@ -5,7 +5,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // The high-score trio's points counter: counts points and, on restart, reports them to the
 // leaderboard and keeps a new high score in the cloud.
@@ -31,4 +31,4 @@ class ManagerScript : public Behaviour {
   static inline Ref<ManagerScript> instance_;
 };
 
-}  // namespace game
+}  // namespace hs::game

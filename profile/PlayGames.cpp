@@ -4,7 +4,7 @@
 #include "platform/store/Prefs.h"
 #include "profile/JsonUtil.h"
 
-namespace game {
+namespace hs::game {
 
 PlayGames::PlayGames() : SavedGameClient(SAVE_NAME, false, true) {}
 
@@ -83,4 +83,4 @@ void PlayGames::Describe(TypeBuilder<PlayGames>& b) {
 
 HS_REGISTER(PlayGames);
 
-}  // namespace game
+}  // namespace hs::game

@@ -9,7 +9,7 @@
 #include "platform/services/device/Settings.h"
 #include "profile/SavedGameClient.h"
 
-namespace game {
+namespace hs::game {
 
 // The game's cloud client, one in the city scene: keeps the profile text in the cloud saved
 // game "Tutorial3" and its local copy under the preference key "Tutorial3", merges the two into
@@ -57,4 +57,4 @@ class PlayGames : public SavedGameClient {
   static inline Ref<PlayGames> instance_;
 };
 
-}  // namespace game
+}  // namespace hs::game

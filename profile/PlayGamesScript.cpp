@@ -8,7 +8,7 @@
 #include "profile/ProfileLog.h"
 #include "profile/UIScript.h"
 
-namespace game {
+namespace hs::game {
 namespace {
 
 const std::string kZeroScore = "0";
@@ -83,4 +83,4 @@ void PlayGamesScript::Describe(TypeBuilder<PlayGamesScript>& b) {
 
 HS_REGISTER(PlayGamesScript);
 
-}  // namespace game
+}  // namespace hs::game

@@ -7,7 +7,7 @@
 #include "platform/runtime/Registry.h"
 #include "profile/SavedGameClient.h"
 
-namespace game {
+namespace hs::game {
 
 // The high-score trio's cloud client: keeps CloudVariables::Highscore as decimal text in the
 // cloud saved game "Tutorial" and under the preference key "Tutorial". Its merge keeps the higher
@@ -44,4 +44,4 @@ class PlayGamesScript : public SavedGameClient {
   static inline Ref<PlayGamesScript> instance_;
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -6,7 +6,7 @@
 
 #include "platform/runtime/Log.h"
 
-namespace game {
+namespace hs::game {
 namespace {
 
 // Long texts and reasons are cut in the log line; the start already says what is wrong.
@@ -56,4 +56,4 @@ void ProfileLog::Unreadable(const std::string& what, const std::string& text, co
 
 void ProfileLog::Reset() { State() = Reports{}; }
 
-}  // namespace game
+}  // namespace hs::game

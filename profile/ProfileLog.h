@@ -3,7 +3,7 @@
 
 #include "base/GameNamespace.h"
 
-namespace game {
+namespace hs::game {
 
 // The profile's log lines for stored or cloud data that cannot be read. Such a text is treated
 // as absent by its reader. A text is reported only the first time it is met, and a run reports
@@ -21,4 +21,4 @@ class ProfileLog {
   static void Reset();
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -3,7 +3,7 @@
 
 #include "base/GameNamespace.h"
 
-namespace game {
+namespace hs::game {
 
 // Arithmetic on stored and cloud counters (level, money, skill, scores): a result beyond the
 // range of int stops at its end instead of wrapping, so a counter near the limit never turns
@@ -25,4 +25,4 @@ class Saturating {
   }
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -10,7 +10,7 @@
 #include "platform/services/cloud/GameServices.h"
 #include "platform/store/Prefs.h"
 
-namespace game {
+namespace hs::game {
 namespace {
 
 constexpr double kCompleteProgress = 100.0;
@@ -232,4 +232,4 @@ void SavedGameClient::Describe(TypeBuilder<SavedGameClient>& b) {
 
 HS_REGISTER(SavedGameClient);
 
-}  // namespace game
+}  // namespace hs::game

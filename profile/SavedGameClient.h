@@ -12,7 +12,7 @@ namespace hs {
 class ConflictResolver;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // What the two cloud clients share: one value kept in a cloud saved game and in a local copy
 // under the preference key of the same name, loaded and saved through the game-services client
@@ -87,4 +87,4 @@ class SavedGameClient : public Behaviour {
   bool tracksOwnTexts_;
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -7,7 +7,7 @@
 #include "profile/ManagerScript.h"
 #include "profile/PlayGamesScript.h"
 
-namespace game {
+namespace hs::game {
 
 void UIScript::Start() { instance_ = this; }
 
@@ -38,4 +38,4 @@ void UIScript::Describe(TypeBuilder<UIScript>& b) {
 
 HS_REGISTER(UIScript);
 
-}  // namespace game
+}  // namespace hs::game

@@ -9,7 +9,7 @@ namespace hs {
 class Text;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // The high-score trio's buttons and texts: points and high score, the point and restart
 // buttons, and the services' achievement and leaderboard screens.
@@ -38,4 +38,4 @@ class UIScript : public Behaviour {
   static inline Ref<UIScript> instance_;
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -1,6 +1,6 @@
 #include "props/CustomEventArgs.h"
 
-namespace game {
+namespace hs::game {
 
 void CustomEventArgs::Describe(TypeBuilder<CustomEventArgs>& b) {
   using T = CustomEventArgs;
@@ -13,4 +13,4 @@ void CustomEventArgs::Describe(TypeBuilder<CustomEventArgs>& b) {
 static const TypeInfo* const registeredCustomEventArgs [[maybe_unused]] =
     Registry::Record<CustomEventArgs>(CustomEventArgs::kRecordName);
 
-}  // namespace game
+}  // namespace hs::game

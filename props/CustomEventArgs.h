@@ -4,7 +4,7 @@
 #include "base/GameNamespace.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // The shape of a mission failure: why, and which of the three failures it was. The failure
 // events themselves pass these four values as separate arguments.
@@ -19,4 +19,4 @@ struct CustomEventArgs {
   static void Describe(TypeBuilder<CustomEventArgs>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -9,7 +9,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/runtime/Transform.h"
 
-namespace game {
+namespace hs::game {
 namespace {
 
 constexpr float kHoursPerDay = 24;
@@ -78,4 +78,4 @@ void DayNightController::Describe(TypeBuilder<DayNightController>& b) {
 
 HS_REGISTER(DayNightController);
 
-}  // namespace game
+}  // namespace hs::game

@@ -13,7 +13,7 @@ class Light;
 class Material;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // A simple day and night with its own clock: the sun light turns with the hour and fades in by
 // day and out by night, the sky box switches between a day and a night material, the object
@@ -47,4 +47,4 @@ class DayNightController : public Behaviour {
   void ShowTime();
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -4,7 +4,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/runtime/Transform.h"
 
-namespace game {
+namespace hs::game {
 
 void MenuCamera::Update() {
   if (!target) return;
@@ -16,4 +16,4 @@ void MenuCamera::Describe(TypeBuilder<MenuCamera>& b) { b.Field("target", &MenuC
 
 HS_REGISTER(MenuCamera);
 
-}  // namespace game
+}  // namespace hs::game

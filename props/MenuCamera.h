@@ -4,7 +4,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // The menu's camera: it looks at its target and slides sideways at one unit per second, so it
 // keeps circling the target.
@@ -19,4 +19,4 @@ class MenuCamera : public Behaviour {
   static void Describe(TypeBuilder<MenuCamera>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

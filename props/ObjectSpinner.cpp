@@ -5,7 +5,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/runtime/Transform.h"
 
-namespace game {
+namespace hs::game {
 
 void ObjectSpinner::Start() {
   if (policeCar) policeCarRB = policeCar->GetComponent<Rigidbody>();
@@ -29,4 +29,4 @@ void ObjectSpinner::Describe(TypeBuilder<ObjectSpinner>& b) {
 
 HS_REGISTER(ObjectSpinner);
 
-}  // namespace game
+}  // namespace hs::game

@@ -8,7 +8,7 @@ namespace hs {
 class Rigidbody;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // A turntable under a car: it spins while the car's body moves; once the car stands perfectly
 // still the turntable stops and the car's rotation is frozen for good.
@@ -26,4 +26,4 @@ class ObjectSpinner : public Behaviour {
   static void Describe(TypeBuilder<ObjectSpinner>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

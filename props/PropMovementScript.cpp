@@ -7,7 +7,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/runtime/Transform.h"
 
-namespace game {
+namespace hs::game {
 
 void PropMovementScript::Start() {
   startPosition = transform()->position();
@@ -65,4 +65,4 @@ void PropMovementScript::Describe(TypeBuilder<PropMovementScript>& b) {
 
 HS_REGISTER(PropMovementScript);
 
-}  // namespace game
+}  // namespace hs::game

@@ -4,7 +4,7 @@
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // A prop that travels to a target position (and/or turns to a target rotation) and, once there,
 // jumps back to where it started, over and over.
@@ -39,4 +39,4 @@ class PropMovementScript : public Behaviour {
   void Turn();
 };
 
-}  // namespace game
+}  // namespace hs::game

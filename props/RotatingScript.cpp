@@ -3,7 +3,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/runtime/Transform.h"
 
-namespace game {
+namespace hs::game {
 
 void RotatingScript::Start() { _currentRotation = transform()->eulerAngles(); }
 
@@ -25,4 +25,4 @@ void RotatingScript::Describe(TypeBuilder<RotatingScript>& b) {
 
 HS_REGISTER(RotatingScript);
 
-}  // namespace game
+}  // namespace hs::game

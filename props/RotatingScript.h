@@ -4,7 +4,7 @@
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // Turns its object about a fixed axis of its own frame by a fixed angle every frame, so the
 // speed follows the frame rate.
@@ -24,4 +24,4 @@ class RotatingScript : public Behaviour {
   static void Describe(TypeBuilder<RotatingScript>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -7,7 +7,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Transform.h"
 
-namespace game {
+namespace hs::game {
 
 void TilesManager::Start() {
   activeTiles.clear();
@@ -92,4 +92,4 @@ void TilesManager::Describe(TypeBuilder<TilesManager>& b) {
 
 HS_REGISTER(TilesManager);
 
-}  // namespace game
+}  // namespace hs::game

@@ -6,7 +6,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // An endless road: it keeps a strip of tiles, copied from its templates, under and ahead of the
 // object named "Motorbike1", adding a tile ahead and dropping the oldest as the bike rides on.
@@ -39,4 +39,4 @@ class TilesManager : public Behaviour {
   static GameObject* CopyOf(const GameObject& original, Transform* parent);
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -6,7 +6,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/runtime/Transform.h"
 
-namespace game {
+namespace hs::game {
 
 void CarCam::Awake() {
   if (Camera* main = Camera::main()) carCam = main->transform();
@@ -42,4 +42,4 @@ void CarCam::Describe(TypeBuilder<CarCam>& b) {
 
 HS_REGISTER(CarCam);
 
-}  // namespace game
+}  // namespace hs::game

@@ -9,7 +9,7 @@ namespace hs {
 class Rigidbody;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // A camera rig that trails the body it was placed under: it detaches at start, then each
 // physics step moves towards the body and turns to look along its travel (or along its facing
@@ -36,4 +36,4 @@ class CarCam : public Behaviour {
   Vector3 AimDirection() const;
 };
 
-}  // namespace game
+}  // namespace hs::game

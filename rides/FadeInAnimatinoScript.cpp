@@ -2,7 +2,7 @@
 
 #include "platform/physics/Collider.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 bool IsPlayer(const Collider* other) { return other->gameObject()->CompareTag("Player"); }
@@ -24,4 +24,4 @@ void FadeInAnimatinoScript::Describe(TypeBuilder<FadeInAnimatinoScript>& b) { b.
 
 HS_REGISTER(FadeInAnimatinoScript);
 
-}  // namespace game
+}  // namespace hs::game

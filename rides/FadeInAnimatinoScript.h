@@ -4,7 +4,7 @@
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // A ride-on zone on a vehicle: the walking player standing in its trigger volume may mount.
 // The flag is shared by every zone.
@@ -21,4 +21,4 @@ class FadeInAnimatinoScript : public Behaviour {
   static void Describe(TypeBuilder<FadeInAnimatinoScript>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

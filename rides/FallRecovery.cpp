@@ -7,7 +7,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Rigidbody.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 
@@ -72,4 +72,4 @@ void FallRecovery::Describe(TypeBuilder<FallRecovery>& b) {
 
 HS_REGISTER(FallRecovery);
 
-}  // namespace game
+}  // namespace hs::game

@@ -6,7 +6,7 @@
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // Puts its object back on the nearest road the moment it has fallen below the ground: on the
 // road's centre line, a little above it, facing along the road, at rest. The roads are straight
@@ -32,4 +32,4 @@ class FallRecovery : public Behaviour {
   static void Describe(TypeBuilder<FallRecovery>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

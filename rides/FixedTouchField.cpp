@@ -3,7 +3,7 @@
 #include "platform/input/Input.h"
 #include "rides/FreeLookCam.h"
 
-namespace game {
+namespace hs::game {
 
 void FixedTouchField::OnPointerDown(const PointerEventData& e) {
   Pressed = true;
@@ -49,4 +49,4 @@ void FixedTouchField::Describe(TypeBuilder<FixedTouchField>& b) {
 
 HS_REGISTER(FixedTouchField);
 
-}  // namespace game
+}  // namespace hs::game

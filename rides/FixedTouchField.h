@@ -6,7 +6,7 @@
 #include "platform/runtime/Registry.h"
 #include "platform/ui/PointerHandler.h"
 
-namespace game {
+namespace hs::game {
 
 // An on-screen area that measures, while it is held, how far the finger (or the mouse) moved
 // since the last frame, and hands that drag to the free-look camera.
@@ -31,4 +31,4 @@ class FixedTouchField : public Behaviour, public PointerHandler {
   void MeasureFrom(Vector2 position);
 };
 
-}  // namespace game
+}  // namespace hs::game

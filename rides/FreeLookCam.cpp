@@ -4,7 +4,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/runtime/Transform.h"
 
-namespace game {
+namespace hs::game {
 
 void FreeLookCam::Awake() {
   CameraRig::Awake();
@@ -63,4 +63,4 @@ void FreeLookCam::Describe(TypeBuilder<FreeLookCam>& b) {
 
 HS_REGISTER(FreeLookCam);
 
-}  // namespace game
+}  // namespace hs::game

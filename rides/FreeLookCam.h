@@ -7,7 +7,7 @@
 #include "platform/runtime/Registry.h"
 #include "platform/services/character/CameraRig.h"
 
-namespace game {
+namespace hs::game {
 
 // The walking player's camera rig: follows its target and turns with the touch-look drag, the
 // rig about the vertical axis for sideways drags and its pivot in tilt for vertical ones.
@@ -46,4 +46,4 @@ class FreeLookCam : public CameraRig {
   float TiltFor(float v) const;
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -4,7 +4,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 
-namespace game {
+namespace hs::game {
 
 void SkateBoardAnimationControl::SetStates(std::initializer_list<const char*> on,
                                            std::initializer_list<const char*> off) {
@@ -49,4 +49,4 @@ void SkateBoardAnimationControl::Describe(TypeBuilder<SkateBoardAnimationControl
 
 HS_REGISTER(SkateBoardAnimationControl);
 
-}  // namespace game
+}  // namespace hs::game

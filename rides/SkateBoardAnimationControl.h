@@ -11,7 +11,7 @@ class Animator;
 class Rigidbody;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // The rider's states on the skateboard, from the up-arrow and space keys and whether the board
 // moves: pushing off, crouched or standing runs, and braking back to idle.
@@ -33,4 +33,4 @@ class SkateBoardAnimationControl : public Behaviour {
   void SetStates(std::initializer_list<const char*> on, std::initializer_list<const char*> off);
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -7,7 +7,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Log.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 // Speed in metres per second that reads as "Forward" 1.
@@ -32,4 +32,4 @@ void SkateBoardController::Describe(TypeBuilder<SkateBoardController>& b) {
 
 HS_REGISTER(SkateBoardController);
 
-}  // namespace game
+}  // namespace hs::game

@@ -9,7 +9,7 @@ namespace hs {
 class Animator;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // Feeds the board's speed to the rider's "Forward" parameter and fires "Run" on an up-arrow press.
 class SkateBoardController : public Behaviour {
@@ -26,4 +26,4 @@ class SkateBoardController : public Behaviour {
   static void Describe(TypeBuilder<SkateBoardController>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -4,7 +4,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/WheelCollider.h"
 
-namespace game {
+namespace hs::game {
 
 void SkateBoardWheels::Start() {
   auto* detection = GetComponent<IllegalRideDetection>();
@@ -38,4 +38,4 @@ void SkateBoardWheels::Describe(TypeBuilder<SkateBoardWheels>& b) {
 
 HS_REGISTER(SkateBoardWheels);
 
-}  // namespace game
+}  // namespace hs::game

@@ -9,7 +9,7 @@ namespace hs {
 class WheelCollider;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // Drives the skateboard through its four wheels from the vertical and horizontal axes: rear
 // wheels push, front wheels steer, and the rear wheels brake whenever no throttle is given. At
@@ -32,4 +32,4 @@ class SkateBoardWheels : public Behaviour {
   static void Describe(TypeBuilder<SkateBoardWheels>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -2,7 +2,7 @@
 
 #include "platform/runtime/Log.h"
 
-namespace game {
+namespace hs::game {
 
 void VehiclesControl::Start() { EnableBike(); }
 
@@ -80,4 +80,4 @@ void VehiclesControl::Describe(TypeBuilder<VehiclesControl>& b) {
 
 HS_REGISTER(VehiclesControl);
 
-}  // namespace game
+}  // namespace hs::game

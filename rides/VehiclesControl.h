@@ -5,7 +5,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // Switches between sets of vehicle objects (four bikes, two cars, a truck) and the player, for
 // scenes whose buttons offer that choice. It starts with the bikes.
@@ -42,4 +42,4 @@ class VehiclesControl : public Behaviour {
   void ShowOnly(const Ref<GameObject>& vehicle);
 };
 
-}  // namespace game
+}  // namespace hs::game

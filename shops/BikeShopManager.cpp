@@ -11,7 +11,7 @@
 #include "profile/CloudVariables.h"
 #include "shops/ShopStatusLine.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 
@@ -123,4 +123,4 @@ void BikeShopManager::Describe(TypeBuilder<BikeShopManager>& b) {
 
 HS_REGISTER(BikeShopManager);
 
-}  // namespace game
+}  // namespace hs::game

@@ -19,7 +19,7 @@ class Sprite;
 class Text;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // The bike shop, on the object that carries the shop's trigger volume. While the bike is ridden
 // inside the volume it offers its open button; the open shop shows the display bike, the money
@@ -72,4 +72,4 @@ class BikeShopManager : public Behaviour, public BikeShopManagerEvents {
   std::string Purchase();
 };
 
-}  // namespace game
+}  // namespace hs::game

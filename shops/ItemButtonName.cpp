@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-namespace game {
+namespace hs::game {
 namespace {
 
 constexpr char kNameSeparator = '_';
@@ -45,4 +45,4 @@ bool ItemButtonName::AnyPartEquals(const std::string& name, const std::string& t
   return std::find(parts.begin(), parts.end(), text) != parts.end();
 }
 
-}  // namespace game
+}  // namespace hs::game

@@ -5,7 +5,7 @@
 
 #include "base/GameNamespace.h"
 
-namespace game {
+namespace hs::game {
 
 // A catalogue item button's name: the display name, "_" and the item index ("Crimson_3").
 class ItemButtonName {
@@ -26,4 +26,4 @@ class ItemButtonName {
   static bool AnyPartEquals(const std::string& name, const std::string& text);
 };
 
-}  // namespace game
+}  // namespace hs::game

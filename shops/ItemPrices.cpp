@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace game {
+namespace hs::game {
 
 std::optional<int> ItemPrices::PriceOf(std::span<const std::string> table, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= table.size()) return std::nullopt;
@@ -19,4 +19,4 @@ std::string ItemPrices::PriceText(std::span<const std::string> table, int index)
   return table[static_cast<std::size_t>(index)];
 }
 
-}  // namespace game
+}  // namespace hs::game

@@ -5,7 +5,7 @@
 
 #include "base/GameNamespace.h"
 
-namespace game {
+namespace hs::game {
 
 // Prices of catalogue items, read from a table of decimal texts by item index.
 class ItemPrices {
@@ -19,4 +19,4 @@ class ItemPrices {
   static std::string PriceText(std::span<const std::string> table, int index);
 };
 
-}  // namespace game
+}  // namespace hs::game

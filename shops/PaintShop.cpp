@@ -17,7 +17,7 @@
 #include "shops/PaintShopUIManager.h"
 #include "shops/ShopStatusLine.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 
@@ -292,4 +292,4 @@ void PaintShop::Describe(TypeBuilder<PaintShop>& b) {
 
 HS_REGISTER(PaintShop);
 
-}  // namespace game
+}  // namespace hs::game

@@ -22,7 +22,7 @@ class Sprite;
 class Text;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // The paint shop's catalogue of standard paints. Each item button is an object tagged
 // "StandardItem" named "<display name>_<item index>", with a swatch image as child 0 and a status
@@ -95,4 +95,4 @@ class PaintShop : public Behaviour, public PaintShopEvents {
   std::optional<std::string> reportedEquipped_;  // the missing equipped item last written to the log
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -3,7 +3,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 
@@ -65,4 +65,4 @@ void PaintShopEnabler::Describe(TypeBuilder<PaintShopEnabler>& b) {
 
 HS_REGISTER(PaintShopEnabler);
 
-}  // namespace game
+}  // namespace hs::game

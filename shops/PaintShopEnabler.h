@@ -12,7 +12,7 @@ class Collider;
 class Rigidbody;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // The paint shop's place in the city, on the object that carries its trigger volume: offers the
 // open button while the bike is ridden inside, opens and closes the shop and holds the bike
@@ -44,4 +44,4 @@ class PaintShopEnabler : public Behaviour {
   static void Describe(TypeBuilder<PaintShopEnabler>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -6,7 +6,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "shops/PaintShopEnabler.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 
@@ -82,4 +82,4 @@ void PaintShopUIManager::Describe(TypeBuilder<PaintShopUIManager>& b) {
 
 HS_REGISTER(PaintShopUIManager);
 
-}  // namespace game
+}  // namespace hs::game

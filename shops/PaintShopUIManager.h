@@ -13,7 +13,7 @@ class Button;
 class Sprite;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // The paint shop's three category panels (standard, pro, legendary) and their tabs. Each
 // panel's first child holds a horizontally scrolling list; a shown panel starts scrolled to its
@@ -44,4 +44,4 @@ class PaintShopUIManager : public Behaviour {
   void OnPaintShopEnabled(Object* source, const EventArgs& e);
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -3,7 +3,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Text.h"
 
-namespace game {
+namespace hs::game {
 
 Routine ShopStatusLine::Print(Ref<Text> line, bool& busy, std::string status, float seconds) {
   if (busy) co_return;
@@ -21,4 +21,4 @@ void ShopStatusLine::Clear(const Ref<Text>& line, bool& busy) {
   line->gameObject()->SetActive(false);
 }
 
-}  // namespace game
+}  // namespace hs::game

@@ -9,7 +9,7 @@ namespace hs {
 class Text;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // The shops' status line: one message shown for a fixed time; a message that arrives while one
 // shows is dropped, and the one shown keeps its remaining time.
@@ -24,4 +24,4 @@ class ShopStatusLine {
   static void Clear(const Ref<Text>& line, bool& busy);
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
-namespace game {
+namespace hs::game {
 namespace {
 
 bool Fail(std::string* error, const std::string& message) {
@@ -106,4 +106,4 @@ void CurveText::Smooth(std::vector<AnimationCurve::Keyframe>& keys) {
   }
 }
 
-}  // namespace game
+}  // namespace hs::game

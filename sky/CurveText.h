@@ -7,7 +7,7 @@
 #include "platform/math/Gradient.h"
 #include "platform/runtime/ValueTraits.h"
 
-namespace game {
+namespace hs::game {
 
 // Curves and gradients written as text, for the authored day and for scenarios and the console:
 // a curve is "TIME:VALUE" keys separated by blanks ("0:1 12:3 24:1"), a gradient
@@ -25,7 +25,7 @@ class CurveText {
   static void Smooth(std::vector<hs::AnimationCurve::Keyframe>& keys);
 };
 
-}  // namespace game
+}  // namespace hs::game
 
 namespace hs {
 

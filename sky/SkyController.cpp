@@ -12,7 +12,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Time.h"
 
-namespace game {
+namespace hs::game {
 namespace {
 
 constexpr float kHoursPerMinuteOfDay = 0.4f;  // 24 hours / 60: dayCycle is a day's length in minutes
@@ -373,4 +373,4 @@ void SkyController::Describe(TypeBuilder<SkyController>& b) {
 
 HS_REGISTER(SkyController);
 
-}  // namespace game
+}  // namespace hs::game

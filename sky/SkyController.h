@@ -17,7 +17,7 @@
 #include "platform/runtime/Transform.h"
 #include "sky/CurveText.h"
 
-namespace game {
+namespace hs::game {
 
 // The city's day and night. Keeps the time of day, turns the sun (and the moon opposite it),
 // points the scene's one directional light at the sun by day and at the moon by night, sets
@@ -149,4 +149,4 @@ class SkyController : public Behaviour {
   bool m_isDaytime = false;
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -7,7 +7,7 @@
 #include "sky/CurveText.h"
 #include "sky/SkyController.h"
 
-namespace game {
+namespace hs::game {
 namespace {
 
 constexpr float kHoursPerDay = 24;
@@ -63,4 +63,4 @@ std::vector<std::string> SkyDay::Apply(SkyController& sky, std::string_view text
   return errors;
 }
 
-}  // namespace game
+}  // namespace hs::game

@@ -5,7 +5,7 @@
 
 #include "base/GameNamespace.h"
 
-namespace game {
+namespace hs::game {
 
 class SkyController;
 
@@ -23,4 +23,4 @@ class SkyDay {
   static std::vector<std::string> Apply(SkyController& sky, std::string_view text, const std::string& source);
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -7,7 +7,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Transform.h"
 
-namespace game {
+namespace hs::game {
 namespace {
 
 int FrustumCornersId() {
@@ -101,4 +101,4 @@ void SkyFogScattering::Describe(TypeBuilder<SkyFogScattering>& b) {
 
 HS_REGISTER(SkyFogScattering);
 
-}  // namespace game
+}  // namespace hs::game

@@ -10,7 +10,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // The sky's fog over the camera's picture. After the camera has drawn, the scattering material
 // tints distant surfaces with the sky's own scattering; its shader rebuilds each pixel's view
@@ -45,4 +45,4 @@ class SkyFogScattering : public Behaviour {
   Ref<Camera> m_camera;
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -1,6 +1,6 @@
 #include "sky/StreetLampGlow.h"
 
-namespace game {
+namespace hs::game {
 
 void StreetLampGlow::LateUpdate() {
   if (!glass) return;
@@ -19,4 +19,4 @@ void StreetLampGlow::Describe(TypeBuilder<StreetLampGlow>& b) {
 
 HS_REGISTER(StreetLampGlow);
 
-}  // namespace game
+}  // namespace hs::game

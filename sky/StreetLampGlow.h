@@ -9,7 +9,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // A lamp head's glass glows while the lamp's light shines and goes dark with it (switched off in
 // the morning, or broken). Two shared materials are swapped, so every lamp batches together.
@@ -30,4 +30,4 @@ class StreetLampGlow : public Behaviour {
   int shown_ = -1;  // -1 before the first frame, else whether the lit glass shows
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -5,7 +5,7 @@
 #include "platform/runtime/GameObject.h"
 #include "sky/SkyController.h"
 
-namespace game {
+namespace hs::game {
 namespace {
 
 // Both bounds of each window are open: at exactly 17 or 7.5 nothing switches.
@@ -68,4 +68,4 @@ void StreetLightController::Describe(TypeBuilder<StreetLightController>& b) {
 
 HS_REGISTER(StreetLightController);
 
-}  // namespace game
+}  // namespace hs::game

@@ -6,7 +6,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 class SkyController;
 
@@ -36,4 +36,4 @@ class StreetLightController : public Behaviour {
   void Switch(bool on);
 };
 
-}  // namespace game
+}  // namespace hs::game

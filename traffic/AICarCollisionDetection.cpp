@@ -9,7 +9,7 @@
 #include "platform/services/carkit/CarController.h"
 #include "platform/services/carkit/WaypointProgressTracker.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 constexpr int kSpeedStep = 5;
@@ -107,4 +107,4 @@ void AICarCollisionDetection::Describe(TypeBuilder<AICarCollisionDetection>& b) 
 
 HS_REGISTER(AICarCollisionDetection);
 
-}  // namespace game
+}  // namespace hs::game

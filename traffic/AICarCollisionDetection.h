@@ -13,7 +13,7 @@ class Collider;
 class Rigidbody;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // An AI car's sensor: a trigger on the car that holds the car while the player, a ride or another
 // AI car is in it and lets it pull away when one leaves; every timeLimit seconds it checks whether
@@ -53,4 +53,4 @@ class AICarCollisionDetection : public Behaviour {
   static bool Blocks(const Collider* other);
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -3,7 +3,7 @@
 #include "platform/render/Light.h"
 #include "traffic/TrafficController.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 // Every lamp change waits this long, in scaled seconds.
@@ -140,4 +140,4 @@ void IndividualLightController::Describe(TypeBuilder<IndividualLightController>&
 
 HS_REGISTER(IndividualLightController);
 
-}  // namespace game
+}  // namespace hs::game

@@ -9,7 +9,7 @@ namespace hs {
 class Light;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // One junction light head. Its tag ("Cat1".."Cat4") puts it in a light category; on every tick of
 // the traffic clock it decides whether to start turning green, yellow-then-red or red, and the
@@ -65,4 +65,4 @@ class IndividualLightController : public Behaviour {
   void SetLamp(const Ref<Light>& lamp, float intensity);
 };
 
-}  // namespace game
+}  // namespace hs::game

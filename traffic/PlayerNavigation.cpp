@@ -6,7 +6,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Time.h"
 
-namespace game {
+namespace hs::game {
 
 void PlayerNavigation::Awake() {
   anim = GetComponent<Animator>();
@@ -53,4 +53,4 @@ void PlayerNavigation::Describe(TypeBuilder<PlayerNavigation>& b) {
 
 HS_REGISTER(PlayerNavigation);
 
-}  // namespace game
+}  // namespace hs::game

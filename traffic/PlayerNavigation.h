@@ -10,7 +10,7 @@ class Animator;
 class NavMeshAgent;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // A wandering person: every patrol_Timer seconds it picks a random navigation-mesh point within
 // pattrol_Radius of itself; only people tagged "HumanAIForPark" walk there (park visitors).
@@ -37,4 +37,4 @@ class PlayerNavigation : public Behaviour {
   static void Describe(TypeBuilder<PlayerNavigation>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

@@ -3,7 +3,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/nav/NavMeshAgent.h"
 
-namespace game {
+namespace hs::game {
 
 void PlayerNavigationPedestrian::Start() {
   anim = GetComponent<Animator>();
@@ -41,4 +41,4 @@ void PlayerNavigationPedestrian::Describe(TypeBuilder<PlayerNavigationPedestrian
 
 HS_REGISTER(PlayerNavigationPedestrian);
 
-}  // namespace game
+}  // namespace hs::game

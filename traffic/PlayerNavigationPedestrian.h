@@ -11,7 +11,7 @@ class Animator;
 class NavMeshAgent;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // A person walking a fixed loop of waypoints on the navigation mesh, through each waypoint
 // without slowing, with the walking animation following the agent's velocity.
@@ -36,4 +36,4 @@ class PlayerNavigationPedestrian : public Behaviour {
   static void Describe(TypeBuilder<PlayerNavigationPedestrian>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

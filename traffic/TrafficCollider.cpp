@@ -10,7 +10,7 @@
 #include "traffic/IndividualLightController.h"
 #include "traffic/TrafficController.h"
 
-namespace game {
+namespace hs::game {
 
 namespace {
 // How far the speed cap rises each frame while a car pulls away.
@@ -108,4 +108,4 @@ void TrafficCollider::Describe(TypeBuilder<TrafficCollider>& b) {
 
 HS_REGISTER(TrafficCollider);
 
-}  // namespace game
+}  // namespace hs::game

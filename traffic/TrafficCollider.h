@@ -9,7 +9,7 @@ namespace hs {
 class Collider;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // A stop-line trigger before a junction, tied by its tag ("Cat1Col".."Cat4Col") to a light
 // category. It reports the ride crossing on red during a delivery, once per red phase, and holds
@@ -49,4 +49,4 @@ class TrafficCollider : public Behaviour {
   void OnContact(Collider* other);
 };
 
-}  // namespace game
+}  // namespace hs::game

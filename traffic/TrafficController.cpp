@@ -7,7 +7,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/ui/Text.h"
 
-namespace game {
+namespace hs::game {
 
 void TrafficController::Start() {
   trafficFlag = trafficType1;
@@ -87,4 +87,4 @@ void TrafficController::Describe(TypeBuilder<TrafficController>& b) {
 
 HS_REGISTER(TrafficController);
 
-}  // namespace game
+}  // namespace hs::game

@@ -12,7 +12,7 @@ namespace hs {
 class Text;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // The shared clock of a city's junction lights: counts the seconds of the current phase, steps
 // the phase through the four light categories and tells every light once a frame.
@@ -60,4 +60,4 @@ class TrafficController : public Behaviour {
   static void Describe(TypeBuilder<TrafficController>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

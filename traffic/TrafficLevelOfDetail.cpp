@@ -9,7 +9,7 @@
 #include "traffic/PlayerNavigation.h"
 #include "traffic/PlayerNavigationPedestrian.h"
 
-namespace game {
+namespace hs::game {
 
 void TrafficLevelOfDetail::Start() {
   if (people.empty()) FindPeople();
@@ -89,4 +89,4 @@ void TrafficLevelOfDetail::Describe(TypeBuilder<TrafficLevelOfDetail>& b) {
 
 HS_REGISTER(TrafficLevelOfDetail);
 
-}  // namespace game
+}  // namespace hs::game

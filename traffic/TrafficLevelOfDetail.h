@@ -13,7 +13,7 @@ class CarController;
 class NavMeshAgent;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 
 // Full car physics only near the viewer: AI cars farther than farDistance from the main camera
 // drive the car kit's cheap way (kinematic, no wheels), and come back to full physics inside
@@ -58,4 +58,4 @@ class TrafficLevelOfDetail : public Behaviour {
   size_t nextPerson_ = 0;
 };
 
-}  // namespace game
+}  // namespace hs::game

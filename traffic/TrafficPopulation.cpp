@@ -5,7 +5,7 @@
 
 #include "platform/runtime/Log.h"
 
-namespace game {
+namespace hs::game {
 
 bool TrafficPopulation::Parse(const std::string& text, float& out, std::string* error) {
   char* end = nullptr;
@@ -45,4 +45,4 @@ void TrafficPopulation::Describe(TypeBuilder<TrafficPopulation>& b) { b.Field("f
 static const TypeInfo* const registeredTrafficPopulation [[maybe_unused]] =
     Registry::Record<TrafficPopulation>(TrafficPopulation::kRecordName);
 
-}  // namespace game
+}  // namespace hs::game

@@ -4,7 +4,7 @@
 #include "base/GameNamespace.h"
 #include "platform/runtime/Registry.h"
 
-namespace game {
+namespace hs::game {
 
 // How many AI cars and pedestrians a city gets, as a multiple of its authored population. Set
 // from the command line (--population) or by a scenario before the city loads.
@@ -27,4 +27,4 @@ class TrafficPopulation {
   static void Describe(TypeBuilder<TrafficPopulation>& b);
 };
 
-}  // namespace game
+}  // namespace hs::game

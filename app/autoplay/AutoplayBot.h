@@ -1,8 +1,10 @@
 #pragma once
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "base/GameNamespace.h"
 
 #include "app/autoplay/BikePilot.h"
 #include "app/autoplay/RoadPlanner.h"
@@ -14,14 +16,14 @@ class GameObject;
 class Transform;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 class BikeControl;
 class ComponentsController;
 class CrashAndReward;
 class IndividualLightController;
 class PoliceCarController;
 class SetPickupAndEndPoints;
-}  // namespace game
+}  // namespace hs::game
 
 namespace autoplay {
 

@@ -1,10 +1,12 @@
 #pragma once
+
 #include <cstdint>
 #include <string>
+#include "base/GameNamespace.h"
 
 #include "platform/runtime/Ref.h"
 
-namespace game {
+namespace hs::game {
 class ComponentsController;
 }
 

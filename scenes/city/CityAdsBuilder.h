@@ -1,14 +1,16 @@
 #pragma once
 
+#include "base/GameNamespace.h"
+
 namespace hs {
 class Button;
 class GameObject;
 class Scene;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 class PavoAdController;
-}  // namespace game
+}  // namespace hs::game
 
 namespace scenes {
 

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "base/GameNamespace.h"
 #include "missions/DeliveryBuilder.h"
 #include "scenes/city/CityActorBuilder.h"
 #include "scenes/city/CityAdsBuilder.h"
@@ -16,13 +18,13 @@ namespace hs {
 class GameObject;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 class AudioManager;
 class ComponentsController;
 class CrashAndReward;
 class GamePlayController;
 class TutorialPanelController;
-}  // namespace game
+}  // namespace hs::game
 
 namespace scenes {
 

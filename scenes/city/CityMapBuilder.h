@@ -1,13 +1,15 @@
 #pragma once
 
+#include "base/GameNamespace.h"
+
 namespace hs {
 class Scene;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 class MiniMapController;
 class TargetGuide;
-}  // namespace game
+}  // namespace hs::game
 
 namespace scenes {
 

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "base/GameNamespace.h"
+
 namespace hs {
 class GameObject;
 class Scene;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 class BikeShopManager;
 class PaintShop;
 class PaintShopEnabler;
 class PaintShopUIManager;
-}  // namespace game
+}  // namespace hs::game
 
 namespace scenes {
 

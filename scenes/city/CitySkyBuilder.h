@@ -1,15 +1,17 @@
 #pragma once
+
 #include <vector>
+#include "base/GameNamespace.h"
 
 namespace hs {
 class GameObject;
 class Scene;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 class SkyController;
 class StreetLightController;
-}  // namespace game
+}  // namespace hs::game
 
 namespace scenes {
 

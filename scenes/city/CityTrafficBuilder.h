@@ -1,16 +1,18 @@
 #pragma once
+
 #include <vector>
+#include "base/GameNamespace.h"
 
 namespace hs {
 class GameObject;
 class Scene;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 class IndividualLightController;
 class TrafficCollider;
 class TrafficController;
-}  // namespace game
+}  // namespace hs::game
 
 namespace scenes {
 

@@ -1,9 +1,11 @@
 #pragma once
+
+#include "base/GameNamespace.h"
 #include "scenes/city/CityInterfaceBuilder.h"
 
-namespace game {
+namespace hs::game {
 class BikeCamera;
-}  // namespace game
+}  // namespace hs::game
 
 namespace scenes {
 

@@ -1,6 +1,8 @@
 #pragma once
+
 #include <memory>
 #include <string>
+#include "base/GameNamespace.h"
 
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
@@ -12,9 +14,9 @@ class Mesh;
 class Transform;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 class IndividualLightController;
-}  // namespace game
+}  // namespace hs::game
 
 namespace scenes {
 

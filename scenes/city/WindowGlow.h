@@ -1,5 +1,7 @@
 #pragma once
+
 #include <memory>
+#include "base/GameNamespace.h"
 
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Ref.h"
@@ -9,9 +11,9 @@ namespace hs {
 class Material;
 }  // namespace hs
 
-namespace game {
+namespace hs::game {
 class SkyController;
-}  // namespace game
+}  // namespace hs::game
 
 namespace scenes {
 

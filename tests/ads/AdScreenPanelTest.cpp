@@ -9,7 +9,7 @@
 #include "platform/services/ads/RewardedAd.h"
 #include "tests/support/SceneFixture.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 // Quarter-second frames: a countdown of three seconds runs out in twelve.
@@ -90,4 +90,4 @@ TEST_F(AdScreenPanelTest, AnInterstitialShowsNoCountdown) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

@@ -15,7 +15,7 @@
 #include "platform/ui/Sprite.h"
 #include "tests/support/SceneFixture.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 class AudioTest : public hs::test::SceneFixture {
@@ -223,4 +223,4 @@ TEST_F(AudioTest, AManagerOfANewSceneTakesOverFromTheSurvivingOne) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

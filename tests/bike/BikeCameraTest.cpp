@@ -4,7 +4,7 @@
 #include "platform/render/Camera.h"
 #include "tests/bike/BikeScene.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 TEST(BikeDashboardTest, GearTextByGearboxGearAndSpeed) {
@@ -169,4 +169,4 @@ TEST_F(BikeCameraTest, PoliceLightsFlashAndSoundOnlyWhileSwitchedOn) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

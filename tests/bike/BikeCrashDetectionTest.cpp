@@ -9,7 +9,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/SceneManager.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 // The righting trigger with a bike camera that is never started: only its righting is used.
@@ -63,4 +63,4 @@ TEST_F(BikeCrashDetectionTest, GrassAndRoadRightTheBikeOnlyWhileNoCrashRuns) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

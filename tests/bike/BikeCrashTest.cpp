@@ -1,6 +1,6 @@
 #include "tests/bike/BikeScene.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 // A wall across the road 30 m ahead of the bike, and a part of the bike's own that reaches into
@@ -121,4 +121,4 @@ TEST_F(BikeCrashTest, ResettingTwiceWithinTwoSecondsRightsTheBikeOnce) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

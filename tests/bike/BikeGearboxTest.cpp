@@ -7,7 +7,7 @@
 #include "bike/BikeGearbox.h"
 #include "platform/runtime/Time.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 using Shift = BikeGearbox::Shift;
@@ -112,4 +112,4 @@ TEST_F(GearChangeTest, AChangeWaitsForTheDelayOfThePreviousOne) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

@@ -4,7 +4,7 @@
 #include "base/NitroCharges.h"
 #include "tests/bike/BikeScene.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 // The rider holds the nitro button in third gear (manual, so the gear stays) while the bike is
@@ -117,4 +117,4 @@ TEST(NitroChargesTest, EveryChangeIsStoredAndAnnouncedWithTheNewCount) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

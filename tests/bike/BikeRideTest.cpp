@@ -3,7 +3,7 @@
 #include "bike/BikeGearbox.h"
 #include "tests/bike/BikeScene.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 using BikeRideTest = BikeScene;
@@ -142,4 +142,4 @@ TEST_F(BikeRideTest, AGearWrittenOutsideTheTableDrivesAsTheNearestGear) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

@@ -1,5 +1,7 @@
 #pragma once
+
 #include <gtest/gtest.h>
+#include "base/GameNamespace.h"
 
 #include <string>
 
@@ -23,7 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-namespace game::test {
+namespace hs::game::test {
 
 // A flat road with one bike put together by BuildBike, its camera and dashboard, as a city
 // scene builder does it. Derived fixtures add objects in BuildExtras.
@@ -137,4 +139,4 @@ class BikeScene : public ::testing::Test {
   PhysicsSystem physics_;
 };
 
-}  // namespace game::test
+}  // namespace hs::game::test

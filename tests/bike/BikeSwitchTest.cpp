@@ -1,7 +1,7 @@
 #include "bike/BikeSwitch.h"
 #include "tests/bike/BikeScene.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 // The built bike and two bare ones, each with its own fixed view; a switch between them.
@@ -57,4 +57,4 @@ TEST_F(BikeModelTest, TheShopsDisplayBikeKeepsItsPose) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

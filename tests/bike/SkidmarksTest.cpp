@@ -3,7 +3,7 @@
 #include "platform/render/MeshFilter.h"
 #include "tests/bike/BikeScene.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 class SkidmarksTest : public BikeScene {
@@ -89,4 +89,4 @@ TEST_F(SkidmarksTest, ASlidingWheelLaysAStripAndAGrippingOneEndsIt) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

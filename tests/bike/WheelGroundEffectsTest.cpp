@@ -1,7 +1,7 @@
 #include "platform/audio/AudioSource.h"
 #include "tests/bike/BikeScene.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 class WheelGroundEffectsTest : public BikeScene {
@@ -46,4 +46,4 @@ TEST_F(GrassTest, RidingOnGrassAlwaysThrowsDirt) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

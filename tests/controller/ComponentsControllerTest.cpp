@@ -9,7 +9,7 @@
 #include "shops/BikeShopManager.h"
 #include "tests/controller/SpineScene.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 using ControllerTest = SpineScene;
@@ -384,4 +384,4 @@ TEST_F(ControllerTest, CrashThrowsTheRiderOffAndRestoresTheBike) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

@@ -6,7 +6,7 @@
 #include "missions/TimeController.h"
 #include "tests/controller/SpineScene.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 // The game controller's scene with the crash counter and its panel beside the controller.
@@ -69,4 +69,4 @@ TEST_F(CrashScene, AResetWithoutTheCrashPanelLeavesTheMusicAlone) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

@@ -3,7 +3,7 @@
 #include "base/Constants.h"
 #include "tests/controller/SpineScene.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 // Counts how often its object is switched off and on.
@@ -84,4 +84,4 @@ TEST_F(SkateBoardScene, ASceneThatSetsTheFlagStartsOnTheSkateboard) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

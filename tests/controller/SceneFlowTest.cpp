@@ -6,7 +6,7 @@
 #include "platform/services/device/Device.h"
 #include "tests/controller/SpineScene.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 // The city of SpineScene with the pause menu's controller added.
@@ -192,4 +192,4 @@ TEST_F(LoadingTest, OverlayCoversForFourSecondsThenFadesAndSwitchesOff) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

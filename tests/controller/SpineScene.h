@@ -1,5 +1,7 @@
 #pragma once
+
 #include <string>
+#include "base/GameNamespace.h"
 
 #include "audio/AudioManager.h"
 #include "bike/BikeControl.h"
@@ -23,7 +25,7 @@
 #include "rides/FadeInAnimatinoScript.h"
 #include "tests/support/SceneFixture.h"
 
-namespace game::test {
+namespace hs::game::test {
 
 // A small city scene with every reference the game controller, the tutorial and the sound
 // manager need, built the way the authored scenes are: objects first, references set, then the
@@ -211,4 +213,4 @@ class SpineScene : public hs::test::SceneFixture {
   }
 };
 
-}  // namespace game::test
+}  // namespace hs::game::test

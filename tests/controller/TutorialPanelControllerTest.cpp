@@ -5,7 +5,7 @@
 #include "platform/ui/Button.h"
 #include "tests/controller/SpineScene.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 using TutorialTest = SpineScene;
@@ -69,4 +69,4 @@ TEST_F(TutorialTest, ClosingRestartsTheGameTimeOnlyWhenItStoodStillWithoutTheSet
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

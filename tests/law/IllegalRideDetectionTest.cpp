@@ -2,7 +2,7 @@
 #include "tests/law/LawScene.h"
 #include "traffic/TrafficCollider.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 class IllegalRideDetectionTest : public LawScene {
@@ -235,4 +235,4 @@ TEST_F(WheellessRideTest, ARideWithoutAWheelIsReportedOnceAndCountsRedLights) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

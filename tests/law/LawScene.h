@@ -1,6 +1,8 @@
 #pragma once
+
 #include <string>
 #include <vector>
+#include "base/GameNamespace.h"
 
 #include "law/IllegalRideDetection.h"
 #include "law/PlayerHidingScript.h"
@@ -17,7 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "tests/support/SceneFixture.h"
 
-namespace game::test {
+namespace hs::game::test {
 
 // Three strips of ground side by side (footpath, a category-2 road, grass), the four direction
 // references, a ride on one sampled wheel with its rule detector and bars, two police cars per
@@ -162,4 +164,4 @@ class LawScene : public hs::test::SceneFixture {
   WheelCollider* rideWheel = nullptr;
 };
 
-}  // namespace game::test
+}  // namespace hs::game::test

@@ -1,7 +1,7 @@
 #include "base/ComponentsControllerEvents.h"
 #include "tests/law/LawScene.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 class PlayerHidingScriptTest : public LawScene {
@@ -138,4 +138,4 @@ TEST_F(NoHideBarTest, AMissingBarIsReportedAndHidingStillWorks) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

@@ -1,7 +1,7 @@
 #include "base/ComponentsControllerEvents.h"
 #include "tests/law/LawScene.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 class PoliceCarControllerTest : public LawScene {
@@ -123,4 +123,4 @@ TEST_F(PoliceCarControllerTest, ResetParksEveryCarAtItsStartSilent) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

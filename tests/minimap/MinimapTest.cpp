@@ -9,7 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "tests/support/SceneFixture.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 constexpr float kTol = 1e-3f;
@@ -179,4 +179,4 @@ TEST_F(MinimapTest, RegisteringCopiesTheIconAndRemovingDestroysEveryCopyOfThatOw
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

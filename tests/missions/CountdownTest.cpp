@@ -2,7 +2,7 @@
 #include "platform/ui/Text.h"
 #include "tests/missions/MissionCity.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 class CountdownTest : public MissionCity {
@@ -115,4 +115,4 @@ TEST_F(CountdownTest, APickupClearsTheRunOutFlag) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

@@ -1,8 +1,10 @@
 #pragma once
+
 #include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include "base/GameNamespace.h"
 
 #include "controller/ComponentsController.h"
 #include "missions/DeliveryBuilder.h"
@@ -20,7 +22,7 @@
 #include "profile/PlayGames.h"
 #include "tests/support/SceneFixture.h"
 
-namespace game::test {
+namespace hs::game::test {
 
 // A mission city of its own: the deliveries as the real city builds them (eight routes in a row,
 // a bike model and a figure carrying pizza boxes, the interface pieces), the cloud client, and
@@ -138,4 +140,4 @@ class MissionCity : public hs::test::SceneFixture {
   std::unique_ptr<GameServicesSystem> servicesSystem_;
 };
 
-}  // namespace game::test
+}  // namespace hs::game::test

@@ -9,7 +9,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "tests/missions/MissionCity.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 using MissionSetUpTest = MissionCity;
@@ -202,4 +202,4 @@ TEST_F(MissionSetUpTest, SmallRouteSetsStillOfferARoute) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

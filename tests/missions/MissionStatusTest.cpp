@@ -5,7 +5,7 @@
 #include "platform/anim/Animator.h"
 #include "tests/missions/MissionCity.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 class MissionStatusTest : public MissionCity {
@@ -205,4 +205,4 @@ TEST_F(MissionStatusTest, AFailureSendsTheCustomersAwayAndTheWindUpOffersAgain) 
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

@@ -9,7 +9,7 @@
 #include "missions/RankLadder.h"
 #include "platform/runtime/Random.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 struct RankCase {
@@ -106,4 +106,4 @@ TEST(AchievementBandsTest, IdentifiersAreSettingsOfTheirOwn) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

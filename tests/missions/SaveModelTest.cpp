@@ -17,7 +17,7 @@
 #include "scenes/highscore/HighScoreDemoScene.h"
 #include "tests/missions/MissionCity.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 // The game controller's nitro display raises this after every change of the count.
@@ -279,4 +279,4 @@ TEST_F(SaveModelTest, NoStoredValueGoesBackOverRandomPlay) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

@@ -6,7 +6,7 @@
 #include "shops/BikeShopManager.h"
 #include "tests/missions/MissionCity.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 using ScoreDisplaysTest = MissionCity;
@@ -70,4 +70,4 @@ TEST_F(ScoreDisplaysTest, ProfilePanelShowsDefaultsBeforeAnyProfileExists) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

@@ -17,7 +17,7 @@
 #include "profile/PlayGames.h"
 #include "tests/profile/ProfileTestSupport.h"
 
-namespace game {
+namespace hs::game {
 namespace {
 
 using test::CloudCopy;
@@ -203,4 +203,4 @@ TEST_F(CloudSyncModel, RandomSequencesOnTwoDevicesFollowTheRules) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace hs::game

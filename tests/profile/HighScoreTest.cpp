@@ -16,7 +16,7 @@
 #include "profile/UIScript.h"
 #include "tests/profile/ProfileTestSupport.h"
 
-namespace game {
+namespace hs::game {
 namespace {
 
 using test::CloudCopy;
@@ -185,4 +185,4 @@ TEST_F(HighScoreTest, BothClientsShareIsFirstTime) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace hs::game

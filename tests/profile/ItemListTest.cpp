@@ -5,7 +5,7 @@
 
 #include "profile/ItemList.h"
 
-namespace game {
+namespace hs::game {
 namespace {
 
 TEST(ItemListTest, KeepsUnlockOrderAndComparesWholeEntries) {
@@ -22,4 +22,4 @@ TEST(ItemListTest, KeepsUnlockOrderAndComparesWholeEntries) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace hs::game

@@ -10,7 +10,7 @@
 #include "profile/ProfileLog.h"
 #include "tests/profile/ProfileTestSupport.h"
 
-namespace game {
+namespace hs::game {
 namespace {
 
 using test::CloudCopy;
@@ -175,4 +175,4 @@ TEST_F(JsonUtilTest, ParseIntAcceptsSigned32BitDecimalsOnly) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace hs::game

@@ -13,7 +13,7 @@
 #include "profile/PlayGames.h"
 #include "tests/profile/ProfileTestSupport.h"
 
-namespace game {
+namespace hs::game {
 namespace {
 
 using test::CloudCopy;
@@ -222,4 +222,4 @@ TEST_F(PlayGamesTest, ReportsAndScreensReachTheServices) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace hs::game

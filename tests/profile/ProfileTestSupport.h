@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/GameNamespace.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,7 +18,7 @@
 #include "profile/CloudVariables.h"
 #include "profile/ProfileLog.h"
 
-namespace game::test {
+namespace hs::game::test {
 
 // The cloud copy's static fields, saved and put back (a device of its own, a fresh program).
 struct CloudCopy {
@@ -100,4 +102,4 @@ class ProfileTest : public ::testing::Test {
   Device device_;
 };
 
-}  // namespace game::test
+}  // namespace hs::game::test

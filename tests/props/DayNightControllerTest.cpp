@@ -7,7 +7,7 @@
 #include "props/DayNightController.h"
 #include "tests/props/PropsFixture.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 class DayNightControllerTest : public PropsFixture {
@@ -87,4 +87,4 @@ TEST_F(DayNightControllerTest, WithoutACameraItTakesTheMainOneAndFollowsItFromTh
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

@@ -10,7 +10,7 @@
 #include "props/RotatingScript.h"
 #include "tests/props/PropsFixture.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 using MoversTest = PropsFixture;
@@ -135,4 +135,4 @@ TEST_F(MoversTest, MenuCameraKeepsLookingAtItsTargetWhileItCircles) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

@@ -1,9 +1,11 @@
 #pragma once
+
+#include "base/GameNamespace.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/runtime/Random.h"
 #include "tests/support/SceneFixture.h"
 
-namespace game::test {
+namespace hs::game::test {
 
 // A fresh engine for each test; objects are created bare and run by whole engine frames of 0.02 s
 // unless a test gives its own.
@@ -19,4 +21,4 @@ class PropsFixture : public hs::test::SceneFixture {
   void ResetOutside() override { RenderSettings::Reset(); }
 };
 
-}  // namespace game::test
+}  // namespace hs::game::test

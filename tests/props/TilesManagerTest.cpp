@@ -4,7 +4,7 @@
 #include "props/TilesManager.h"
 #include "tests/props/PropsFixture.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 class TilesManagerTest : public PropsFixture {
@@ -88,4 +88,4 @@ TEST_F(TilesManagerTest, NoTemplatesOrNoBikeLeavesTheRoadAloneWithALogLine) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

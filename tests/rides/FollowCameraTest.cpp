@@ -9,7 +9,7 @@
 #include "rides/FreeLookCam.h"
 #include "tests/support/SceneFixture.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 // A touch field, the walking camera rig (rig -> pivot -> camera) and a trailing rig under a car.
@@ -137,4 +137,4 @@ TEST_F(FollowCameraTest, TrailingRigCatchesUpWithTheCar) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

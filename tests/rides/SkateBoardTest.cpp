@@ -11,7 +11,7 @@
 #include "rides/SkateBoardWheels.h"
 #include "tests/support/SceneFixture.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 constexpr const char* kStates[] = {"Start", "StartRunning", "StartRun", "CrouchRun", "StandRun", "Break", "Idle"};
@@ -128,4 +128,4 @@ TEST_F(SkateBoardTest, SpeedFeedsForwardAndAnUpPressFiresRun) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

@@ -5,7 +5,7 @@
 
 #include "tests/support/SceneFixture.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 class VehiclesControlTest : public hs::test::SceneFixture {
@@ -83,4 +83,4 @@ TEST_F(VehiclesControlTest, PlayerAndAICarHideEveryVehicle) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

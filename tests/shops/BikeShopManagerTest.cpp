@@ -13,7 +13,7 @@
 #include "shops/BikeShopManager.h"
 #include "tests/support/SceneFixture.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 // The bike shop on a zone object of its own, with every reference it touches.
@@ -115,4 +115,4 @@ TEST_F(BikeShopManagerTest, AMessageCutShortBySwitchingTheZoneOffFreesTheStatusL
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

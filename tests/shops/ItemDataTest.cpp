@@ -7,7 +7,7 @@
 #include "shops/ItemButtonName.h"
 #include "shops/ItemPrices.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 TEST(ItemButtonNameTest, ReadsTheDisplayNameAndTheIndex) {
@@ -50,4 +50,4 @@ TEST(ItemPricesTest, RefusesEntriesThatAreNotPrices) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

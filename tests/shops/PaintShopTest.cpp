@@ -17,7 +17,7 @@
 #include "shops/PaintShopEnabler.h"
 #include "tests/support/SceneFixture.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 // A catalogue of its own: item buttons named "Paint<i>_<i>" (plus the authoring faults a test
@@ -185,4 +185,4 @@ TEST_F(PaintShopTest, ItemButtonsWithoutAnIndexOrAStatusAreLeftAlone) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

@@ -6,7 +6,7 @@
 #include "platform/math/Quaternion.h"
 #include "tests/sky/SkyFixture.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 using SkyControllerTest = SkyFixture;
@@ -116,4 +116,4 @@ TEST_F(SkyControllerTest, TheSkyModeChoosesTheShaderTheSkyBoxAndTheDome) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

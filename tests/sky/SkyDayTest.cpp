@@ -5,7 +5,7 @@
 #include "sky/SkyDay.h"
 #include "tests/sky/SkyFixture.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 using SkyDayTest = SkyFixture;
@@ -60,4 +60,4 @@ TEST(CurveTextTest, CurvesReadBackAsTheirKeysAndHoldTheirValuesBetweenLevelKeys)
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

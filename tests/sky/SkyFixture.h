@@ -1,4 +1,6 @@
 #pragma once
+
+#include "base/GameNamespace.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTexture.h"
@@ -7,7 +9,7 @@
 #include "sky/SkyController.h"
 #include "tests/support/SceneFixture.h"
 
-namespace game::test {
+namespace hs::game::test {
 
 // A fresh engine and a sky object with its sun, moon and light, as the city builds it.
 class SkyFixture : public hs::test::SceneFixture {
@@ -35,4 +37,4 @@ class SkyFixture : public hs::test::SceneFixture {
   }
 };
 
-}  // namespace game::test
+}  // namespace hs::game::test

@@ -2,7 +2,7 @@
 #include "sky/SkyFogScattering.h"
 #include "tests/sky/SkyFixture.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 class SkyFogScatteringTest : public SkyFixture {
@@ -93,4 +93,4 @@ TEST_F(SkyFogScatteringTest, ExcludedLayersAreDrawnAgainByOneReusedCameraOnTop) 
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

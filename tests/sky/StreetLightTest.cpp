@@ -2,7 +2,7 @@
 #include "sky/StreetLightController.h"
 #include "tests/sky/SkyFixture.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 class StreetLightTest : public SkyFixture {
@@ -83,4 +83,4 @@ TEST_F(StreetLightTest, OnlyAVehicleBreaksTheLampForGood) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

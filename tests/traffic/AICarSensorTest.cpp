@@ -9,7 +9,7 @@
 #include "tests/traffic/TrafficFixture.h"
 #include "traffic/AICarCollisionDetection.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 // An AI car floating without gravity (its speed is whatever the test gives it), with its sensor.
@@ -143,4 +143,4 @@ TEST_F(AICarSensorTest, TheCarStopsForWhatComesInAndStartsWhenOneOfTwoLeaves) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

@@ -3,7 +3,7 @@
 #include "platform/ui/Text.h"
 #include "tests/traffic/TrafficFixture.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 class LightCycleTest : public TrafficFixture {
@@ -119,4 +119,4 @@ TEST_F(LightCycleTest, TimeScaleZeroFreezesThePhaseAndTheLamps) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

@@ -9,7 +9,7 @@
 #include "traffic/PlayerNavigation.h"
 #include "traffic/PlayerNavigationPedestrian.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 // A 60 m square of walkable ground.
@@ -97,4 +97,4 @@ TEST_F(PedestrianTest, OnlyAParkVisitorWandersAndTheWalkFollowsTheVelocity) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

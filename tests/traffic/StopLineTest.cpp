@@ -8,7 +8,7 @@
 #include "tests/traffic/TrafficFixture.h"
 #include "traffic/TrafficCollider.h"
 
-namespace game::test {
+namespace hs::game::test {
 namespace {
 
 class StopLineTest : public TrafficFixture {
@@ -152,4 +152,4 @@ TEST_F(AICarAtStopLineTest, TurningRedAgainDuringTheRampStopsTheCarAtOnce) {
 }
 
 }  // namespace
-}  // namespace game::test
+}  // namespace hs::game::test

@@ -1,5 +1,7 @@
 #pragma once
+
 #include <gtest/gtest.h>
+#include "base/GameNamespace.h"
 
 #include <string>
 
@@ -16,7 +18,7 @@
 #include "traffic/IndividualLightController.h"
 #include "traffic/TrafficController.h"
 
-namespace game::test {
+namespace hs::game::test {
 
 // A fresh engine with physics and navigation, and the traffic's shared state back to how the
 // program starts.
@@ -77,4 +79,4 @@ class TrafficFixture : public ::testing::Test {
   NavigationSystem navigation_;
 };
 
-}  // namespace game::test
+}  // namespace hs::game::test
