@@ -24,6 +24,20 @@ TEST(FrameTimesTest, NearestRankFigures) {
   EXPECT_EQ(t.Max(), 100);
 }
 
+// A soak's millions of frames keep the memory flat: past the exact samples the figures come from
+// bins 1 % wide, mean and maximum still exact.
+TEST(FrameTimesTest, ALongRunKeepsItsFiguresWithinOnePercent) {
+  FrameTimes t;
+  const size_t n = 300'000;  // more than four times the exact samples
+  for (size_t i = 0; i < n; ++i) t.Add(1 + static_cast<double>(i % 1000) / 10);  // 1 to 100.9 ms, uniform
+  EXPECT_EQ(t.count(), n);
+  EXPECT_NEAR(t.Mean(), 50.95, 1e-6);
+  EXPECT_EQ(t.Max(), 100.9);
+  for (const auto& [p, expected] : {std::pair{50.0, 50.9}, {95.0, 95.9}, {99.0, 99.9}})
+    EXPECT_NEAR(t.Percentile(p), expected, expected * 0.01) << "p" << p;
+  EXPECT_EQ(t.Percentile(100), 100.9);
+}
+
 // Restores an environment variable when the test ends.
 class EnvVar {
  public:
