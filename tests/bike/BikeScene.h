@@ -17,19 +17,16 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/runtime/Engine.h"
-#include "platform/runtime/Log.h"
-#include "platform/runtime/SceneManager.h"
-#include "platform/runtime/Time.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/support/SceneFixture.h"
 
 namespace hs::game::test {
 
 // A flat road with one bike put together by BuildBike, its camera and dashboard, as a city
 // scene builder does it. Derived fixtures add objects in BuildExtras.
-class BikeScene : public ::testing::Test {
+class BikeScene : public hs::test::SceneFixture {
  protected:
   static constexpr float kDt = 1.f / 60.f;
   // The road runs along +z from the bike's start.
@@ -49,39 +46,24 @@ class BikeScene : public ::testing::Test {
   GameObject* bikePanel = nullptr;
 
   void SetUp() override {
-    Engine::Shutdown();
-    Log::SetEcho(false);
+    SceneFixture::SetUp();
+    AddSystem(&input_);
+    AddSystem(&physics_);
+    Register("BikeTest", [this](Scene&) { Build(); });
+  }
+  void ResetOutside() override {
     Physics::ResetSettings();
-    Time::ResetAll();
     Input::Reset();
     Prefs::DeleteAll();
     BikeControl::iscrash = false;
     IllegalRideDetection::offRoadNotFinned = true;
     PoliceCarController::isMissionAborted = false;
-    Engine::AddSystem(&input_);
-    Engine::AddSystem(&physics_);
-    SceneManager::Register("BikeTest", [this](Scene&) { Build(); });
-  }
-
-  void TearDown() override {
-    Engine::Shutdown();
-    Engine::RemoveSystem(&physics_);
-    Engine::RemoveSystem(&input_);
-    SceneManager::ClearRegistrations();
-    Physics::ResetSettings();
-    Input::Reset();
-    Log::SetEcho(true);
   }
 
   // Loads the scene (creation and start), then one frame.
-  void Load() {
-    SceneManager::LoadScene("BikeTest");
-    Frame();
-  }
-  static void Frame(float dt = kDt) { Engine::Frame(dt); }
-  static void Run(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5f); ++i) Frame();
-  }
+  void Load() const { SceneFixture::Load("BikeTest"); }
+  static void Frame(float dt = kDt) { Frames(1, dt); }
+  static void Run(float seconds) { Frames(static_cast<int>(seconds / kDt + 0.5f), kDt); }
   // Runs frames until `done` holds or `limit` seconds have passed; returns the seconds taken.
   template <class F>
   static float RunUntil(F done, float limit) {

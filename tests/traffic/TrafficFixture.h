@@ -13,8 +13,7 @@
 #include "platform/render/Light.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/GameObject.h"
-#include "platform/runtime/Log.h"
-#include "platform/runtime/Time.h"
+#include "tests/support/SceneFixture.h"
 #include "traffic/IndividualLightController.h"
 #include "traffic/TrafficController.h"
 
@@ -22,31 +21,24 @@ namespace hs::game::test {
 
 // A fresh engine with physics and navigation, and the traffic's shared state back to how the
 // program starts.
-class TrafficFixture : public ::testing::Test {
+class TrafficFixture : public hs::test::SceneFixture {
  protected:
   static constexpr float kDt = 0.02f;
 
+  TrafficFixture() : SceneFixture(kDt) {}
+
   void SetUp() override {
-    Engine::Shutdown();
-    Log::SetEcho(false);
+    SceneFixture::SetUp();
+    AddSystem(&physics_);
+    AddSystem(&navigation_);
+  }
+  void ResetOutside() override {
     Physics::ResetSettings();
-    Engine::AddSystem(&physics_);
-    Engine::AddSystem(&navigation_);
+    NavMesh::Clear();
     for (int k = 1; k <= 4; ++k) *IndividualLightController::RedFlag(k) = false;
     SetPickupAndEndPoints::missionStatus = 0;
   }
-  void TearDown() override {
-    Engine::Shutdown();
-    NavMesh::Clear();
-    Engine::RemoveSystem(&navigation_);
-    Engine::RemoveSystem(&physics_);
-    Time::SetTimeScale(1);
-    Log::SetEcho(true);
-  }
 
-  static void Frames(int n, float dt = kDt) {
-    for (int i = 0; i < n; ++i) Engine::Frame(dt);
-  }
   static void Seconds(float s, float dt = kDt) { Frames(static_cast<int>(s / dt + 0.5f), dt); }
 
   static IndividualLightController* LightHead(const std::string& tag) {
