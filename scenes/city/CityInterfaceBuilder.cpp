@@ -35,8 +35,7 @@ constexpr hs::Color kDialColor{0.2f, 0.22f, 0.27f, 1};
 const char* const kTutorialPages[3] = {
     "Walk to your bike and press Ride to get on. Pizza places glow on the map: ride into one to pick up a delivery.",
     "Deliver before the clock runs out. Stay on the road, keep to the lawful direction and stop at red lights.",
-    "Break the rules and the police come after you. Hide in a garage until they give up. Nitro is sold at the bike "
-    "shop.",
+    "Break the rules and the police come after you. Hide in a garage until they give up. Nitro is sold at the bike shop.",
 };
 // The same pages' keys for a keyboard or pad.
 const char* const kTutorialKeys[3] = {
