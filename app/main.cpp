@@ -46,29 +46,31 @@ struct CommandLine {
 // starting values.
 void ApplySettings(const CommandLine& cl) { game::TrafficPopulation::factor = cl.populationFactor; }
 
-int RunScenario(const CommandLine& cl) {
-  hs::HeadlessSession::Options options{cl.dataDir, true, cl.seed, cl.verbose};
+// Opens the session (`scripted`: on a data directory of its own) and applies the game settings;
+// null, with the reason printed after `prefix`, when it cannot open.
+std::unique_ptr<hs::HeadlessSession> OpenSession(const CommandLine& cl, bool scripted, const std::string& prefix) {
+  const hs::HeadlessSession::Options options{cl.dataDir, scripted, cl.seed, cl.verbose};
   std::string error;
-  const auto session = hs::HeadlessSession::Open(options, &error);
+  auto session = hs::HeadlessSession::Open(options, &error);
   if (!session) {
-    std::cerr << cl.scenario << ":0: " << error << "\n";
-    return 2;
+    std::cerr << prefix << error << "\n";
+    return nullptr;
   }
   ApplySettings(cl);
+  return session;
+}
+
+int RunScenario(const CommandLine& cl) {
+  const auto session = OpenSession(cl, true, cl.scenario + ":0: ");
+  if (!session) return 2;
   hs::CrashGuard::Install();
   hs::ScenarioRunner runner(cl.verbose);
   return runner.RunFile(cl.scenario);
 }
 
 int RunScene(const CommandLine& cl) {
-  hs::HeadlessSession::Options options{cl.dataDir, false, cl.seed, cl.verbose};
-  std::string error;
-  const auto session = hs::HeadlessSession::Open(options, &error);
-  if (!session) {
-    std::cerr << "hotslice: " << error << "\n";
-    return 2;
-  }
-  ApplySettings(cl);
+  const auto session = OpenSession(cl, false, "hotslice: ");
+  if (!session) return 2;
   hs::SceneRunner::Options run;
   run.scene = cl.scene.empty() ? hs::SceneManager::NameOfBuildIndex(0) : cl.scene;
   run.frames = cl.frames >= 0 ? cl.frames : std::llround(cl.seconds / hs::SceneRunner::kFrameDelta);
@@ -77,14 +79,8 @@ int RunScene(const CommandLine& cl) {
 }
 
 int RunAutoplay(const CommandLine& cl) {
-  hs::HeadlessSession::Options options{cl.dataDir, true, cl.seed, cl.verbose};
-  std::string error;
-  const auto session = hs::HeadlessSession::Open(options, &error);
-  if (!session) {
-    std::cerr << "hotslice: " << error << "\n";
-    return 2;
-  }
-  ApplySettings(cl);
+  const auto session = OpenSession(cl, true, "hotslice: ");
+  if (!session) return 2;
   autoplay::AutoplayRun::Options run;
   run.deliveries = cl.deliveries;
   run.lawless = cl.lawless;
@@ -97,14 +93,8 @@ int RunAutoplay(const CommandLine& cl) {
 int RunDesktopGame(const CommandLine& cl) {
   // A scripted or screenshot run leaves the player's own data alone.
   const bool scripted = !cl.scenario.empty() || !cl.screenshot.empty();
-  hs::HeadlessSession::Options options{cl.dataDir, scripted, cl.seed, cl.verbose};
-  std::string error;
-  const auto session = hs::HeadlessSession::Open(options, &error);
-  if (!session) {
-    std::cerr << "hotslice: " << error << "\n";
-    return 2;
-  }
-  ApplySettings(cl);
+  const auto session = OpenSession(cl, scripted, "hotslice: ");
+  if (!session) return 2;
   hs::DesktopOptions d;
   if (!cl.scene.empty()) d.startScene = cl.scene;
   d.screenshotPath = cl.screenshot;

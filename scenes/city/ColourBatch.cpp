@@ -60,21 +60,18 @@ void ColourBatch::AddBox(const hs::Vector3& center, const hs::Vector3& size, hs:
 void ColourBatch::AddGable(float x0, float z0, float x1, float z1, float base, float rise, bool alongX,
                            hs::Color roofColour, hs::Color gableColour) {
   const hs::Vector3 inside{(x0 + x1) / 2, base + rise / 3, (z0 + z1) / 2};
+  const float top = base + rise;
+  // a, b and e, f: the eaves' ends on either side of the ridge c-d; the gables close a-e-d, b-f-c.
+  hs::Vector3 a, b, c, d, e, f;
   if (alongX) {
-    const float zm = (z0 + z1) / 2, top = base + rise;
-    const hs::Vector3 a{x0, base, z0}, b{x1, base, z0}, c{x1, top, zm}, d{x0, top, zm};
-    const hs::Vector3 e{x0, base, z1}, f{x1, base, z1};
-    AddTriangle(a, b, c, inside, roofColour);
-    AddTriangle(a, c, d, inside, roofColour);
-    AddTriangle(e, f, c, inside, roofColour);
-    AddTriangle(e, c, d, inside, roofColour);
-    AddTriangle(a, e, d, inside, gableColour);
-    AddTriangle(b, f, c, inside, gableColour);
-    return;
+    const float zm = (z0 + z1) / 2;
+    a = {x0, base, z0}, b = {x1, base, z0}, c = {x1, top, zm}, d = {x0, top, zm};
+    e = {x0, base, z1}, f = {x1, base, z1};
+  } else {
+    const float xm = (x0 + x1) / 2;
+    a = {x0, base, z0}, b = {x0, base, z1}, c = {xm, top, z1}, d = {xm, top, z0};
+    e = {x1, base, z0}, f = {x1, base, z1};
   }
-  const float xm = (x0 + x1) / 2, top = base + rise;
-  const hs::Vector3 a{x0, base, z0}, b{x0, base, z1}, c{xm, top, z1}, d{xm, top, z0};
-  const hs::Vector3 e{x1, base, z0}, f{x1, base, z1};
   AddTriangle(a, b, c, inside, roofColour);
   AddTriangle(a, c, d, inside, roofColour);
   AddTriangle(e, f, c, inside, roofColour);
