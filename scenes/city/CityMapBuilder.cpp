@@ -6,6 +6,8 @@
 #include "law/PoliceCarController.h"
 #include "minimap/MiniMapController.h"
 #include "minimap/MinimapCameraMover.h"
+#include "minimap/RoadGraph.h"
+#include "minimap/RouteGuide.h"
 #include "minimap/StayInside.h"
 #include "minimap/TargetGuide.h"
 #include "platform/render/Camera.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/city/CityBuild.h"
 #include "scenes/city/FlatMaterial.h"
+#include "scenes/city/StreetDetail.h"
 #include "scenes/city/UiFactory.h"
 
 namespace scenes {
@@ -39,6 +42,12 @@ constexpr float kArrowTopGap = 120.f;
 constexpr float kArrowBottomGap = 250.f;
 constexpr float kArrowSideGap = 10.f;
 constexpr float kArrowMapGap = 240.f;
+
+// The route's line on the minimap: under the markers, over everything on the ground.
+constexpr float kRouteLineHeight = 150.f;
+// The chevrons: just over the road paint.
+constexpr float kChevronHeight = 0.05f;
+constexpr hs::Color kRouteColor{1.f, 0.92f, 0.2f, 1};
 
 constexpr hs::Color kPickupColor{1.f, 0.82f, 0.1f, 1};
 constexpr hs::Color kDeliveryColor{0.25f, 0.95f, 0.35f, 1};
@@ -140,13 +149,47 @@ game::TargetGuide* BuildGuide(hs::Scene& scene, CityBuild& city, game::MiniMapCo
   return guide;
 }
 
+hs::MeshFilter* RouteDrawing(hs::Scene& scene, const std::string& name, float height, int layer) {
+  hs::GameObject* object = scene.CreateGameObject(name);
+  object->transform()->SetPosition({0, height, 0});
+  auto* filter = object->AddComponent<hs::MeshFilter>();
+  auto* renderer = object->AddComponent<hs::MeshRenderer>();
+  renderer->SetMaterial(FlatMaterial::Make(name, kRouteColor));
+  renderer->SetCastShadows(false);
+  object->SetLayer(layer);
+  object->SetActive(false);
+  return filter;
+}
+
+void BuildRouteGuide(hs::Scene& scene, CityBuild& city, game::TargetGuide& targets) {
+  auto* route = targets.gameObject()->AddComponent<game::RouteGuide>();
+  route->targetGuide = &targets;
+  route->routeLine = RouteDrawing(scene, "RouteLine", kRouteLineHeight, CityActorBuilder::kMinimapLayer);
+  route->chevrons = RouteDrawing(scene, "RouteChevrons", kChevronHeight, StreetDetail::kLayer);
+  route->SetGraph(CityMapBuilder::RoadGraphOf(*city.layout));
+}
+
 }  // namespace
+
+game::RoadGraph CityMapBuilder::RoadGraphOf(const CityLayout& layout) {
+  game::RoadGraph graph;
+  graph.roadWidth = layout.roadWidth;
+  graph.laneOffset = layout.roadWidth / 4;
+  for (const CityLayout::Street& s : layout.streets) {
+    const bool alongX = s.axis == CityLayout::Axis::EastWest;
+    graph.streets.push_back({alongX, s.at, s.from, s.to, (alongX ? s.direction.x : s.direction.z) >= 0 ? 1 : -1});
+  }
+  for (const CityLayout::Junction& j : layout.junctions) graph.junctions.push_back({j.position, j.ewStreet, j.nsStreet});
+  return graph;
+}
 
 CityMapBuilder::Result CityMapBuilder::Build(hs::Scene& scene, CityBuild& city) {
   Result r;
   r.icons = BuildIconPanel(city);
   AddMarkers(city);
-  if (city.missions) r.guide = BuildGuide(scene, city, *r.icons);
+  if (!city.missions) return r;
+  r.guide = BuildGuide(scene, city, *r.icons);
+  BuildRouteGuide(scene, city, *r.guide);
   return r;
 }
 
