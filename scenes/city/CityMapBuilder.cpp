@@ -15,9 +15,9 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshPrimitives.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/services/character/ProgressBar.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/services/character/ProgressBar.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
@@ -54,13 +54,19 @@ constexpr hs::Color kPaintShopColor{0.95f, 0.35f, 0.75f, 1};
 
 // What each mark on the minimap means, in the legend under it.
 struct LegendEntry {
+  const char* name;
   const char* text;
   hs::Color color;
 };
 constexpr LegendEntry kLegend[] = {
-    {"You", kPlayerColor},         {"Pickup", kPickupColor},        {"Delivery", kDeliveryColor},
-    {"Route", kRouteColor},        {"Police", kPoliceColor},        {"Hiding bay", kHidingColor},
-    {"Bike shop", kBikeShopColor}, {"Paint shop", kPaintShopColor},
+    {"You", "You", kPlayerColor},
+    {"Pickup", "Pickup", kPickupColor},
+    {"Delivery", "Delivery", kDeliveryColor},
+    {"Route", "Route", kRouteColor},
+    {"Police", "Police", kPoliceColor},
+    {"HidingBay", "Hiding bay", kHidingColor},
+    {"BikeShop", "Bike shop", kBikeShopColor},
+    {"PaintShop", "Paint shop", kPaintShopColor},
 };
 constexpr float kLegendRow = 17.f;
 constexpr float kLegendWidth = 104.f;
@@ -108,7 +114,7 @@ hs::GameObject* BuildLegend(CityBuild& city) {
   legend->SetRaycastTarget(false);
   for (size_t i = 0; i < std::size(kLegend); ++i) {
     const float y = -5 - kLegendRow * static_cast<float>(i);
-    const std::string name = std::string("Legend_") + kLegend[i].text;
+    const std::string name = std::string("Legend_") + kLegend[i].name;
     Dot(legend->transform(), name + "_Dot", UI::At(0, 1, 8, y - 2.5f, 12, 12), kLegend[i].color);
     hs::Text* text =
         UI::Label(legend->transform(), name, UI::At(0, 1, 26, y, kLegendWidth - 30, kLegendRow), kLegend[i].text, 14);
@@ -152,10 +158,10 @@ void AddCovers(hs::GameObject* object, game::TargetGuide& guide) {
 
 void AddAllCovers(CityBuild& city, hs::GameObject* legend, game::TargetGuide& guide) {
   const CityInterfaceBuilder::Result& ui = city.ui;
-  for (hs::GameObject* o : {ui.infoPanel, ui.clock, ui.miniMapPanel, legend, ui.settingsButton, ui.bikeUI,
-                            ui.playerController, ui.skateBoardController, ui.rightControl, ui.leftControl,
-                            ui.rightNitro, ui.leftNitro, ui.rideButton, ui.missionButton, ui.bikeShopOpenButton,
-                            ui.paintShopOpenButton, ui.missionInfoLayer})
+  for (hs::GameObject* o :
+       {ui.infoPanel, ui.clock, ui.miniMapPanel, legend, ui.settingsButton, ui.bikeUI, ui.playerController,
+        ui.skateBoardController, ui.rightControl, ui.leftControl, ui.rightNitro, ui.leftNitro, ui.rideButton,
+        ui.missionButton, ui.bikeShopOpenButton, ui.paintShopOpenButton, ui.missionInfoLayer})
     AddCovers(o, guide);
   if (!ui.stars.empty()) AddCovers(ui.stars.front()->transform()->parent()->gameObject(), guide);
   for (hs::ProgressBar* bar : {ui.offRoadBar, ui.wrongWayBar, ui.hideBar})
@@ -241,7 +247,8 @@ game::RoadGraph CityMapBuilder::RoadGraphOf(const CityLayout& layout) {
     const bool alongX = s.axis == CityLayout::Axis::EastWest;
     graph.streets.push_back({alongX, s.at, s.from, s.to, (alongX ? s.direction.x : s.direction.z) >= 0 ? 1 : -1});
   }
-  for (const CityLayout::Junction& j : layout.junctions) graph.junctions.push_back({j.position, j.ewStreet, j.nsStreet});
+  for (const CityLayout::Junction& j : layout.junctions)
+    graph.junctions.push_back({j.position, j.ewStreet, j.nsStreet});
   return graph;
 }
 

@@ -80,8 +80,9 @@ void OneWaySign(ColourBatch& batch, Vector3 foot, Vector3 direction) {
   batch.AddBox(foot + Vector3(0, kPostHeight / 2, 0), {kPostWidth, kPostHeight, kPostWidth}, kPostGrey);
   const Vector3 centre = foot + Vector3(0, kPostHeight - kPlateHeight / 2, 0);
   const bool alongX = std::fabs(direction.x) > std::fabs(direction.z);
-  batch.AddBox(centre, alongX ? Vector3(kPlateLength, kPlateHeight, kPlateThickness)
-                              : Vector3(kPlateThickness, kPlateHeight, kPlateLength),
+  batch.AddBox(centre,
+               alongX ? Vector3(kPlateLength, kPlateHeight, kPlateThickness)
+                      : Vector3(kPlateThickness, kPlateHeight, kPlateLength),
                kSignBlue);
   const Vector3 face = CityLayout::RightOf(direction);
   PlateArrow(batch, centre, direction, face);
