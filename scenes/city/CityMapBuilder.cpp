@@ -82,13 +82,14 @@ hs::GameObject* Shape(hs::Transform* parent, const std::string& name, hs::Primit
 }
 
 // A flat marker for the minimap camera only, held inside the map.
-void Marker(hs::GameObject* owner, hs::Color color, float size) {
-  if (!owner) return;
+hs::GameObject* Marker(hs::GameObject* owner, hs::Color color, float size) {
+  if (!owner) return nullptr;
   hs::GameObject* marker = Shape(owner->transform(), owner->name() + "_MapMarker", hs::PrimitiveType::Cylinder, color,
                                  {0, 0, 0}, {size, 0.2f, size});
   marker->transform()->SetPosition({owner->transform()->position().x, kMarkerHeight, owner->transform()->position().z});
   marker->SetLayer(CityActorBuilder::kMinimapLayer);
   marker->AddComponent<game::StayInside>();
+  return marker;
 }
 
 // A thin column of light standing on the point, shown and hidden with it.
@@ -135,7 +136,10 @@ game::MiniMapController* BuildIconPanel(CityBuild& city) {
 }
 
 void AddMarkers(CityBuild& city) {
-  Marker(city.actors.player, kPlayerColor, 7);
+  // On the map camera, which follows whatever the player moves with: on foot and riding alike.
+  // Its disc lies flat under the camera, which looks straight down.
+  if (hs::GameObject* you = Marker(city.actors.minimapCamera, kPlayerColor, 10))
+    you->transform()->SetLocalEulerAngles({-90, 0, 0});
   for (game::PoliceCarController* car : city.law.policeCars) Marker(car->gameObject(), kPoliceColor, 7);
   for (game::PlayerHidingScript* zone : city.law.hidingZones) Marker(zone->gameObject(), kHidingColor, 9);
   Marker(city.anchors.bikeShop.zone, kBikeShopColor, 9);
