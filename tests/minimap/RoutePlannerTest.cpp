@@ -62,7 +62,9 @@ TEST(RoutePlannerTest, RoutesFollowTheLanesLawfullyToTheGoal) {
     EXPECT_NEAR(route.points.back().x, c.goal.x, 1e-3f);
     EXPECT_NEAR(route.points.back().z, c.goal.z, 1e-3f);
     EXPECT_NEAR(route.length, Length(route.points), 1e-2f);
-    if (c.length > 0) EXPECT_NEAR(route.length, c.length, 0.1f);
+    if (c.length > 0) {
+      EXPECT_NEAR(route.length, c.length, 0.1f);
+    }
     ExpectLawfulInLane(g, route.points);
   }
 }

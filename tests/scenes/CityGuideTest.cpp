@@ -65,6 +65,7 @@ class CityGuideTest : public hs::test::SceneFixture {
     }
     return box;
   }
+  void ExpectArrowClear(float yaw, float height, hs::Vector2 size);
   // Puts every target far off in a direction turned `yaw` degrees from the camera's forward.
   void TargetsAround(float yaw, float height) {
     const hs::Camera* view = hs::Camera::main();
@@ -82,6 +83,22 @@ class CityGuideTest : public hs::test::SceneFixture {
   hs::PhysicsSystem physics_;
 };
 
+// The arrow to a target far off that way shows inside the screen and under no shown panel.
+void CityGuideTest::ExpectArrowClear(float yaw, float height, hs::Vector2 size) {
+  TargetsAround(yaw, height);
+  Frames(2);
+  ASSERT_TRUE(guide->arrow->activeSelf());
+  const hs::Rect box = ArrowBox();
+  EXPECT_GE(box.xMin(), 0);
+  EXPECT_GE(box.yMin(), 0);
+  EXPECT_LE(box.xMax(), size.x);
+  EXPECT_LE(box.yMax(), size.y);
+  for (const auto& cover : guide->covers) {
+    if (!cover->gameObject()->activeInHierarchy()) continue;
+    EXPECT_FALSE(Overlap(box, cover->screenRect())) << "under " << cover->gameObject()->name();
+  }
+}
+
 TEST_F(CityGuideTest, TheArrowIsNeverUnderAPanelAtAnySupportedWindowSize) {
   // Among what the arrow keeps clear of: the dashboard, the minimap and its legend.
   std::vector<std::string> names;
@@ -92,23 +109,14 @@ TEST_F(CityGuideTest, TheArrowIsNeverUnderAPanelAtAnySupportedWindowSize) {
   for (const hs::Vector2& size : sizes) {
     hs::Input::SetScreenSize(size);
     // Round the player, on the ground and high up (towards the top corners).
-    for (float yaw = 60; yaw <= 300; yaw += 20)
+    for (float yaw = 60; yaw <= 300; yaw += 20) {
       for (float height : {-5.f, 120.f}) {
         SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) +
                      ", target at " + std::to_string(static_cast<int>(yaw)) + " degrees, " +
                      std::to_string(static_cast<int>(height)) + " m up");
-        TargetsAround(yaw, height);
-        Frames(2);
-        ASSERT_TRUE(guide->arrow->activeSelf());
-        const hs::Rect box = ArrowBox();
-        EXPECT_GE(box.xMin(), 0);
-        EXPECT_GE(box.yMin(), 0);
-        EXPECT_LE(box.xMax(), size.x);
-        EXPECT_LE(box.yMax(), size.y);
-        for (const auto& cover : guide->covers)
-          if (cover->gameObject()->activeInHierarchy())
-            EXPECT_FALSE(Overlap(box, cover->screenRect())) << "under " << cover->gameObject()->name();
+        ExpectArrowClear(yaw, height, size);
       }
+    }
   }
 }
 
