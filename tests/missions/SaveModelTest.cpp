@@ -74,7 +74,7 @@ class SaveModelTest : public MissionCity {
     const std::filesystem::path base =
         std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
     storePath_ = (base / ("hs_save_model_" + std::to_string(getpid()) + ".db")).string();
-    std::filesystem::remove(storePath_);
+    RemoveStore();
     OpenStore();
     SceneManager::Register("FreeRide", [](Scene& scene) { scene.CreateGameObject("Canvas")->AddComponent<Canvas>(); });
     SceneManager::Register("HighScore", scenes::HighScoreDemoScene::Build);
@@ -83,7 +83,12 @@ class SaveModelTest : public MissionCity {
   void TearDown() override {
     MissionCity::TearDown();
     prefs.reset();
-    std::filesystem::remove(storePath_);
+    RemoveStore();
+  }
+
+  // The store's file with its side files and its last good copy.
+  void RemoveStore() {
+    for (const char* suffix : {"", "-wal", "-shm", ".good"}) std::filesystem::remove(storePath_ + suffix);
   }
 
   void OpenStore() {
@@ -262,7 +267,7 @@ TEST_F(SaveModelTest, NoStoredValueGoesBackOverRandomPlay) {
   constexpr int kSteps = 60;
   for (int seed = 1; seed <= kSequences && !HasFailure(); ++seed) {
     rng_.seed(seed);
-    std::filesystem::remove(storePath_);
+    RemoveStore();
     services->PutSave(PlayGames::SAVE_NAME, "");
     services->PutSave(PlayGamesScript::SAVE_NAME, "");
     cloudLevel_ = 0;

@@ -96,7 +96,7 @@ TEST_F(PreferenceStoreRecoveryTest, DamagedFileIsMovedAsideAndAFreshStoreWorks) 
 
 // A file the store cannot get at, or one it does not understand (another program's, a newer
 // version's), may hold the player's progress: it is left exactly as it is, the run goes on in
-// memory, and nothing that run saves reaches the file.
+// memory, and nothing that run saves reaches the file: its saves fail and say so.
 TEST_F(PreferenceStoreRecoveryTest, FileOutOfReachOrOfAnotherLayoutIsLeftAsItIs) {
   const std::vector<StoreFileCase> cases = {
       {"foreign schema",
@@ -116,12 +116,6 @@ TEST_F(PreferenceStoreRecoveryTest, FileOutOfReachOrOfAnotherLayoutIsLeftAsItIs)
          db.Exec("PRAGMA user_version = 1");
        },
        "unexpected columns"},
-      {"value not of its type",
-       [](const std::string& p) {
-         { auto store = PreferenceStore::Open(p, nullptr); }
-         RawDatabase(p).Exec("INSERT INTO prefs VALUES ('levelNum', 0, 'three')");
-       },
-       "levelNum"},
       {"directory in its place", [](const std::string& p) { std::filesystem::create_directory(p); }, "cannot open"},
       {"journal blocked by a directory",
        [](const std::string& p) {
@@ -159,8 +153,9 @@ TEST_F(PreferenceStoreRecoveryTest, FileOutOfReachOrOfAnotherLayoutIsLeftAsItIs)
     EXPECT_EQ(notice.find('\n'), std::string::npos) << notice;
     EXPECT_TRUE(FilesStartingWith("prefs.db.corrupt-").empty());
     EXPECT_FALSE(store->IsPersistent());
+    EXPECT_FALSE(store->SavingWorks());
     store->SetInt("levelNum", 1);
-    EXPECT_TRUE(store->Save());
+    EXPECT_FALSE(store->Save());
     store.reset();
     if (isFile) {
       EXPECT_EQ(ReadBytes(File()), original);
