@@ -92,6 +92,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& filePa
   }
   std::unique_ptr<PreferenceStore> store(new PreferenceStore(filePath, std::move(file), std::move(contents.values)));
   store->storeId_ = contents.storeId;
+  store->restoredAtOpen_ = !suspicion.empty() && good.has_value();
   // The restored file is the one the next start must find: its copy takes its identity.
   if (restored) store->KeepGoodCopy();
   if (store->file_->IsReadOnly()) store->saveProblem_ = PlayerReason(filePath, message);
@@ -187,6 +188,8 @@ bool PreferenceStore::SavingWorks() const { return saveProblem_.empty(); }
 const std::string& PreferenceStore::SaveProblem() const { return saveProblem_; }
 
 bool PreferenceStore::HasUnsavedChanges() const { return live_ != flushed_; }
+
+bool PreferenceStore::RestoredAtOpen() const { return restoredAtOpen_; }
 
 int PreferenceStore::FlushedInt(const std::string& key, int defaultValue) const {
   return Read(flushed_, key, defaultValue);

@@ -53,6 +53,8 @@ class PreferenceStore {
   const std::string& SaveProblem() const;
   // True when the live state holds writes that no Save has kept yet.
   bool HasUnsavedChanges() const;
+  // True when the open found the file damaged, lost or foreign and took the last good copy.
+  bool RestoredAtOpen() const;
 
   // What the file holds as of the last successful Save (what a restart would read).
   int FlushedInt(const std::string& key, int defaultValue = 0) const;
@@ -74,6 +76,7 @@ class PreferenceStore {
   std::string storeId_;
   std::unique_ptr<PreferenceFile> file_;
   std::string saveProblem_;
+  bool restoredAtOpen_ = false;
   PreferenceMap live_;
   PreferenceMap flushed_;
   std::string lastError_;
