@@ -179,7 +179,8 @@ bool PreferenceFile::Read(Contents* contents, std::string* error) {
       ++read.unreadable;
       continue;
     }
-    read.values.emplace(text ? *text : std::string(), std::move(value));
+    // A key stored twice means a damaged file: neither value can be trusted to be the last.
+    if (!read.values.emplace(text ? *text : std::string(), std::move(value)).second) ++read.unreadable;
   }
   bool hasMeta = false;
   std::string stored;

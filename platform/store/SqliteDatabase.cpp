@@ -93,11 +93,12 @@ bool StepAll(sqlite3* db, sqlite3_stmt* statement, std::vector<SqlRow>* rows, st
   return false;
 }
 
-// Cheap for a store this small, and it catches damage in pages that reading would skip.
+// Cheap for a store this small, and it catches damage in pages that reading would skip,
+// including an index that no longer matches its table (which would let a key be stored twice).
 // *damaged tells a failed check from a check that could not run.
 bool CheckIntegrity(SqliteDatabase& database, std::string* error, bool* damaged) {
   std::vector<SqlRow> rows;
-  if (!database.Run("PRAGMA quick_check", {}, &rows, error)) return false;
+  if (!database.Run("PRAGMA integrity_check(1)", {}, &rows, error)) return false;
   const auto* verdict = rows.empty() ? nullptr : std::get_if<std::string>(&rows[0][0]);
   if (verdict && *verdict == "ok") return true;
   *error = "damaged database" + (verdict ? ": " + *verdict : std::string());

@@ -94,10 +94,16 @@ bool ParseBody(const std::string& body, StoreGeneration::Copy* copy) {
   if (!std::getline(lines, line) || line.rfind("id ", 0) != 0) return false;
   copy->storeId = line.substr(3);
   while (std::getline(lines, line)) {
-    std::istringstream fields(line);
-    std::string type, hexKey, text, key;
+    // "<type> <key> <value>", where an empty text leaves the value empty.
+    const std::size_t first = line.find(' ');
+    const std::size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
+    if (second == std::string::npos) return false;
+    std::string key;
     PreferenceValue value;
-    if (!(fields >> type >> hexKey >> text) || !FromHex(hexKey, &key) || !ParseValue(type, text, &value)) return false;
+    if (!FromHex(line.substr(first + 1, second - first - 1), &key) ||
+        !ParseValue(line.substr(0, first), line.substr(second + 1), &value)) {
+      return false;
+    }
     copy->values.insert_or_assign(std::move(key), std::move(value));
   }
   return true;

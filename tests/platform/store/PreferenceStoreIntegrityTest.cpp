@@ -31,6 +31,7 @@ void Play(const std::string& path) {
   auto store = PreferenceStore::Open(path, nullptr);
   store->SetInt("levelNum", 5);
   store->SetString("EquipedItem", "Paint_3");
+  store->SetString("Tutorial3Sent", "");
   ASSERT_TRUE(store->Save());
   store->SetInt("money", 120);
   ASSERT_TRUE(store->Save());
@@ -40,6 +41,7 @@ void ExpectPlayed(PreferenceStore& store) {
   EXPECT_EQ(store.GetInt("levelNum"), 5);
   EXPECT_EQ(store.GetString("EquipedItem"), "Paint_3");
   EXPECT_EQ(store.GetInt("money"), 120);
+  EXPECT_TRUE(store.HasKey("Tutorial3Sent"));
 }
 
 struct DamageCase {

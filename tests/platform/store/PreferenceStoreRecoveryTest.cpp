@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/store/PreferenceStore.h"
+#include "platform/store/StoreGeneration.h"
 #include "tests/platform/store/StoreTestDir.h"
 
 namespace hs {
@@ -307,6 +308,12 @@ TEST_F(PreferenceStoreRecoveryTest, KillDuringSaveLosesNothingEarlierSaved) {
     const int round = store->GetInt("k0");
     EXPECT_GE(round, 1);
     for (int k = 1; k < kKeys; ++k) EXPECT_EQ(store->GetInt("k" + std::to_string(k)), round);
+    // The last good copy is the one before the cut or the one after it, never a torn one.
+    std::string problem;
+    const auto copy = StoreGeneration::Read(StoreGeneration::PathFor(File()), &problem);
+    ASSERT_TRUE(copy) << problem;
+    const int copied = std::get<int>(copy->values.at("k0"));
+    EXPECT_TRUE(copied == round || copied == round - 1) << copied << " vs " << round;
   }
 }
 
