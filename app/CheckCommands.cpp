@@ -27,7 +27,8 @@ struct Check {
     return ValueComparer::Holds(*actual, op, expected.Get(), tolerance);
   }
   [[noreturn]] void Fail(const Value& actual, const std::string& suffix = "") const {
-    throw ScenarioError(ScenarioError::kFailed, "expected " + Excerpt(text) + ", got " + ValueComparer::Text(actual) + suffix);
+    throw ScenarioError(ScenarioError::kFailed,
+                        "expected " + Excerpt(text) + ", got " + ValueComparer::Text(actual) + suffix);
   }
 };
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "app/ScenarioError.h"
-#include "platform/runtime/TextExcerpt.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/TextExcerpt.h"
 #include "platform/runtime/ValueTraits.h"
 
 namespace hs {

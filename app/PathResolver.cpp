@@ -226,7 +226,8 @@ Value PathResolver::Index(const Value& v, int index, const std::string& path) {
   if (v.kind() != Value::Kind::List) Malformed(Excerpt(path) + " is not a list");
   const size_t n = v.items().size();
   if (static_cast<size_t>(index) >= n)
-    Malformed(Excerpt(path) + "[" + std::to_string(index) + "] is out of range: it has " + std::to_string(n) + " elements");
+    Malformed(Excerpt(path) + "[" + std::to_string(index) + "] is out of range: it has " + std::to_string(n) +
+              " elements");
   return v.items()[index];
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/BikeShopManagerEvents.h"
-#include "base/NitroCharges.h"
 #include "base/GameNamespace.h"
+#include "base/NitroCharges.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Ref.h"

@@ -185,8 +185,8 @@ bool PreferenceFile::Read(Contents* contents, std::string* error) {
   bool hasMeta = false;
   std::string stored;
   if (!HasMetaTable(*database_, &hasMeta, error)) return false;
-  if (hasMeta && (!ReadMeta(*database_, "store_id", &read.storeId, error) ||
-                  !ReadMeta(*database_, "checksum", &stored, error))) {
+  if (hasMeta &&
+      (!ReadMeta(*database_, "store_id", &read.storeId, error) || !ReadMeta(*database_, "checksum", &stored, error))) {
     return false;
   }
   if (hasMeta) read.check = stored == ChecksumOf(rows) ? Contents::Check::Verified : Contents::Check::Failed;

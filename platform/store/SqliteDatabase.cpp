@@ -236,8 +236,6 @@ bool SqliteDatabase::ProbeWrite(std::string* error) {
   return false;
 }
 
-bool SqliteDatabase::IsReadOnly() const {
-  return probedReadOnly_ || sqlite3_db_readonly(connection_->db, "main") == 1;
-}
+bool SqliteDatabase::IsReadOnly() const { return probedReadOnly_ || sqlite3_db_readonly(connection_->db, "main") == 1; }
 
 }  // namespace hs

@@ -19,8 +19,8 @@ constexpr int kNoticeCanvasOrder = 100;
 
 void SaveNoticeBuilder::Build(hs::Scene& scene) {
   hs::GameObject* canvas = UI::Canvas(scene, "SaveNoticeCanvas", kNoticeCanvasOrder);
-  hs::Image* panel = UI::Panel(canvas->transform(), "SaveNoticePanel", UI::At(0.5f, 1, 0, -8, 900, 44),
-                               {0.55f, 0.08f, 0.06f, 0.92f});
+  hs::Image* panel =
+      UI::Panel(canvas->transform(), "SaveNoticePanel", UI::At(0.5f, 1, 0, -8, 900, 44), {0.55f, 0.08f, 0.06f, 0.92f});
   panel->SetRaycastTarget(false);
   hs::Text* text = UI::Label(panel->transform(), "SaveNoticeText", UI::Fill(), "", 22);
   auto* notice = canvas->AddComponent<hs::game::SaveStatusNotice>();

@@ -66,8 +66,8 @@ enum class Place { City, FreeRide, HighScore };
 // The whole save path on one device, driven at random: purchases, used charges, paint, deliveries,
 // scene changes (the mission city, a city without keeper, the high-score demo), restarts with and
 // without a save of the store, failing cloud commits, sign-in and sign-out, and now and then a
-// damaged local copy, a damaged page of the store file, a second writer on it. After every restart no value the last save had stored has gone back, and the
-// cloud never falls behind what it held or gets ahead of the stored level.
+// damaged local copy, a damaged page of the store file, a second writer on it. After every restart no value the last
+// save had stored has gone back, and the cloud never falls behind what it held or gets ahead of the stored level.
 class SaveModelTest : public MissionCity {
  protected:
   void SetUp() override {

@@ -175,7 +175,8 @@ bool ValidTile(const unsigned char* data, int32_t size) {
   next(h.detailVertCount, 3 * sizeof(float));
   const auto* tris = next(h.detailTriCount, 4);
   const auto* nodes = reinterpret_cast<const dtBVNode*>(next(h.bvNodeCount, sizeof(dtBVNode)));
-  const auto* links = reinterpret_cast<const dtOffMeshConnection*>(next(h.offMeshConCount, sizeof(dtOffMeshConnection)));
+  const auto* links =
+      reinterpret_cast<const dtOffMeshConnection*>(next(h.offMeshConCount, sizeof(dtOffMeshConnection)));
   return ValidPolys(h, polys) && ValidDetail(h, polys, details, tris) && ValidNodes(h, nodes) &&
          ValidConnections(h, links);
 }
@@ -273,7 +274,8 @@ NavMeshPtr NavMeshCache::Load(const std::string& directory, uint64_t key) {
     Reject(path, "belongs to other geometry");
     return nullptr;
   }
-  if (FileChecksum(header, bytes.data() + sizeof(Header), bytes.size() - sizeof(Header)) != header.checksum || !SaneParams(header.params, header.tileCount)) {
+  if (FileChecksum(header, bytes.data() + sizeof(Header), bytes.size() - sizeof(Header)) != header.checksum ||
+      !SaneParams(header.params, header.tileCount)) {
     Reject(path, "is damaged");
     return nullptr;
   }

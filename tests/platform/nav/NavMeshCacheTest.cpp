@@ -18,6 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+struct Damage {
+  const char* name;
+  std::function<void(std::string&)> apply;
+};
+
 // The fixture's scene with the mesh kept in a fresh directory.
 class NavMeshCacheTest : public NavTest {
  protected:
@@ -56,6 +61,32 @@ class NavMeshCacheTest : public NavTest {
     return out;
   }
   static bool Warned() { return Log::Joined().find("NavMesh: cache") != std::string::npos; }
+
+  // Each damage to the kept file is reported in one line, the mesh is built again and the file
+  // is replaced by a good one, which the next build uses quietly.
+  template <size_t N>
+  void ExpectEachRefusedAndReplaced(const Damage (&damages)[N]) {
+    ASSERT_TRUE(NavMesh::Build());
+    const fs::path kept = Files().front();
+    for (const Damage& d : damages) {
+      SCOPED_TRACE(d.name);
+      std::string bytes;
+      {
+        std::ifstream in(kept, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      }
+      d.apply(bytes);
+      std::ofstream(kept, std::ios::binary | std::ios::trunc) << bytes;
+      Log::Clear();
+      ASSERT_TRUE(NavMesh::Build());
+      EXPECT_TRUE(Warned());
+      EXPECT_EQ(Route(), expected_);
+      Log::Clear();
+      ASSERT_TRUE(NavMesh::Build());
+      EXPECT_FALSE(Warned()) << "the refused file was replaced";
+      EXPECT_EQ(Files().size(), 1u);
+    }
+  }
 
   fs::path dir_;
   std::string expected_;
@@ -100,11 +131,6 @@ TEST_F(NavMeshCacheTest, OtherGeometryOrSettingsBuildAfresh) {
   EXPECT_FALSE(Warned());
 }
 
-struct Damage {
-  const char* name;
-  std::function<void(std::string&)> apply;
-};
-
 // A kept file that cannot be used is reported in one line, the mesh is built again, and the
 // file is replaced by a good one.
 TEST_F(NavMeshCacheTest, ADamagedFileIsReportedAndReplaced) {
@@ -115,26 +141,7 @@ TEST_F(NavMeshCacheTest, ADamagedFileIsReportedAndReplaced) {
       {"other file", [](std::string& b) { b.replace(0, 8, "SQLite f"); }},
       {"trailing bytes", [](std::string& b) { b += "extra"; }},
   };
-  ASSERT_TRUE(NavMesh::Build());
-  const fs::path kept = Files().front();
-  for (const Damage& d : damages) {
-    SCOPED_TRACE(d.name);
-    std::string bytes;
-    {
-      std::ifstream in(kept, std::ios::binary);
-      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    d.apply(bytes);
-    std::ofstream(kept, std::ios::binary | std::ios::trunc) << bytes;
-    Log::Clear();
-    ASSERT_TRUE(NavMesh::Build());
-    EXPECT_TRUE(Warned());
-    EXPECT_EQ(Route(), expected_);
-    Log::Clear();
-    ASSERT_TRUE(NavMesh::Build());
-    EXPECT_FALSE(Warned());
-    EXPECT_EQ(Files().size(), 1u);
-  }
+  ExpectEachRefusedAndReplaced(damages);
 }
 
 // The cache file's layout as far as these tests reach into it: a header of 64 bytes (60 and padding) holding the
@@ -190,25 +197,7 @@ TEST_F(NavMeshCacheTest, HeaderAndCraftedTilesAreRefused) {
          Reseal(b);
        }},
   };
-  ASSERT_TRUE(NavMesh::Build());
-  const fs::path kept = Files().front();
-  for (const Damage& d : damages) {
-    SCOPED_TRACE(d.name);
-    std::string bytes;
-    {
-      std::ifstream in(kept, std::ios::binary);
-      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    d.apply(bytes);
-    std::ofstream(kept, std::ios::binary | std::ios::trunc) << bytes;
-    Log::Clear();
-    ASSERT_TRUE(NavMesh::Build());
-    EXPECT_TRUE(Warned());
-    EXPECT_EQ(Route(), expected_);
-    Log::Clear();
-    ASSERT_TRUE(NavMesh::Build());
-    EXPECT_FALSE(Warned()) << "the refused file was replaced";
-  }
+  ExpectEachRefusedAndReplaced(damages);
 }
 
 // A file far larger than any mesh is refused by its size, before anything is read.

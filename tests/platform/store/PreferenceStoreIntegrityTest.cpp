@@ -55,15 +55,20 @@ struct DamageCase {
 TEST_F(PreferenceStoreIntegrityTest, DamagedOrForeignContentIsRestoredFromTheLastGoodCopy) {
   const std::vector<DamageCase> cases = {
       {"a value changed without its checksum",
-       [](const std::string& p, const std::string&) { Sql(p, "UPDATE prefs SET value = 'Paint_0' WHERE key = 'EquipedItem'"); },
+       [](const std::string& p, const std::string&) {
+         Sql(p, "UPDATE prefs SET value = 'Paint_0' WHERE key = 'EquipedItem'");
+       },
        "failed their check"},
       {"an unlocked value lost",
        [](const std::string& p, const std::string&) { Sql(p, "DELETE FROM prefs WHERE key = 'money'"); },
        "failed their check"},
       {"a value not of its type",
-       [](const std::string& p, const std::string&) { Sql(p, "UPDATE prefs SET value = 'three' WHERE key = 'levelNum'"); },
+       [](const std::string& p, const std::string&) {
+         Sql(p, "UPDATE prefs SET value = 'three' WHERE key = 'levelNum'");
+       },
        "could not be read"},
-      {"the file lost", [](const std::string& p, const std::string&) { fs::remove(p); }, "not the file the last save wrote"},
+      {"the file lost", [](const std::string& p, const std::string&) { fs::remove(p); },
+       "not the file the last save wrote"},
       {"another store's file in its place",
        [](const std::string& p, const std::string& dir) {
          const std::string other = dir + "/other.db";
@@ -75,7 +80,8 @@ TEST_F(PreferenceStoreIntegrityTest, DamagedOrForeignContentIsRestoredFromTheLas
          fs::rename(other, p);
        },
        "not the file the last save wrote"},
-      {"not a database any more", [](const std::string& p, const std::string&) { WriteBytes(p, std::string(4096, 'x')); },
+      {"not a database any more",
+       [](const std::string& p, const std::string&) { WriteBytes(p, std::string(4096, 'x')); },
        "restored the last good copy"},
   };
   for (const DamageCase& c : cases) {
