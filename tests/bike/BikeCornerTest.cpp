@@ -26,9 +26,10 @@ namespace {
 using scenes::CityLayout;
 
 // A right turn from the kerb lane of one street into the crossing street, as a rider takes it
-// on the keys: throttle held up to the corner, the brakes (pulled back) from `brakeAt` metres
-// before the turn-in point until the speed is down to `brakeTo`, then full lock to the right
-// from `turnIn` metres before the junction's near edge. `throttle` is held through the corner.
+// on the keys: the bike comes at the entry speed to `brakeAt` metres before the turn-in point,
+// brakes (pulled back) until the speed is down to `brakeTo` and rides on with the throttle; at
+// `turnIn` metres before the junction's near edge it goes to full lock to the right, with the
+// throttle held (or let go), and straightens once it heads down the crossing street.
 struct Corner {
   std::string from, into;
   float entry = 0;  // the speed, as the dashboard shows it
@@ -41,7 +42,7 @@ struct Corner {
 struct Outcome {
   float turnInSpeed = 0;
   bool leftRoad = false;
-  float seconds = -1;  // from the turn-in until the bike heads down the crossing street
+  float seconds = -1;  // from the turn-in until the heading is within 10 degrees of the street's
   bool crashed = false;
 };
 
@@ -177,7 +178,8 @@ TEST_F(BikeCornerTest, ARightTurnFromTheKerbLaneStaysOnTheRoad) {
       {"Central_Avenue", "Station_Road", 45, 12, 25, 3},
       {"Central_Avenue", "Station_Road", 45, 12, 25, 5},
       {"Market_Street", "Park_Lane", 45, 12, 25, 3},
-      // Letting go at the turn-in: the coasting wheels lock and the bike stops short, on the road.
+      // Letting go at the turn-in: the coasting wheels lock, the bike slides on and stops without
+      // coming round (its front wheel ends on the far footpath).
       {"Central_Avenue", "Station_Road", 30, 0, 0, 5, false, Corner::StopsShort},
       // At 45 without braking the corner is too tight for the tyres.
       {"Central_Avenue", "Station_Road", 45, 0, 0, 5, true, Corner::OffRoad},
@@ -187,9 +189,10 @@ TEST_F(BikeCornerTest, ARightTurnFromTheKerbLaneStaysOnTheRoad) {
   for (const Corner& c : corners) {
     const Outcome out = Ride(c);
     const std::string braking = c.brakeTo > 0 ? "to " + std::to_string(static_cast<int>(c.brakeTo)) : "none";
-    std::printf("%-32s %6.0f %-14s %12.1f %14.1f %12s %10.2f%s\n", (c.from + " > " + c.into).c_str(), c.entry,
+    const std::string seconds = out.seconds > 0 ? std::to_string(out.seconds).substr(0, 4) : "stops";
+    std::printf("%-32s %6.0f %-14s %12.1f %14.1f %12s %10s%s\n", (c.from + " > " + c.into).c_str(), c.entry,
                 (braking + (c.throttle ? "" : ", let go")).c_str(), c.turnIn, out.turnInSpeed,
-                out.leftRoad ? "off road" : "on road", out.seconds, out.crashed ? "  crashed" : "");
+                out.leftRoad ? "off road" : "on road", seconds.c_str(), out.crashed ? "  crashed" : "");
     const std::string row = c.from + " into " + c.into + " at " + std::to_string(c.entry) + ", turning in " +
                             std::to_string(c.turnIn) + " m before";
     EXPECT_FALSE(out.crashed) << row;
