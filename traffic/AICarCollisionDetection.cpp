@@ -1,5 +1,8 @@
 #include "traffic/AICarCollisionDetection.h"
 
+#include <string>
+#include <string_view>
+
 #include "base/Constants.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -18,6 +21,9 @@ constexpr int kSpeedStep = 5;
 // through the thin road.
 constexpr float kStartClearance = 2.5f;
 constexpr float kMiddleHeight = 0.6f;
+constexpr std::string_view kPoliceTagEnd = "PoliceCar";
+// Moving less than this from where it stood counts as not moving.
+constexpr float kStillDistance = 1.f;
 }  // namespace
 
 void AICarCollisionDetection::Start() {
@@ -27,10 +33,15 @@ void AICarCollisionDetection::Start() {
   rb = car->GetComponent<Rigidbody>();
   initPosition = car->transform()->position();
   initRotation = car->transform()->localRotation();
+  stillAt_ = initPosition;
 }
 
+// Police cars are tagged by their road category ("Cat2PoliceCar"); a car ahead is a car ahead.
 bool AICarCollisionDetection::Blocks(const Collider* other) {
-  return other && (other->CompareTag("Vehicle") || other->CompareTag("AIVehicle") || other->CompareTag("Player"));
+  if (!other) return false;
+  if (other->CompareTag("Vehicle") || other->CompareTag("AIVehicle") || other->CompareTag("Player")) return true;
+  const std::string& tag = other->gameObject()->tag();
+  return !other->isTrigger() && tag.ends_with(kPoliceTagEnd);
 }
 
 void AICarCollisionDetection::OnTriggerEnter(Collider* other) {
@@ -58,18 +69,43 @@ Routine AICarCollisionDetection::StartAIVehicles() {
 
 void AICarCollisionDetection::Update() {
   time += Time::deltaTime();
+  WatchStandstill();
   if (time < timeLimit) return;
   CheckPosition();
   time = 0;
 }
 
+// The periodic check runs in step with the light cycle and can land while the car's light is red
+// at every check; a car that has stood a whole cycle, free to drive at least once in it (its light
+// green, nothing in its sensor), is stuck whatever the checks saw.
+void AICarCollisionDetection::WatchStandstill() {
+  const Vector3 at = car->transform()->position();
+  if (Vector3::Distance(at, stillAt_) > kStillDistance) {
+    stillAt_ = at;
+    stillTime = 0;
+    freeWhileStill = false;
+    return;
+  }
+  stillTime += Time::deltaTime();
+  if (Free()) freeWhileStill = true;
+  if (stillTime < Constants::trafficTimeLimt * static_cast<float>(Constants::totalTypesOfTraffic)) return;
+  if (freeWhileStill && StartIsClear()) ReturnToStart();
+}
+
+bool AICarCollisionDetection::Free() const {
+  return carController->maxSpeed() != static_cast<float>(Constants::aiVehicleLowSpeed) && carAIControl->driving();
+}
+
 void AICarCollisionDetection::CheckPosition() {
   distance = static_cast<int>(rb->velocity().magnitude());
   // A car held by a stop line or by its sensor has the low cap: it is waiting, not stuck.
-  const bool stuck = distance == 0 && carController->maxSpeed() != static_cast<float>(Constants::aiVehicleLowSpeed) &&
-                     carAIControl->driving();
+  const bool stuck = distance == 0 && Free();
   // With the start taken the car stays where it is until a later check finds it free.
   if (!stuck || !StartIsClear()) return;
+  ReturnToStart();
+}
+
+void AICarCollisionDetection::ReturnToStart() {
   StopAIVehicles();
   rb->SetPosition(initPosition);
   car->transform()->SetLocalRotation(initRotation);
@@ -78,6 +114,10 @@ void AICarCollisionDetection::CheckPosition() {
   rb->SetAngularVelocity(Vector3::zero);
   if (auto* route = car->GetComponent<WaypointProgressTracker>()) route->Reset();
   StartRoutine(StartAIVehicles());
+  ++returns;
+  stillAt_ = initPosition;
+  stillTime = 0;
+  freeWhileStill = false;
 }
 
 bool AICarCollisionDetection::StartIsClear() const {
@@ -101,6 +141,9 @@ void AICarCollisionDetection::Describe(TypeBuilder<AICarCollisionDetection>& b) 
   b.Field("distance", &T::distance);
   b.Field("time", &T::time);
   b.Field("timeLimit", &T::timeLimit);
+  b.Field("stillTime", &T::stillTime);
+  b.Field("freeWhileStill", &T::freeWhileStill);
+  b.Field("returns", &T::returns);
   b.Op("StopAIVehicles", &T::StopAIVehicles);
   b.Op("CheckPosition", &T::CheckPosition);
 }

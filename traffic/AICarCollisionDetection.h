@@ -18,7 +18,8 @@ namespace hs::game {
 // An AI car's sensor: a trigger on the car that holds the car while the player, a ride or another
 // AI car is in it and lets it pull away when one leaves; every timeLimit seconds it checks whether
 // the car is stuck (driving, not held, not moving) and puts it back at its start if so, unless
-// another car or ride stands on that spot.
+// another car or ride stands on that spot. A car that has stood for a whole light cycle, free to
+// drive at least once meanwhile, is put back too.
 class AICarCollisionDetection : public Behaviour {
   HS_COMPONENT(AICarCollisionDetection)
 
@@ -35,6 +36,11 @@ class AICarCollisionDetection : public Behaviour {
   // Seconds since the last check, and the check interval.
   float time = 0;
   float timeLimit = 10;
+  // Seconds the car has stood within a metre of one spot, and whether it was free to drive then.
+  float stillTime = 0;
+  bool freeWhileStill = false;
+  // How many times the car was put back at its start.
+  int returns = 0;
 
   void Start() override;
   void Update() override;
@@ -46,11 +52,17 @@ class AICarCollisionDetection : public Behaviour {
   // Returns a stuck car to its start and restarts its route, once no other body stands there.
   void CheckPosition();
   bool StartIsClear() const;
+  void ReturnToStart();
 
   static void Describe(TypeBuilder<AICarCollisionDetection>& b);
 
  private:
   static bool Blocks(const Collider* other);
+  void WatchStandstill();
+  // Driving and not held: neither a red stop line nor anything in the sensor.
+  bool Free() const;
+
+  Vector3 stillAt_;
 };
 
 }  // namespace hs::game

@@ -12,6 +12,7 @@
 #include "platform/runtime/Scene.h"
 #include "platform/services/character/ProgressBar.h"
 #include "scenes/city/CityBuild.h"
+#include "scenes/city/CityEdgeBuilder.h"
 #include "scenes/city/FlatMaterial.h"
 #include "scenes/city/PoliceCarBuilder.h"
 
@@ -40,6 +41,8 @@ void BuildPolice(hs::Scene& scene, const CityBuild& city, CityLawBuilder::Result
     const int category = p.layer - 10;
     const std::string name = "PoliceCar_Cat" + std::to_string(category) + "_" + std::to_string(++perLayer[p.layer]);
     hs::GameObject* car = PoliceCarBuilder::Build(fleet, name, category, p.spot);
+    // A car pushed off the world in a chase comes back on the nearest road, as every vehicle does.
+    CityEdgeBuilder::AddFallRecovery(car, *city.layout);
     r.policeCars.push_back(car->GetComponent<game::PoliceCarController>());
   }
 }
