@@ -24,6 +24,10 @@ constexpr float kMiddleHeight = 0.6f;
 constexpr std::string_view kPoliceTagEnd = "PoliceCar";
 // Moving less than this from where it stood counts as not moving.
 constexpr float kStillDistance = 1.f;
+// The start-up routine's second at the low cap and its frames of rising caps, with a margin.
+constexpr double kStartSpan = 1.25;
+// A free car pulls away well within this many seconds.
+constexpr float kJammedSeconds = 2.f;
 }  // namespace
 
 void AICarCollisionDetection::Start() {
@@ -58,6 +62,7 @@ void AICarCollisionDetection::StopAIVehicles() {
 }
 
 Routine AICarCollisionDetection::StartAIVehicles() {
+  startedAt_ = Time::time();
   carAIControl->SetDriving(true);
   carController->SetMaxSpeed(static_cast<float>(Constants::aiVehicleLowSpeed));
   co_await WaitSeconds{1.f};
@@ -76,20 +81,21 @@ void AICarCollisionDetection::Update() {
 }
 
 // The periodic check runs in step with the light cycle and can land while the car's light is red
-// at every check; a car that has stood a whole cycle, free to drive at least once in it (its light
-// green, nothing in its sensor), is stuck whatever the checks saw.
+// at every check; a car that has stood a whole cycle, and stood still for a while of it though free
+// to drive (its light green, nothing in its sensor), is stuck whatever the checks saw. A car free
+// only for the moment before its sensor holds it again is waiting, not stuck.
 void AICarCollisionDetection::WatchStandstill() {
   const Vector3 at = car->transform()->position();
   if (Vector3::Distance(at, stillAt_) > kStillDistance) {
     stillAt_ = at;
     stillTime = 0;
-    freeWhileStill = false;
+    freeStillTime = 0;
     return;
   }
   stillTime += Time::deltaTime();
-  if (Free()) freeWhileStill = true;
+  if (Free()) freeStillTime += Time::deltaTime();
   if (stillTime < Constants::trafficTimeLimt * static_cast<float>(Constants::totalTypesOfTraffic)) return;
-  if (freeWhileStill && StartIsClear()) ReturnToStart();
+  if (freeStillTime >= kJammedSeconds && StartIsClear()) ReturnToStart();
 }
 
 bool AICarCollisionDetection::Free() const {
@@ -99,7 +105,9 @@ bool AICarCollisionDetection::Free() const {
 void AICarCollisionDetection::CheckPosition() {
   distance = static_cast<int>(rb->velocity().magnitude());
   // A car held by a stop line or by its sensor has the low cap: it is waiting, not stuck.
-  const bool stuck = distance == 0 && Free();
+  // A car pulling away has its cap rising from the low value with no speed yet: it is starting.
+  const bool starting = Time::time() - startedAt_ < kStartSpan;
+  const bool stuck = distance == 0 && Free() && !starting;
   // With the start taken the car stays where it is until a later check finds it free.
   if (!stuck || !StartIsClear()) return;
   ReturnToStart();
@@ -117,7 +125,7 @@ void AICarCollisionDetection::ReturnToStart() {
   ++returns;
   stillAt_ = initPosition;
   stillTime = 0;
-  freeWhileStill = false;
+  freeStillTime = 0;
 }
 
 bool AICarCollisionDetection::StartIsClear() const {
@@ -142,7 +150,7 @@ void AICarCollisionDetection::Describe(TypeBuilder<AICarCollisionDetection>& b) 
   b.Field("time", &T::time);
   b.Field("timeLimit", &T::timeLimit);
   b.Field("stillTime", &T::stillTime);
-  b.Field("freeWhileStill", &T::freeWhileStill);
+  b.Field("freeStillTime", &T::freeStillTime);
   b.Field("returns", &T::returns);
   b.Op("StopAIVehicles", &T::StopAIVehicles);
   b.Op("CheckPosition", &T::CheckPosition);

@@ -19,7 +19,7 @@ namespace hs::game {
 // AI car is in it and lets it pull away when one leaves; every timeLimit seconds it checks whether
 // the car is stuck (driving, not held, not moving) and puts it back at its start if so, unless
 // another car or ride stands on that spot. A car that has stood for a whole light cycle, free to
-// drive at least once meanwhile, is put back too.
+// drive for a while of it, is put back too.
 class AICarCollisionDetection : public Behaviour {
   HS_COMPONENT(AICarCollisionDetection)
 
@@ -36,9 +36,9 @@ class AICarCollisionDetection : public Behaviour {
   // Seconds since the last check, and the check interval.
   float time = 0;
   float timeLimit = 10;
-  // Seconds the car has stood within a metre of one spot, and whether it was free to drive then.
+  // Seconds the car has stood within a metre of one spot, and how many of them it was free to drive.
   float stillTime = 0;
-  bool freeWhileStill = false;
+  float freeStillTime = 0;
   // How many times the car was put back at its start.
   int returns = 0;
 
@@ -63,6 +63,8 @@ class AICarCollisionDetection : public Behaviour {
   bool Free() const;
 
   Vector3 stillAt_;
+  // Game time when the start-up routine last began.
+  double startedAt_ = -1e9;
 };
 
 }  // namespace hs::game

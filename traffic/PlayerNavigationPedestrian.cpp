@@ -31,8 +31,10 @@ void PlayerNavigationPedestrian::GoToNextPoint() {
 void PlayerNavigationPedestrian::Update() {
   anim->SetBool("Walk", agent->velocity() != Vector3::zero);
   if (agent->pathPending()) return;
-  // A waypoint no path reaches (off the walkable mesh) is passed over for the one after it.
-  if (agent->remainingDistance() < minRemainingDistance || !agent->hasPath()) GoToNextPoint();
+  // A waypoint no path reaches from the mesh (it lies off the walkable mesh) is passed over for the
+  // one after it; a person not yet on the mesh keeps their waypoint.
+  const bool unreachable = !agent->hasPath() && agent->isOnNavMesh();
+  if (agent->remainingDistance() < minRemainingDistance || unreachable) GoToNextPoint();
 }
 
 void PlayerNavigationPedestrian::Describe(TypeBuilder<PlayerNavigationPedestrian>& b) {

@@ -8,6 +8,8 @@
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/Physics.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -22,6 +24,7 @@
 #include "scenes/city/TrafficArt.h"
 #include "scenes/city/UiFactory.h"
 #include "traffic/IndividualLightController.h"
+#include "traffic/PedestrianKnockdown.h"
 #include "traffic/PlayerNavigation.h"
 #include "traffic/PlayerNavigationPedestrian.h"
 #include "traffic/TrafficCollider.h"
@@ -97,6 +100,9 @@ void AddWalkRecovery(hs::GameObject* person, const std::vector<hs::Vector3>& rin
 constexpr float kSideOffset = 0.75f;
 constexpr float kBayMargin = 1.f;
 constexpr float kSpotStep = 1.f;
+constexpr float kCornerCosine = 0.99f;
+constexpr float kPersonRadius = 0.3f;
+constexpr float kPersonHeight = 1.8f;
 
 bool InBay(const CityLayout& layout, const hs::Vector3& p) {
   for (const CityLayout::Bay& bay : layout.bays)
@@ -104,28 +110,58 @@ bool InBay(const CityLayout& layout, const hs::Vector3& p) {
   return false;
 }
 
-// One walking line round a block in one direction, without the points that fall in a bay (where
-// the footpath gives way to road and no walker's path can end).
-struct WalkLine {
-  WalkLine(const CityLayout& layout, const CityRect& rect, bool clockwise)
-      : layout(layout), path(OnFootpath(layout, ClosedPath::AroundRect(rect, clockwise, kWaypointStep))) {}
-
-  static ClosedPath OnFootpath(const CityLayout& layout, const ClosedPath& ring) {
-    std::vector<hs::Vector3> kept;
-    for (const hs::Vector3& p : ring.points())
-      if (!InBay(layout, p)) kept.push_back(p);
-    return ClosedPath(kept.empty() ? ring.points() : kept);
+// A line round a block in one direction, as points a little apart, without those in a bay,
+// starting just past the bay (when there is one) so that the bay lies between its last point and
+// its first. True when a bay cut the line.
+bool FootpathLine(const CityLayout& layout, const CityRect& rect, bool clockwise, std::vector<hs::Vector3>& out) {
+  const ClosedPath dense = ClosedPath::AroundRect(rect, clockwise, kSpotStep);
+  const std::vector<hs::Vector3>& all = dense.points();
+  size_t first = 0;
+  bool cut = false;
+  for (size_t k = 0; k < all.size(); ++k)
+    if (InBay(layout, all[k]) && !InBay(layout, all[(k + 1) % all.size()])) {
+      first = (k + 1) % all.size();
+      cut = true;
+    }
+  out.clear();
+  for (size_t k = 0; k < all.size(); ++k) {
+    const hs::Vector3& p = all[(first + k) % all.size()];
+    if (!InBay(layout, p)) out.push_back(p);
   }
-  // The first distance from `at` on that is not in a bay: a walker starts on the footpath.
-  float FreeSpotFrom(float at) const {
-    for (float d = 0; d < path.length(); d += kSpotStep)
-      if (!InBay(layout, path.PointAt(at + d))) return at + d;
-    return at;
-  }
+  return cut;
+}
 
-  const CityLayout& layout;
-  ClosedPath path;
-};
+// Keeps the first and last points, every corner (a path to a point beyond a corner would cut it
+// and bring both lines together there) and enough between for points at most `step` apart.
+std::vector<hs::Vector3> Thinned(const std::vector<hs::Vector3>& points, float step) {
+  std::vector<hs::Vector3> kept;
+  float along = step;
+  for (size_t k = 0; k < points.size(); ++k) {
+    if (k > 0) along += hs::Vector3::Distance(points[k], points[k - 1]);
+    const bool corner = k > 0 && k + 1 < points.size() &&
+                        hs::Vector3::Dot((points[k] - points[k - 1]).normalized(),
+                                         (points[k + 1] - points[k]).normalized()) < kCornerCosine;
+    if (along < step && !corner && k + 1 < points.size()) continue;
+    kept.push_back(points[k]);
+    along = 0;
+  }
+  return kept;
+}
+
+// The walking loops of a block. People keep to their right: those going round counter-clockwise
+// on the line nearer the road, the others on the line nearer the buildings, so no two meet
+// head-on. Where a bay cuts the footpath the two lines join at its edges into one loop: out along
+// one line to the bay, back along the other.
+std::vector<ClosedPath> WalkLoops(const CityLayout& layout, const CityRect& outer) {
+  const float middle = layout.footpathWidth / 2;
+  std::vector<hs::Vector3> roadSide, houseSide;
+  const bool cut = FootpathLine(layout, outer.Inset(middle - kSideOffset), false, roadSide) |
+                   FootpathLine(layout, outer.Inset(middle + kSideOffset), true, houseSide);
+  if (!cut) return {ClosedPath(Thinned(roadSide, kWaypointStep)), ClosedPath(Thinned(houseSide, kWaypointStep))};
+  std::vector<hs::Vector3> loop = Thinned(roadSide, kWaypointStep);
+  for (const hs::Vector3& p : Thinned(houseSide, kWaypointStep)) loop.push_back(p);
+  return {ClosedPath(loop)};
+}
 
 // People per ring: the first rings take them at a comfortable spacing before a further ring
 // opens; any left over are spread at the closer spacing over all rings.
@@ -144,6 +180,18 @@ std::vector<int> WalkerCounts(const std::vector<float>& rings, int total) {
   return counts;
 }
 
+// People are solid to the player: a kinematic body the agent moves, a capsule the rides hit, and a
+// fall when a ride hits them at speed.
+void MakeSolid(hs::GameObject* person) {
+  auto* body = person->AddComponent<hs::Rigidbody>();
+  body->SetIsKinematic(true);
+  auto* capsule = person->AddComponent<hs::CapsuleCollider>();
+  capsule->SetRadius(kPersonRadius);
+  capsule->SetHeight(kPersonHeight);
+  capsule->SetCenter({0, kPersonHeight / 2, 0});
+  person->AddComponent<game::PedestrianKnockdown>();
+}
+
 // A person on the footpath with their navigation agent.
 hs::GameObject* AddWalker(hs::Transform* people, const TrafficArt& art, const std::string& name,
                           const hs::Vector3& at, int id) {
@@ -155,6 +203,7 @@ hs::GameObject* AddWalker(hs::Transform* people, const TrafficArt& art, const st
   agent->SetAcceleration(4.f);
   agent->SetAngularSpeed(360.f);
   agent->SetAreaMask(1 << hs::NavMesh::kFootpath);
+  MakeSolid(person);
   return person;
 }
 
@@ -252,14 +301,10 @@ void CityTrafficBuilder::AddWalkers(hs::Scene& scene, const CityBuild& city, con
   hs::Transform* people = Group(scene, "Pedestrians")->transform();
   for (size_t i = 0; i < blocks.size(); ++i) {
     if (counts[i] == 0) continue;
-    // Walkers keep to their right: those going round the block counter-clockwise on the line
-    // nearer the road, the others on the line nearer the buildings, so no two meet head-on.
-    const float middle = layout.footpathWidth / 2;
-    const WalkLine lines[2] = {WalkLine(layout, blocks[i]->outer.Inset(middle - kSideOffset), false),
-                               WalkLine(layout, blocks[i]->outer.Inset(middle + kSideOffset), true)};
-    std::vector<hs::GameObject*> points[2];
-    for (int side = 0; side < 2; ++side)
-      for (const hs::Vector3& p : lines[side].path.points()) {
+    const std::vector<ClosedPath> loops = WalkLoops(layout, blocks[i]->outer);
+    std::vector<std::vector<hs::GameObject*>> points(loops.size());
+    for (size_t side = 0; side < loops.size(); ++side)
+      for (const hs::Vector3& p : loops[side].points()) {
         const std::string name = "Waypoint_" + std::to_string(i) + "_" + std::to_string(side) + "_" +
                                  std::to_string(points[side].size());
         hs::GameObject* point = hs::GameObject::Create(name, waypoints);
@@ -268,16 +313,15 @@ void CityTrafficBuilder::AddWalkers(hs::Scene& scene, const CityBuild& city, con
       }
     for (int c = 0; c < counts[i]; ++c) {
       const int id = static_cast<int>(r.walkers.size());
-      const int side = id % 2;
-      const WalkLine& line = lines[side];
-      const float at = line.FreeSpotFrom(line.path.length() * (static_cast<float>(c) + 0.5f) /
-                                         static_cast<float>(counts[i]));
-      hs::GameObject* person = AddWalker(people, art, "Pedestrian_" + std::to_string(id), line.path.PointAt(at), id);
-      AddWalkRecovery(person, line.path.points());
+      const size_t side = static_cast<size_t>(id) % loops.size();
+      const ClosedPath& loop = loops[side];
+      const float at = loop.length() * (static_cast<float>(c) + 0.5f) / static_cast<float>(counts[i]);
+      hs::GameObject* person = AddWalker(people, art, "Pedestrian_" + std::to_string(id), loop.PointAt(at), id);
+      AddWalkRecovery(person, loop.points());
       auto* walk = person->AddComponent<game::PlayerNavigationPedestrian>();
       // Each starts at its next waypoint.
       const size_t n = points[side].size();
-      const size_t next = line.path.NextIndex(at);
+      const size_t next = loop.NextIndex(at);
       for (size_t k = 0; k < n; ++k) walk->points.emplace_back(points[side][(next + k) % n]);
       r.walkers.push_back(person);
     }
@@ -308,6 +352,7 @@ void CityTrafficBuilder::AddWanderers(hs::Scene& scene, const CityBuild& city, c
     agent->SetAcceleration(3.f);
     agent->SetAngularSpeed(360.f);
     agent->SetAreaMask(1 << hs::NavMesh::kPark);
+    MakeSolid(person);
     AddWalkRecovery(person, {person->transform()->position()});
     person->AddComponent<game::PlayerNavigation>();
     r.wanderers.push_back(person);
