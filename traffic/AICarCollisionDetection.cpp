@@ -95,7 +95,7 @@ void AICarCollisionDetection::WatchStandstill() {
   stillTime += Time::deltaTime();
   if (Free()) freeStillTime += Time::deltaTime();
   if (stillTime < Constants::trafficTimeLimt * static_cast<float>(Constants::totalTypesOfTraffic)) return;
-  if (freeStillTime >= kJammedSeconds && StartIsClear()) ReturnToStart();
+  if (freeStillTime >= kJammedSeconds && StartIsClear()) ReturnToStart(true);
 }
 
 bool AICarCollisionDetection::Free() const {
@@ -110,10 +110,12 @@ void AICarCollisionDetection::CheckPosition() {
   const bool stuck = distance == 0 && Free() && !starting;
   // With the start taken the car stays where it is until a later check finds it free.
   if (!stuck || !StartIsClear()) return;
-  ReturnToStart();
+  ReturnToStart(false);
 }
 
-void AICarCollisionDetection::ReturnToStart() {
+void AICarCollisionDetection::ReturnToStart(bool jammed) {
+  stuckAt = car->transform()->position();
+  returnedJammed = jammed;
   StopAIVehicles();
   rb->SetPosition(initPosition);
   car->transform()->SetLocalRotation(initRotation);
@@ -152,6 +154,8 @@ void AICarCollisionDetection::Describe(TypeBuilder<AICarCollisionDetection>& b) 
   b.Field("stillTime", &T::stillTime);
   b.Field("freeStillTime", &T::freeStillTime);
   b.Field("returns", &T::returns);
+  b.Field("stuckAt", &T::stuckAt);
+  b.Field("returnedJammed", &T::returnedJammed);
   b.Op("StopAIVehicles", &T::StopAIVehicles);
   b.Op("CheckPosition", &T::CheckPosition);
 }

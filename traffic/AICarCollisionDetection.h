@@ -39,8 +39,11 @@ class AICarCollisionDetection : public Behaviour {
   // Seconds the car has stood within a metre of one spot, and how many of them it was free to drive.
   float stillTime = 0;
   float freeStillTime = 0;
-  // How many times the car was put back at its start.
+  // How many times the car was put back at its start; where it stood the last time, and whether
+  // the standstill over a cycle (rather than the periodic check) found it.
   int returns = 0;
+  Vector3 stuckAt;
+  bool returnedJammed = false;
 
   void Start() override;
   void Update() override;
@@ -52,7 +55,7 @@ class AICarCollisionDetection : public Behaviour {
   // Returns a stuck car to its start and restarts its route, once no other body stands there.
   void CheckPosition();
   bool StartIsClear() const;
-  void ReturnToStart();
+  void ReturnToStart(bool jammed);
 
   static void Describe(TypeBuilder<AICarCollisionDetection>& b);
 

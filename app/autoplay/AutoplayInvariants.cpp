@@ -142,9 +142,13 @@ std::string AutoplayInvariants::CheckReturns() {
     c.returns = c.sensor->returns;
     const double since = c.lastReturn < 0 ? kReturnWindow : clock_ - c.lastReturn;
     c.lastReturn = clock_;
-    if (since < kReturnWindow)
-      return At("the car", *c.sensor->car->transform(),
-                "was put back at its start again after " + std::to_string(static_cast<int>(since)) + " s");
+    if (since >= kReturnWindow) continue;
+    const hs::Vector3 p = c.sensor->stuckAt;
+    char where[160];
+    std::snprintf(where, sizeof where, " (stuck at %.1f,%.1f,%.1f, found by the %s)", p.x, p.y, p.z,
+                  c.sensor->returnedJammed ? "standstill over a light cycle" : "ten-second check");
+    return At("the car", *c.sensor->car->transform(),
+              "was put back at its start again after " + std::to_string(static_cast<int>(since)) + " s" + where);
   }
   return "";
 }
