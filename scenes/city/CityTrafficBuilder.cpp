@@ -189,6 +189,7 @@ void MakeSolid(hs::GameObject* person) {
   capsule->SetRadius(kPersonRadius);
   capsule->SetHeight(kPersonHeight);
   capsule->SetCenter({0, kPersonHeight / 2, 0});
+  person->SetLayer(CityTrafficBuilder::kPeopleLayer);
   person->AddComponent<game::PedestrianKnockdown>();
 }
 
@@ -213,6 +214,7 @@ CityTrafficBuilder::Result CityTrafficBuilder::Build(hs::Scene& scene, CityBuild
   Result r;
   // A car's sensor sees other cars' bodies, never their sensors: two cars never hold each other.
   hs::Physics::IgnoreLayerCollision(TrafficArt::kSensorLayer, TrafficArt::kSensorLayer);
+  hs::Physics::IgnoreLayerCollision(kPeopleLayer, kTrafficLayer);
   const TrafficArt art;
   hs::GameObject* controller = Group(scene, "TrafficController");
   r.controller = controller->AddComponent<game::TrafficController>();
@@ -274,6 +276,7 @@ void CityTrafficBuilder::AddCars(hs::Scene& scene, const CityBuild& city, const 
       const std::string name = "AICar_" + std::to_string(r.cars.size());
       // Each car's route starts where the car does, so restarting it sends the car on from its start.
       hs::GameObject* car = art.Car(parent, name, start, CityLayout::YawOf(lane.DirectionAt(at)), paint++);
+      car->SetLayer(kTrafficLayer);
       auto* route = car->AddComponent<hs::WaypointCircuit>();
       route->SetPoints(lane.StartingAt(at));
       car->GetComponent<hs::WaypointProgressTracker>()->SetCircuit(route);
