@@ -24,6 +24,9 @@ constexpr float kMiddleHeight = 0.6f;
 constexpr std::string_view kPoliceTagEnd = "PoliceCar";
 // Moving less than this from where it stood counts as not moving.
 constexpr float kStillDistance = 1.f;
+// The ball in front of the nose where a jam's cause is looked for.
+constexpr float kNoseReach = 3.f;
+constexpr float kNoseRadius = 0.8f;  // clear of the road under the car
 // The start-up routine's second at the low cap and its frames of rising caps, with a margin.
 constexpr double kStartSpan = 1.25;
 // A free car pulls away well within this many seconds.
@@ -113,8 +116,18 @@ void AICarCollisionDetection::CheckPosition() {
   ReturnToStart(false);
 }
 
+// What stands against the car's nose: the likely cause of a jam, kept for whoever looks into it.
+std::string AICarCollisionDetection::InFront() const {
+  Transform* t = car->transform();
+  const Vector3 nose = t->position() + t->forward() * kNoseReach + Vector3(0, kMiddleHeight, 0);
+  for (Collider* c : Physics::OverlapSphere(nose, kNoseRadius, Physics::kAllLayers, QueryTriggerInteraction::Ignore))
+    if (c->attachedRigidbody() != rb.get() && c->transform()->root() != t->root()) return c->gameObject()->name();
+  return "";
+}
+
 void AICarCollisionDetection::ReturnToStart(bool jammed) {
   stuckAt = car->transform()->position();
+  stuckBy = InFront();
   returnedJammed = jammed;
   StopAIVehicles();
   rb->SetPosition(initPosition);
@@ -156,6 +169,7 @@ void AICarCollisionDetection::Describe(TypeBuilder<AICarCollisionDetection>& b) 
   b.Field("returns", &T::returns);
   b.Field("stuckAt", &T::stuckAt);
   b.Field("returnedJammed", &T::returnedJammed);
+  b.Field("stuckBy", &T::stuckBy);
   b.Op("StopAIVehicles", &T::StopAIVehicles);
   b.Op("CheckPosition", &T::CheckPosition);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "base/GameNamespace.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
@@ -44,6 +46,8 @@ class AICarCollisionDetection : public Behaviour {
   int returns = 0;
   Vector3 stuckAt;
   bool returnedJammed = false;
+  // The object found against the car's nose then, if any.
+  std::string stuckBy;
 
   void Start() override;
   void Update() override;
@@ -56,6 +60,7 @@ class AICarCollisionDetection : public Behaviour {
   void CheckPosition();
   bool StartIsClear() const;
   void ReturnToStart(bool jammed);
+  std::string InFront() const;
 
   static void Describe(TypeBuilder<AICarCollisionDetection>& b);
 

@@ -144,9 +144,10 @@ std::string AutoplayInvariants::CheckReturns() {
     c.lastReturn = clock_;
     if (since >= kReturnWindow) continue;
     const hs::Vector3 p = c.sensor->stuckAt;
-    char where[160];
-    std::snprintf(where, sizeof where, " (stuck at %.1f,%.1f,%.1f, found by the %s)", p.x, p.y, p.z,
-                  c.sensor->returnedJammed ? "standstill over a light cycle" : "ten-second check");
+    const std::string by = c.sensor->stuckBy.empty() ? "nothing" : c.sensor->stuckBy;
+    char where[240];
+    std::snprintf(where, sizeof where, " (stuck at %.1f,%.1f,%.1f with %s at its nose, found by the %s)", p.x, p.y,
+                  p.z, by.c_str(), c.sensor->returnedJammed ? "standstill over a light cycle" : "ten-second check");
     return At("the car", *c.sensor->car->transform(),
               "was put back at its start again after " + std::to_string(static_cast<int>(since)) + " s" + where);
   }
