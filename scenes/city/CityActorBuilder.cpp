@@ -25,6 +25,7 @@
 #include "rides/SkateBoardController.h"
 #include "rides/SkateBoardWheels.h"
 #include "scenes/city/FlatMaterial.h"
+#include "scenes/city/CityTrafficBuilder.h"
 #include "scenes/city/RiderFigure.h"
 #include "scenes/city/SkaterPose.h"
 #include "scenes/city/StreetDetail.h"
@@ -225,6 +226,9 @@ void BuildCameras(hs::Scene& scene, const CityLayout& city, CityActorBuilder::Re
   auto* look = Rig<game::FreeLookCam>(scene, "PlayerCamera", r.player->transform(), 1.8f, 4.5f, 12, false);
   look->m_MoveSpeed = 4;
   look->m_TiltAngle = 12;
+  // Buildings, walls and police cars stand on the default layer, the AI cars on their own: the
+  // view stays in front of them all.
+  look->lineOfSightMask = 1u | 1u << CityTrafficBuilder::kTrafficLayer;
   r.playerCamera = look->gameObject();
   // The bike camera moves this rig itself, so the rig's own follow stays off.
   hs::CameraRig* bikeRig = Rig(scene, "BikeCamera", r.bike->transform(), 0, 0, 0, true);
