@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base/GameNamespace.h"
+
+namespace hs {
+class Scene;
+}  // namespace hs
+
+namespace scenes {
+
+struct CityBuild;
+
+// What only the free-ride city has: its clock, which shows the sky's time of day and never a
+// countdown, since nothing is delivered there.
+class FreeRideBuilder {
+ public:
+  static void Build(hs::Scene& scene, CityBuild& city);
+};
+
+}  // namespace scenes
