@@ -1,10 +1,10 @@
 #include "scenes/city/FreeRideBuilder.h"
 
 #include "missions/TimeController.h"
-#include "sky/SkyController.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "scenes/city/CityBuild.h"
+#include "sky/SkyController.h"
 
 namespace scenes {
 
