@@ -153,6 +153,8 @@ void BuildSkateboardDrive(hs::Transform* board, hs::Rigidbody* body, const Rider
   camera->SetFarClipPlane(1500);
   // Beneath the walking and bike cameras: it shows only while both of them are hidden.
   camera->SetDepth(-0.5f);
+  // The ride is heard from where it is seen.
+  view->AddComponent<hs::AudioListener>();
   rig->AddComponent<game::CarCam>();
 }
 
