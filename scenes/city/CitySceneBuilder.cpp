@@ -22,6 +22,8 @@
 #include "scenes/city/CompanionPanel.h"
 #include "scenes/city/FreeRideBuilder.h"
 #include "scenes/city/RidingButtons.h"
+#include "scenes/city/RoadMarkings.h"
+#include "scenes/city/SaveNoticeBuilder.h"
 #include "scenes/city/SceneButtons.h"
 
 namespace scenes {
@@ -35,6 +37,7 @@ CitySceneBuilder::City CitySceneBuilder::Build(hs::Scene& scene, const CityLayou
   city.layout = &layout;
   city.missions = missions;
   city.ground = CityGroundBuilder::Build(scene, layout);
+  RoadMarkings::Build(city.ground.root->transform(), layout);
   city.anchors = CityAnchorBuilder::Build(scene, layout);
   city.actors = CityActorBuilder::Build(scene, layout);
   city.ui = CityInterfaceBuilder::Build(scene, city.actors.minimapTexture, missions);
@@ -51,6 +54,7 @@ CitySceneBuilder::City CitySceneBuilder::Build(hs::Scene& scene, const CityLayou
   city.ads = CityAdsBuilder::Build(scene, city);
   city.map = CityMapBuilder::Build(scene, city);
   CityEdgeBuilder::Build(scene, city);
+  SaveNoticeBuilder::Build(scene);
   WireGameController(city);
   WireCrashHandling(city);
   WirePauseMenu(city);
