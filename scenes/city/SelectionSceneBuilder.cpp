@@ -32,6 +32,7 @@
 #include "scenes/city/RiderFigure.h"
 #include "scenes/city/SaveNoticeBuilder.h"
 #include "scenes/city/SceneButtons.h"
+#include "scenes/city/ServicesScreens.h"
 #include "scenes/city/UiFactory.h"
 
 namespace scenes {
@@ -260,6 +261,7 @@ void SelectionSceneBuilder::Build(hs::Scene& scene) {
   hs::Button* mission = UI::Button(t, "MissionModeButton", UI::At(0.5f, 0.55f, 0, 0, 360, 90), "DELIVER PIZZA");
   hs::Button* freeRide = UI::Button(t, "FreeRideButton", UI::At(0.5f, 0.55f, 0, -110, 360, 90), "FREE RIDE");
   hs::Button* leaderboard = UI::Button(t, "LeaderboardButton", UI::At(0.5f, 0.55f, 0, -220, 360, 70), "LEADERBOARD");
+  hs::Button* achievements = UI::Button(t, "AchievementsButton", UI::At(0.5f, 0.55f, 0, -300, 360, 70), "ACHIEVEMENTS");
   // The player's profile, left of the mode buttons and narrow enough to stay clear of them on a
   // narrow screen; filled each time the menu shows.
   hs::GameObject* profile = UI::Element(t, "Profile", UI::At(0, 0.55f, 20, 0, 330, 260));
@@ -285,6 +287,8 @@ void SelectionSceneBuilder::Build(hs::Scene& scene) {
   mission->AddListener([controller] { controller->LoadScene(true); }, controller);
   freeRide->AddListener([controller] { controller->LoadScene(false); }, controller);
   SceneButtons::Bind(leaderboard, controller, &game::SceneController::ShowLeaderboard);
+  SceneButtons::Bind(achievements, controller, &game::SceneController::ShowAchievements);
+  ServicesScreens::Build(scene);
 
   audio->sounds = game::AudioManager::DefaultSounds();
   audio->victoryAudioClip = game::AudioManager::DefaultVictoryClips();
