@@ -15,6 +15,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "rides/FixedTouchField.h"
+#include "scenes/city/GraphicsSettingsPage.h"
 #include "scenes/city/UiFactory.h"
 
 namespace scenes {
@@ -158,6 +159,7 @@ void BuildSettings(hs::Transform* canvas, Result& r) {
   UI::CaptionSwitch(r.soundButton, "ON", "OFF");
   // In the top-right corner beside the wanted stars, clear of the clock and the score line.
   r.settingsButton = UI::Button(canvas, "SettingsButton", UI::At(1, 1, -200, -10, 140, 50), "SETTINGS")->gameObject();
+  GraphicsSettingsPage::Build(canvas, t);
   r.audioPanel->SetActive(false);
 }
 
