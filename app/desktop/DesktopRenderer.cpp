@@ -163,6 +163,11 @@ void DesktopRenderer::DrawScaled(const std::vector<Camera*>& cameras) {
   glUniform1f(upscale_->Uniform("uSharpness"), static_cast<float>(width_) / static_cast<float>(w));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, scene_->colorTexture());
+  // At a whole ratio (half size) every window pixel reads one texel whole: the nearest texel is
+  // the same picture at a lower price for a software rasteriser.
+  const bool whole = width_ % w == 0 && height_ % h == 0;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, whole ? GL_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, whole ? GL_NEAREST : GL_LINEAR);
   triangle_->Draw();
   glEnable(GL_DEPTH_TEST);
 }

@@ -103,12 +103,20 @@ hs::GameObject* GraphicsSettingsPage::Build(hs::Transform* canvas, hs::Transform
   OnClick(c->frameRate, c, [] { GraphicsSettings::showFrameRate = !GraphicsSettings::showFrameRate; });
   OnClick(c->fullscreen, c, [] { GraphicsSettings::fullscreen = !GraphicsSettings::fullscreen; });
   OnClick(c->vsync, c, [] { GraphicsSettings::vsync = !GraphicsSettings::vsync; });
+  // The page takes the settings panel's place while it is open.
+  hs::GameObject* settings = settingsPanel->gameObject();
   hs::Button* back = UI::Button(t, "BackButton", UI::At(0.5f, 0, 0, 30, 260, 60), "BACK");
-  back->AddListener([root] { root->SetActive(false); }, back);
+  back->AddListener(
+      [root, settings] {
+        root->SetActive(false);
+        settings->SetActive(true);
+      },
+      back);
   hs::Button* open = UI::Button(settingsPanel, "GraphicsButton", UI::At(0.5f, 0, 0, 178, 260, 56), "GRAPHICS");
   open->AddListener(
-      [root, c] {
+      [root, settings, c] {
         Show(*c);
+        settings->SetActive(false);
         root->SetActive(true);
       },
       open);
