@@ -23,6 +23,8 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/services/ads/AdsSimulator.h"
+#include "platform/services/device/Device.h"
+#include "platform/store/Prefs.h"
 #include "platform/ui/UiInputSystem.h"
 
 namespace hs {
@@ -191,6 +193,8 @@ void DesktopApp::Loop() {
     const float delta = offscreen() || options_.bench ? kFixedDelta : clock.Tick();
     Frame(delta);
     frameTimes_.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    // The game's quit (the pause menu, the double back press) ends the program after this frame.
+    if (Device::QuitRequested()) break;
   }
 }
 
@@ -245,6 +249,8 @@ void DesktopApp::Frame(float delta) {
 }
 
 int DesktopApp::Finish() {
+  // The game saves as values change; what the store still holds in memory goes to disk now.
+  Prefs::Save();
   if (options_.bench) PrintBench();
   if (!offscreen()) return scenarioStatus_;
   if (options_.inspect) {
