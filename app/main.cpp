@@ -12,7 +12,9 @@
 #include "app/SceneRunner.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "app/desktop/DesktopApp.h"
+#include "platform/runtime/Engine.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/store/Prefs.h"
 #include "scenes/SceneCatalog.h"
 #include "traffic/TrafficPopulation.h"
 
@@ -108,7 +110,11 @@ int RunDesktopGame(const CommandLine& cl) {
   d.quality = cl.quality;
   d.renderScale = cl.renderScale;
   d.bench = cl.bench;
-  return hs::RunDesktop(d);
+  const int status = hs::RunDesktop(d);
+  // The scenes' last callbacks may still write settings: they reach the disk before the store closes.
+  hs::Engine::Shutdown();
+  hs::Prefs::Save();
+  return status;
 }
 
 }  // namespace

@@ -25,6 +25,8 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/services/ads/AdsSimulator.h"
+#include "platform/services/device/Device.h"
+#include "platform/store/Prefs.h"
 #include "platform/ui/UiInputSystem.h"
 
 namespace hs {
@@ -205,6 +207,8 @@ void DesktopApp::Loop() {
     const double milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     frameTimes_.Add(milliseconds);
     renderer_->NoteFrameTime(milliseconds - window_->lastWaitMilliseconds());
+    // The game's quit (the pause menu, the double back press) ends the program after this frame.
+    if (Device::QuitRequested()) break;
   }
 }
 
@@ -260,6 +264,8 @@ void DesktopApp::Frame(float delta) {
 }
 
 int DesktopApp::Finish() {
+  // The game saves as values change; what the store still holds in memory goes to disk now.
+  Prefs::Save();
   if (options_.bench) PrintBench();
   if (!offscreen()) return scenarioStatus_;
   if (options_.inspect) {

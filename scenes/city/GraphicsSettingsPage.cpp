@@ -63,9 +63,16 @@ void OnClick(hs::Button* button, const std::shared_ptr<Controls>& controls, std:
       button);
 }
 
-hs::Button* SwitchRow(hs::Transform* page, const std::string& name, const std::string& label, float y) {
-  UI::Label(page, name + "Label", UI::At(0, 1, 30, y, 260, 60), label, 26);
-  hs::Button* b = UI::Button(page, name + "Button", UI::At(1, 1, -40, y, 120, 60), "ON");
+// Rows as the settings panel's own pages lay them out, from the top of the page.
+float Row(int i) { return -10 - 62 * static_cast<float>(i); }
+
+void RowLabel(hs::Transform* page, const std::string& name, int row, const std::string& text) {
+  UI::Label(page, name, UI::At(0, 1, 40, Row(row), 300, 56), text, 26)->SetAlignment(hs::TextAnchor::MiddleLeft);
+}
+
+hs::Button* SwitchRow(hs::Transform* page, const std::string& name, const std::string& label, int row) {
+  RowLabel(page, name + "Label", row, label);
+  hs::Button* b = UI::Button(page, name + "Button", UI::At(1, 1, -70, Row(row), 130, 56), "ON");
   UI::MakeSwitch(b, UI::OnIcon());
   return b;
 }
@@ -76,53 +83,32 @@ void StepScale(float by) {
 
 }  // namespace
 
-hs::GameObject* GraphicsSettingsPage::Build(hs::Transform* canvas, hs::Transform* settingsPanel) {
-  hs::Image* panel = UI::Panel(canvas, "GraphicsPanel", UI::At(0.5f, 0.5f, 0, 0, 640, 560), UI::kPanelColor);
-  hs::GameObject* root = panel->gameObject();
-  hs::Transform* t = panel->transform();
+void GraphicsSettingsPage::Build(hs::Transform* page) {
   auto c = std::make_shared<Controls>();
-  UI::Label(t, "Title", UI::At(0.5f, 1, 0, -20, 600, 50), "GRAPHICS", 36);
-  UI::Label(t, "QualityLabel", UI::At(0, 1, 30, -100, 150, 60), "Quality", 26);
+  RowLabel(page, "QualityLabel", 0, "Quality");
   for (size_t i = 0; i < kQualities.size(); ++i) {
-    const float x = -40 - static_cast<float>(kQualities.size() - 1 - i) * 108;
-    c->quality[i] = UI::Button(t, std::string("Quality") + kQualityCaptions[i] + "Button",
-                               UI::At(1, 1, x, -100, 100, 60), kQualityCaptions[i]);
+    const float x = -70 - static_cast<float>(kQualities.size() - 1 - i) * 128;
+    c->quality[i] = UI::Button(page, std::string("Quality") + kQualityCaptions[i] + "Button",
+                               UI::At(1, 1, x, Row(0), 120, 56), kQualityCaptions[i]);
     UI::MakeSwitch(c->quality[i], UI::OffIcon());
     const GraphicsQuality q = kQualities[i];
     OnClick(c->quality[i], c, [q] { GraphicsSettings::quality = q; });
   }
-  UI::Label(t, "ScaleLabel", UI::At(0, 1, 30, -180, 260, 60), "Render scale", 26);
-  hs::Button* smaller = UI::Button(t, "ScaleDownButton", UI::At(1, 1, -256, -180, 70, 60), "-");
-  c->scale = UI::Label(t, "ScaleValue", UI::At(1, 1, -130, -180, 110, 60), "", 26);
-  hs::Button* larger = UI::Button(t, "ScaleUpButton", UI::At(1, 1, -40, -180, 70, 60), "+");
+  RowLabel(page, "ScaleLabel", 1, "Render scale");
+  hs::Button* smaller = UI::Button(page, "ScaleDownButton", UI::At(1, 1, -300, Row(1), 70, 56), "-");
+  c->scale = UI::Label(page, "ScaleValue", UI::At(1, 1, -150, Row(1), 140, 56), "", 26);
+  hs::Button* larger = UI::Button(page, "ScaleUpButton", UI::At(1, 1, -70, Row(1), 70, 56), "+");
   OnClick(smaller, c, [] { StepScale(-GraphicsSettings::kScaleStep); });
   OnClick(larger, c, [] { StepScale(GraphicsSettings::kScaleStep); });
-  c->frameRate = SwitchRow(t, "FrameRate", "Frame rate", -260);
-  c->fullscreen = SwitchRow(t, "FullScreen", "Full screen", -340);
-  c->vsync = SwitchRow(t, "Vsync", "Vsync", -420);
+  c->frameRate = SwitchRow(page, "FrameRate", "Frame rate", 2);
+  c->fullscreen = SwitchRow(page, "FullScreen", "Full screen", 3);
+  c->vsync = SwitchRow(page, "Vsync", "Vsync", 4);
   OnClick(c->frameRate, c, [] { GraphicsSettings::showFrameRate = !GraphicsSettings::showFrameRate; });
   OnClick(c->fullscreen, c, [] { GraphicsSettings::fullscreen = !GraphicsSettings::fullscreen; });
   OnClick(c->vsync, c, [] { GraphicsSettings::vsync = !GraphicsSettings::vsync; });
-  // The page takes the settings panel's place while it is open.
-  hs::GameObject* settings = settingsPanel->gameObject();
-  hs::Button* back = UI::Button(t, "BackButton", UI::At(0.5f, 0, 0, 30, 260, 60), "BACK");
-  back->AddListener(
-      [root, settings] {
-        root->SetActive(false);
-        settings->SetActive(true);
-      },
-      back);
-  hs::Button* open = UI::Button(settingsPanel, "GraphicsButton", UI::At(0.5f, 0, 0, 178, 260, 56), "GRAPHICS");
-  open->AddListener(
-      [root, settings, c] {
-        Show(*c);
-        settings->SetActive(false);
-        root->SetActive(true);
-      },
-      open);
+  // Shown afresh whenever the page is built and after every click; full screen also changes
+  // from the keyboard, which the next click or visit shows.
   Show(*c);
-  root->SetActive(false);
-  return root;
 }
 
 }  // namespace scenes
