@@ -12,7 +12,9 @@
 #include "app/SceneRunner.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "app/desktop/DesktopApp.h"
+#include "platform/runtime/Engine.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/store/Prefs.h"
 #include "scenes/SceneCatalog.h"
 #include "traffic/TrafficPopulation.h"
 
@@ -36,6 +38,8 @@ struct CommandLine {
   float populationFactor = 1;
   int width = 1280;
   int height = 720;
+  std::string quality;
+  float renderScale = 0;
   std::string dataDir;
   uint32_t seed = 0;
   double seconds = kDefaultSeconds;
@@ -103,8 +107,14 @@ int RunDesktopGame(const CommandLine& cl) {
   d.width = cl.width;
   d.height = cl.height;
   d.fullscreen = cl.fullscreen;
+  d.quality = cl.quality;
+  d.renderScale = cl.renderScale;
   d.bench = cl.bench;
-  return hs::RunDesktop(d);
+  const int status = hs::RunDesktop(d);
+  // The scenes' last callbacks may still write settings: they reach the disk before the store closes.
+  hs::Engine::Shutdown();
+  hs::Prefs::Save();
+  return status;
 }
 
 }  // namespace
@@ -126,6 +136,10 @@ int main(int argc, char** argv) {
   cli.add_option("--width", cl.width, "window width in pixels")->check(CLI::Range(64, 8192));
   cli.add_option("--height", cl.height, "window height in pixels")->check(CLI::Range(64, 8192));
   cli.add_flag("--fullscreen", cl.fullscreen, "start in full screen");
+  cli.add_option("--quality", cl.quality, "graphics quality for this run: low, medium, high or auto")
+      ->check(CLI::IsMember({"low", "medium", "high", "auto"}));
+  cli.add_option("--render-scale", cl.renderScale, "the 3D view's size as a fraction of the window (0.5 to 1)")
+      ->check(CLI::Range(0.5f, 1.f));
   cli.add_option("--population", cl.population, "AI cars and pedestrians as a multiple of the city's own (0 to 100)");
   auto* autoplay =
       cli.add_flag("--autoplay", cl.autoplay, "headless, a bot plays the mission city (with --bench: figures)");

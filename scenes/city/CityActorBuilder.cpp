@@ -262,6 +262,7 @@ void BuildCameras(hs::Scene& scene, const CityLayout& city, CityActorBuilder::Re
   map->SetDepth(-1);
   map->SetFarClipPlane(400);
   map->SetCullingMask(kMapMask);
+  map->SetOwnLight(true);
   map->SetClearFlags(hs::CameraClearFlags::SolidColor);
   map->SetBackgroundColor({0.15f, 0.2f, 0.15f, 1});
   r.minimapTexture = hs::RenderTexture::Create("MiniMapTexture", kMinimapTextureSize, kMinimapTextureSize);

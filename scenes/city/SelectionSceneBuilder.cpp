@@ -29,10 +29,12 @@
 #include "props/TilesManager.h"
 #include "scenes/city/FlatMaterial.h"
 #include "scenes/city/MeshBatch.h"
+#include "scenes/city/GraphicsSettingsPage.h"
 #include "scenes/city/RiderFigure.h"
 #include "scenes/city/SaveNoticeBuilder.h"
 #include "scenes/city/SceneButtons.h"
 #include "scenes/city/ServicesScreens.h"
+#include "scenes/city/SettingsPanel.h"
 #include "scenes/city/UiFactory.h"
 
 namespace scenes {
@@ -268,14 +270,8 @@ void SelectionSceneBuilder::Build(hs::Scene& scene) {
   game::BuildProfileScorePanel(profile->transform())->GetComponent<hs::RectTransform>()->Stretch();
   hs::Button* settings = UI::Button(canvas->transform(), "SettingsButton", UI::At(1, 1, -20, -20, 140, 56), "SETTINGS");
 
-  hs::Image* panel = UI::Panel(canvas->transform(), "AudioPanel", UI::At(0.5f, 0.5f, 0, 0, 520, 340), UI::kPanelColor);
-  hs::Transform* p = panel->transform();
-  UI::Label(p, "Title", UI::At(0.5f, 1, 0, -20, 480, 50), "SETTINGS", 36);
-  hs::Button* sound = UI::Button(p, "SoundButton", UI::At(0.5f, 1, 0, -100, 220, 60), "SOUND ON");
-  hs::Button* left = UI::Button(p, "LeftHandButton", UI::At(0.5f, 1, -70, -180, 120, 60), "LEFT");
-  hs::Button* right = UI::Button(p, "RightHandButton", UI::At(0.5f, 1, 70, -180, 120, 60), "RIGHT");
-  hs::Button* close = UI::Button(p, "CloseButton", UI::At(0.5f, 0, 0, 30, 240, 60), "CLOSE");
-  panel->gameObject()->SetActive(false);
+  const SettingsPanel::Result panel = SettingsPanel::Build(canvas->transform(), false, "SOUND ON", "SOUND OFF");
+  GraphicsSettingsPage::Build(SettingsPanel::AddPage(panel, "GraphicsPage", "GRAPHICS"));
 
   // Over everything for its first seconds, then it fades and switches itself off.
   hs::Image* cover = UI::Panel(canvas->transform(), "LoadingPanel", UI::Fill(), {0, 0, 0, 1});
@@ -292,22 +288,20 @@ void SelectionSceneBuilder::Build(hs::Scene& scene) {
 
   audio->sounds = game::AudioManager::DefaultSounds();
   audio->victoryAudioClip = game::AudioManager::DefaultVictoryClips();
-  audio->soundButton = sound;
-  audio->leftHandeButton = left;
-  audio->rightHandeButton = right;
-  audio->onIcon = UI::OnIcon();
-  audio->offIcon = UI::OffIcon();
-  for (hs::Button* b : {sound, left, right}) UI::MakeSwitch(b, audio->onIcon);
-  UI::CaptionSwitch(sound, "SOUND ON", "SOUND OFF");
-  audio->AudioPanel = panel->gameObject();
+  audio->soundButton = panel.soundButton;
+  audio->leftHandeButton = panel.leftHandButton;
+  audio->rightHandeButton = panel.rightHandButton;
+  audio->onIcon = panel.onIcon;
+  audio->offIcon = panel.offIcon;
+  audio->AudioPanel = panel.panel;
   audio->menuPanel = modes->gameObject();
   audio->settingsButton = settings->gameObject();
-  SceneButtons::Bind(sound, audio, &game::AudioManager::SoundClickButton);
-  SceneButtons::Bind(left, audio, &game::AudioManager::ControllerClickButton);
-  SceneButtons::Bind(right, audio, &game::AudioManager::ControllerClickButton);
-  SceneButtons::Bind(close, audio, &game::AudioManager::CloseAudioPanel);
+  SceneButtons::Bind(panel.soundButton, audio, &game::AudioManager::SoundClickButton);
+  SceneButtons::Bind(panel.leftHandButton, audio, &game::AudioManager::ControllerClickButton);
+  SceneButtons::Bind(panel.rightHandButton, audio, &game::AudioManager::ControllerClickButton);
+  SceneButtons::Bind(panel.closeButton, audio, &game::AudioManager::CloseAudioPanel);
   // Opening the panel is the scene's own business here: there is no game controller.
-  hs::GameObject* panelObject = panel->gameObject();
+  hs::GameObject* panelObject = panel.panel;
   hs::GameObject* settingsObject = settings->gameObject();
   settings->AddListener(
       [panelObject, settingsObject] {
