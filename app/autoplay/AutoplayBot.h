@@ -7,6 +7,7 @@
 #include "base/GameNamespace.h"
 
 #include "app/autoplay/BikePilot.h"
+#include "app/autoplay/PanelButtons.h"
 #include "app/autoplay/RoadPlanner.h"
 #include "platform/math/Vector3.h"
 #include "platform/runtime/Ref.h"
@@ -54,8 +55,6 @@ class AutoplayBot {
  private:
   enum class Goal { None, Pickup, Delivery, Hiding };
 
-  bool ActOnPanels();
-  bool Click(hs::GameObject* panel, const char* button);
   void WalkToBike();
   void Ride();
   void Stand();
@@ -100,13 +99,18 @@ class AutoplayBot {
   size_t nextStopLine_ = 0;
   std::vector<int> stopLines_;
   std::vector<std::string> pressed_;
-  double lastClick_ = -1;
-  double lastRidePress_ = -10;
-  double stuckSince_ = -1;
-  double reverseUntil_ = -1;
-  double fallenSince_ = -1;
-  double carWaitSince_ = -1;
-  double edgeUntil_ = -1;
+  // Moments on the scene's clock, which starts again at every load: all of them go back to
+  // their starting values when the bot attaches to a scene.
+  struct Timers {
+    double lastRidePress = -10;
+    double stuckSince = -1;
+    double reverseUntil = -1;
+    double fallenSince = -1;
+    double carWaitSince = -1;
+    double edgeUntil = -1;
+  };
+  PanelButtons panels_;
+  Timers timers_;
   int unstickTries_ = 0;
   bool runningRed_ = false;
   bool replan_ = false;

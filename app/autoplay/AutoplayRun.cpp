@@ -8,6 +8,8 @@
 #include "app/autoplay/AutoplayBot.h"
 #include "app/autoplay/AutoplayInvariants.h"
 #include "app/autoplay/DeliveryLog.h"
+#include "app/autoplay/StandstillWatch.h"
+#include "controller/ComponentsController.h"
 #include "controller/SceneController.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/SceneManager.h"
@@ -47,6 +49,8 @@ int AutoplayRun::Run(const Options& options) {
   invariants.Attach();
   DeliveryLog log;
   log.Attach();
+  StandstillWatch standstill;
+  standstill.Attach(hs::FindObjectOfType<game::ComponentsController>(true));
   hs::FrameTimes all, settled;
   const double rssStart = hs::ProcessMemory::ResidentMiB();
   double wallSeconds = 0;
@@ -76,10 +80,12 @@ int AutoplayRun::Run(const Options& options) {
       }
       invariants.Attach();
       log.Attach();
+      standstill.Attach(hs::FindObjectOfType<game::ComponentsController>(true));
       ++reloads;
     }
     failure = invariants.AfterFrame();
     if (failure.empty()) failure = log.AfterFrame();
+    if (failure.empty()) failure = standstill.AfterFrame();
     if (failure.empty() && hs::SceneManager::GetActiveScene()->name() != game::SceneController::kMissionScene)
       failure = "the game left " + game::SceneController::kMissionScene;
     if (failure.empty() && log.idleFor() > kStalledAfter)
