@@ -37,8 +37,6 @@ constexpr float kLaneOffset = 1.5f;  // metres right of the centre line, clear o
 constexpr float kCentreLine = 0.f;
 constexpr double kRidePause = 3.0;   // seconds between two presses of "Ride"
 constexpr float kOffLine = 14.f;     // metres off the planned line that call for a new plan
-constexpr double kStuckAfter = 2.5;  // seconds at a standstill that count as stuck
-constexpr double kReverseFor = 1.5;
 constexpr float kCarSight = 32.f;      // metres ahead that a car is watched
 constexpr float kCarHalfWidth = 1.7f;  // metres either side of the bike's line
 constexpr float kCarGap = 7.f;         // metres kept behind a car
@@ -88,7 +86,7 @@ bool AutoplayBot::Attach() {
   goal_ = nullptr;
   goalKind_ = Goal::None;
   timers_ = {};
-  unstickTries_ = 0;
+  stuck_.Reset();
   runningRed_ = false;
   replan_ = false;
   panels_.Attach(controller_.get(), crashes_.get());
@@ -396,24 +394,14 @@ bool AutoplayBot::Unstick(const BikePilot::Sight& sight, float wanted) {
     return true;
   }
   timers_.fallenSince = -1;
-  if (now < timers_.reverseUntil) {
+  const StuckRider::Action action = stuck_.Step(wanted, sight.speed, now);
+  if (action == StuckRider::Action::None) return false;
+  if (action == StuckRider::Action::Backing) {
     Input::SetAxis("Vertical", -1);
     Input::SetAxis("Horizontal", 0);
     return true;
   }
-  if (wanted <= 0.15f || sight.speed > 0.8f) {
-    timers_.stuckSince = -1;
-    if (sight.speed > 3) unstickTries_ = 0;
-    return false;
-  }
-  if (timers_.stuckSince < 0) timers_.stuckSince = now;
-  if (now - timers_.stuckSince < kStuckAfter) return false;
-  timers_.stuckSince = -1;
-  if (++unstickTries_ % 3 == 0) {
-    PressOnce("ReSpwan");
-  } else {
-    timers_.reverseUntil = now + kReverseFor;
-  }
+  if (action == StuckRider::Action::ResetButton) PressOnce("ReSpwan");
   replan_ = true;  // plan afresh from wherever it ends up
   return true;
 }
