@@ -153,8 +153,9 @@ uint8_t NoviceBot::Ride(const NoviceSight::View& seen, double now) {
   if (stop >= 0 && view.lightStop >= 0 && view.lightStop == stop &&
       view.speed * view.speed / (2 * 2 * kBraking) > stop + 1) {
     timers_.committedUntil = now + 3;
-    stop = -1;
-    wanted = SpeedFor(NoviceSight::View{}, &stop);
+    NoviceSight::View past = view;
+    past.lightStop = -1;
+    wanted = SpeedFor(past, &stop);
   }
   if (stop >= 0) wanted = std::min(wanted, Allowed(0, stop - 1) - 0.5f);
   if (now < timers_.passUntil) wanted = std::min(wanted, kPassSpeed);
