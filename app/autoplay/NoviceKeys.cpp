@@ -20,11 +20,11 @@ void NoviceKeys::Decide(uint8_t keys, double now) {
   if (keys != last) queue_.push_back({now + kReaction, keys});
 }
 
+// One decision a frame, so that a key tapped for a frame is seen even when two fall due together.
 void NoviceKeys::Apply(double now) {
-  while (!queue_.empty() && queue_.front().at <= now) {
-    Press(queue_.front().keys);
-    queue_.pop_front();
-  }
+  if (queue_.empty() || queue_.front().at > now) return;
+  Press(queue_.front().keys);
+  queue_.pop_front();
 }
 
 void NoviceKeys::Reset() {

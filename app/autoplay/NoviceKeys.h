@@ -15,7 +15,7 @@ class NoviceKeys {
 
   // The keys to hold from a reaction time after `now` (game seconds of the scene).
   void Decide(uint8_t keys, double now);
-  // Presses and releases what is due by `now`; once before every frame.
+  // Presses the keys of the next decision due by `now`; once before every frame.
   void Apply(double now);
   // Lets go of every key and forgets what was decided (at a scene load, whose clock starts again).
   void Reset();

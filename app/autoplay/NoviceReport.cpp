@@ -6,13 +6,17 @@
 #include "app/autoplay/DeliveryLog.h"
 #include "law/IllegalRideDetection.h"
 #include "missions/TimeController.h"
+#include "traffic/TrafficCollider.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Time.h"
 #include "platform/services/character/ProgressBar.h"
 
 namespace autoplay {
 
-void NoviceReport::Attach() { detection_ = hs::FindObjectOfType<game::IllegalRideDetection>(true); }
+void NoviceReport::Attach() {
+  detection_ = hs::FindObjectOfType<game::IllegalRideDetection>(true);
+  redLightsAtAttach_ = game::TrafficCollider::OnTrafficViolation.raiseCount();
+}
 
 std::string NoviceReport::AfterFrame(const DeliveryLog& log) {
   seconds_ += hs::Time::deltaTime();
@@ -24,8 +28,10 @@ std::string NoviceReport::AfterFrame(const DeliveryLog& log) {
     timeLeft_ = game::TimeController::timeLeft;
   }
   if (detection_ && detection_->OffRoadPb) offRoadPeak_ = std::max(offRoadPeak_, detection_->OffRoadPb->value());
+  // A stop line reports a red light; the other rule that counts is riding the wrong way.
   if (game::IllegalRideDetection::trafficCounter > 0)
-    return "a rule broken: wanted level " + std::to_string(game::IllegalRideDetection::trafficCounter);
+    return game::TrafficCollider::OnTrafficViolation.raiseCount() != redLightsAtAttach_ ? "a rule broken: red light"
+                                                                                        : "a rule broken: wrong way";
   if (offRoadPeak_ >= kOffRoadLimit) return "off road: the off-road bar reached half";
   if (pickedUpAt_ < 0 && log.finished() == 0 && seconds_ > kPickupWithin)
     return "no pickup within " + std::to_string(static_cast<int>(kPickupWithin)) + " s";

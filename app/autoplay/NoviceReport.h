@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "base/GameNamespace.h"
@@ -36,6 +37,7 @@ class NoviceReport {
   float countdown_ = 0;
   float timeLeft_ = 0;
   float offRoadPeak_ = 0;
+  uint64_t redLightsAtAttach_ = 0;
 };
 
 }  // namespace autoplay
