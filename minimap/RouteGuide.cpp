@@ -25,12 +25,6 @@ constexpr float kChevronSize = 2.6f;
 
 Vector3 Ground(Vector3 p) { return {p.x, 0, p.z}; }
 
-float LengthOf(const std::vector<Vector3>& points) {
-  float length = 0;
-  for (size_t i = 1; i < points.size(); ++i) length += Vector3::Distance(points[i - 1], points[i]);
-  return length;
-}
-
 // The nearest point of the segment a-b to p, on the ground.
 Vector3 NearestOnSegment(Vector3 p, Vector3 a, Vector3 b) {
   const Vector3 ab = b - a;
@@ -62,8 +56,7 @@ void RouteGuide::Update() {
 
 void RouteGuide::Check() {
   const GameObject* goal = targetGuide ? targetGuide->nearest.get() : nullptr;
-  const Transform* player =
-      targetGuide && targetGuide->mapMover ? targetGuide->mapMover->targetPlayer.get() : nullptr;
+  const Transform* player = targetGuide && targetGuide->mapMover ? targetGuide->mapMover->targetPlayer.get() : nullptr;
   if (!goal || !player || !planner_) {
     Clear();
     return;
@@ -103,7 +96,7 @@ bool RouteGuide::Follow(Vector3 at) {
   if (bestDistance > offRouteDistance) return false;
   points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(best));
   points_.front() = bestPoint;
-  routeLength = LengthOf(points_);
+  routeLength = RoutePlanner::LengthOf(points_);
   return true;
 }
 

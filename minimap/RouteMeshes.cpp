@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "minimap/RoutePlanner.h"
 #include "platform/render/Mesh.h"
 
 namespace hs::game {
@@ -49,19 +50,13 @@ bool PointAlong(const std::vector<Vector3>& points, float distance, Vector3& at,
   return false;
 }
 
-float LengthOf(const std::vector<Vector3>& points) {
-  float length = 0;
-  for (size_t i = 1; i < points.size(); ++i) length += Flat(points[i] - points[i - 1], 0).magnitude();
-  return length;
-}
-
 }  // namespace
 
 std::vector<RouteMeshes::Chevron> RouteMeshes::ChevronPlaces(const std::vector<Vector3>& points, float spacing,
                                                              float reach) {
   std::vector<Chevron> places;
   if (spacing <= 0) return places;
-  const float length = LengthOf(points);
+  const float length = RoutePlanner::LengthOf(points);
   // The last one a little before the goal, the others at whole spacings back from there.
   for (float back = spacing / 2; back < length; back += spacing) {
     const float at = length - back;

@@ -31,12 +31,6 @@ Vector3 RightOf(int direction) {
   return {u.z, 0, -u.x};
 }
 
-float PolylineLength(const std::vector<Vector3>& points) {
-  float length = 0;
-  for (size_t i = 1; i < points.size(); ++i) length += Vector3::Distance(points[i - 1], points[i]);
-  return length;
-}
-
 }  // namespace
 
 RoutePlanner::RoutePlanner(RoadGraph graph) : graph_(std::move(graph)) {
@@ -49,6 +43,12 @@ RoutePlanner::RoutePlanner(RoadGraph graph) : graph_(std::move(graph)) {
   }
   for (auto& stops : stops_)
     std::sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) { return a.along < b.along; });
+}
+
+float RoutePlanner::LengthOf(const std::vector<Vector3>& points) {
+  float length = 0;
+  for (size_t i = 1; i < points.size(); ++i) length += Vector3::Distance(points[i - 1], points[i]);
+  return length;
 }
 
 float RoutePlanner::Along(int street, Vector3 p) const { return graph_.streets[street].alongX ? p.x : p.z; }
@@ -168,7 +168,7 @@ RoutePlanner::Route RoutePlanner::Plan(Vector3 from, Vector3 heading, Vector3 go
   route.points.push_back(LanePoint(start.street, start.along));
   if (start.street == end.street && (end.along - start.along) * startSign > 0) {
     route.points.push_back(ground);
-    route.length = PolylineLength(route.points);
+    route.length = LengthOf(route.points);
     return route;
   }
   // A junction the player is already inside is behind him.
@@ -183,7 +183,7 @@ RoutePlanner::Route RoutePlanner::Plan(Vector3 from, Vector3 heading, Vector3 go
     route.points.push_back(CornerPoint(chain[k] / kDirections, in, out));
   }
   route.points.push_back(ground);
-  route.length = PolylineLength(route.points);
+  route.length = LengthOf(route.points);
   return route;
 }
 

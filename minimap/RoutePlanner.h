@@ -27,6 +27,8 @@ class RoutePlanner {
   Route Plan(Vector3 from, Vector3 heading, Vector3 goal) const;
 
   const RoadGraph& graph() const { return graph_; }
+  // Metres along a polyline.
+  static float LengthOf(const std::vector<Vector3>& points);
 
   // Travel directions: +x, -x, +z, -z.
   static constexpr int kDirections = 4;

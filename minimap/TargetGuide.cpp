@@ -87,8 +87,8 @@ void TargetGuide::PlaceArrow(Vector3 viewport) {
     if (cover && cover->gameObject()->activeInHierarchy()) panels.push_back(cover->screenRect());
   const Rect box = place->screenRect();
   const float scale = screen.y / Canvas::kReferenceResolution.y;
-  place->SetScreenPosition(SafeArea::Place(Rect(0, 0, screen.x, screen.y), direction,
-                                           {box.width / 2, box.height / 2}, panels, kArrowMargin * scale));
+  place->SetScreenPosition(SafeArea::Place(Rect(0, 0, screen.x, screen.y), direction, {box.width / 2, box.height / 2},
+                                           panels, kArrowMargin * scale));
   // The pointer's sprite points up; a turn about z is anticlockwise on the screen.
   if (pointer && (direction.x != 0 || direction.y != 0))
     pointer->transform()->SetLocalEulerAngles({0, 0, std::atan2(direction.y, direction.x) * Mathf::Rad2Deg - 90});

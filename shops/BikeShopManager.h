@@ -5,6 +5,7 @@
 
 #include "base/BikeShopManagerEvents.h"
 #include "base/GameNamespace.h"
+#include "base/NitroCharges.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Ref.h"
@@ -31,7 +32,7 @@ class BikeShopManager : public Behaviour, public BikeShopManagerEvents {
  public:
   static constexpr int kCategoryCount = 3;
   // A purchase is refused once this many charges are held.
-  static constexpr int kMaximumNitro = 5;
+  static constexpr int kMaximumNitro = NitroCharges::kMaximum;
   static constexpr float kStatusSeconds = 2;
 
   Ref<Rigidbody> bikeRighidBody;

@@ -15,9 +15,9 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshPrimitives.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/services/character/ProgressBar.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/services/character/ProgressBar.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
@@ -54,13 +54,19 @@ constexpr hs::Color kPaintShopColor{0.95f, 0.35f, 0.75f, 1};
 
 // What each mark on the minimap means, in the legend under it.
 struct LegendEntry {
+  const char* name;
   const char* text;
   hs::Color color;
 };
 constexpr LegendEntry kLegend[] = {
-    {"You", kPlayerColor},         {"Pickup", kPickupColor},        {"Delivery", kDeliveryColor},
-    {"Route", kRouteColor},        {"Police", kPoliceColor},        {"Hiding bay", kHidingColor},
-    {"Bike shop", kBikeShopColor}, {"Paint shop", kPaintShopColor},
+    {"You", "You", kPlayerColor},
+    {"Pickup", "Pickup", kPickupColor},
+    {"Delivery", "Delivery", kDeliveryColor},
+    {"Route", "Route", kRouteColor},
+    {"Police", "Police", kPoliceColor},
+    {"HidingBay", "Hiding bay", kHidingColor},
+    {"BikeShop", "Bike shop", kBikeShopColor},
+    {"PaintShop", "Paint shop", kPaintShopColor},
 };
 constexpr float kLegendRow = 17.f;
 constexpr float kLegendWidth = 104.f;
@@ -76,13 +82,14 @@ hs::GameObject* Shape(hs::Transform* parent, const std::string& name, hs::Primit
 }
 
 // A flat marker for the minimap camera only, held inside the map.
-void Marker(hs::GameObject* owner, hs::Color color, float size) {
-  if (!owner) return;
+hs::GameObject* Marker(hs::GameObject* owner, hs::Color color, float size) {
+  if (!owner) return nullptr;
   hs::GameObject* marker = Shape(owner->transform(), owner->name() + "_MapMarker", hs::PrimitiveType::Cylinder, color,
                                  {0, 0, 0}, {size, 0.2f, size});
   marker->transform()->SetPosition({owner->transform()->position().x, kMarkerHeight, owner->transform()->position().z});
   marker->SetLayer(CityActorBuilder::kMinimapLayer);
   marker->AddComponent<game::StayInside>();
+  return marker;
 }
 
 // A thin column of light standing on the point, shown and hidden with it.
@@ -108,7 +115,7 @@ hs::GameObject* BuildLegend(CityBuild& city) {
   legend->SetRaycastTarget(false);
   for (size_t i = 0; i < std::size(kLegend); ++i) {
     const float y = -5 - kLegendRow * static_cast<float>(i);
-    const std::string name = std::string("Legend_") + kLegend[i].text;
+    const std::string name = std::string("Legend_") + kLegend[i].name;
     Dot(legend->transform(), name + "_Dot", UI::At(0, 1, 8, y - 2.5f, 12, 12), kLegend[i].color);
     hs::Text* text =
         UI::Label(legend->transform(), name, UI::At(0, 1, 26, y, kLegendWidth - 30, kLegendRow), kLegend[i].text, 14);
@@ -129,7 +136,10 @@ game::MiniMapController* BuildIconPanel(CityBuild& city) {
 }
 
 void AddMarkers(CityBuild& city) {
-  Marker(city.actors.player, kPlayerColor, 7);
+  // On the map camera, which follows whatever the player moves with: on foot and riding alike.
+  // Its disc lies flat under the camera, which looks straight down.
+  if (hs::GameObject* you = Marker(city.actors.minimapCamera, kPlayerColor, 10))
+    you->transform()->SetLocalEulerAngles({-90, 0, 0});
   for (game::PoliceCarController* car : city.law.policeCars) Marker(car->gameObject(), kPoliceColor, 7);
   for (game::PlayerHidingScript* zone : city.law.hidingZones) Marker(zone->gameObject(), kHidingColor, 9);
   Marker(city.anchors.bikeShop.zone, kBikeShopColor, 9);
@@ -152,10 +162,10 @@ void AddCovers(hs::GameObject* object, game::TargetGuide& guide) {
 
 void AddAllCovers(CityBuild& city, hs::GameObject* legend, game::TargetGuide& guide) {
   const CityInterfaceBuilder::Result& ui = city.ui;
-  for (hs::GameObject* o : {ui.infoPanel, ui.clock, ui.miniMapPanel, legend, ui.settingsButton, ui.bikeUI,
-                            ui.playerController, ui.skateBoardController, ui.rightControl, ui.leftControl,
-                            ui.rightNitro, ui.leftNitro, ui.rideButton, ui.missionButton, ui.bikeShopOpenButton,
-                            ui.paintShopOpenButton, ui.missionInfoLayer})
+  for (hs::GameObject* o :
+       {ui.infoPanel, ui.clock, ui.miniMapPanel, legend, ui.settingsButton, ui.bikeUI, ui.playerController,
+        ui.skateBoardController, ui.rightControl, ui.leftControl, ui.rightNitro, ui.leftNitro, ui.rideButton,
+        ui.missionButton, ui.bikeShopOpenButton, ui.paintShopOpenButton, ui.missionInfoLayer})
     AddCovers(o, guide);
   if (!ui.stars.empty()) AddCovers(ui.stars.front()->transform()->parent()->gameObject(), guide);
   for (hs::ProgressBar* bar : {ui.offRoadBar, ui.wrongWayBar, ui.hideBar})
@@ -241,7 +251,8 @@ game::RoadGraph CityMapBuilder::RoadGraphOf(const CityLayout& layout) {
     const bool alongX = s.axis == CityLayout::Axis::EastWest;
     graph.streets.push_back({alongX, s.at, s.from, s.to, (alongX ? s.direction.x : s.direction.z) >= 0 ? 1 : -1});
   }
-  for (const CityLayout::Junction& j : layout.junctions) graph.junctions.push_back({j.position, j.ewStreet, j.nsStreet});
+  for (const CityLayout::Junction& j : layout.junctions)
+    graph.junctions.push_back({j.position, j.ewStreet, j.nsStreet});
   return graph;
 }
 

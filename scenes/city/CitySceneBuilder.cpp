@@ -22,6 +22,7 @@
 #include "scenes/city/CompanionPanel.h"
 #include "scenes/city/RidingButtons.h"
 #include "scenes/city/RoadMarkings.h"
+#include "scenes/city/SaveNoticeBuilder.h"
 #include "scenes/city/SceneButtons.h"
 
 namespace scenes {
@@ -51,6 +52,7 @@ CitySceneBuilder::City CitySceneBuilder::Build(hs::Scene& scene, const CityLayou
   city.ads = CityAdsBuilder::Build(scene, city);
   city.map = CityMapBuilder::Build(scene, city);
   CityEdgeBuilder::Build(scene, city);
+  SaveNoticeBuilder::Build(scene);
   WireGameController(city);
   WireCrashHandling(city);
   WirePauseMenu(city);

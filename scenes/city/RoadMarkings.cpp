@@ -24,8 +24,8 @@ constexpr hs::Color kPostGrey{0.45f, 0.46f, 0.48f, 1};
 // The painted arrow: a shaft and two strokes of the head, flat on the road.
 constexpr float kPaintHeight = 0.025f;
 constexpr float kArrowLength = 6.f;
-constexpr float kStroke = 0.35f;
-constexpr float kHeadStroke = 2.f;
+constexpr float kStroke = 0.45f;
+constexpr float kHeadStroke = 2.3f;
 // The head's strokes stand this far off the shaft, in radians.
 constexpr float kHeadAngle = 0.6f;
 
@@ -34,7 +34,7 @@ constexpr float kSignAlong = 2.f;   // past the junction's edge
 constexpr float kSignAcross = 1.f;  // beyond the kerb, on the footpath
 constexpr float kPostHeight = 2.9f;
 constexpr float kPostWidth = 0.08f;
-constexpr float kPlateLength = 1.5f, kPlateHeight = 0.45f, kPlateThickness = 0.05f;
+constexpr float kPlateLength = 1.8f, kPlateHeight = 0.55f, kPlateThickness = 0.05f;
 
 float AlongOf(const CityLayout::Street& s, Vector3 p) { return s.axis == CityLayout::Axis::EastWest ? p.x : p.z; }
 
@@ -80,8 +80,9 @@ void OneWaySign(ColourBatch& batch, Vector3 foot, Vector3 direction) {
   batch.AddBox(foot + Vector3(0, kPostHeight / 2, 0), {kPostWidth, kPostHeight, kPostWidth}, kPostGrey);
   const Vector3 centre = foot + Vector3(0, kPostHeight - kPlateHeight / 2, 0);
   const bool alongX = std::fabs(direction.x) > std::fabs(direction.z);
-  batch.AddBox(centre, alongX ? Vector3(kPlateLength, kPlateHeight, kPlateThickness)
-                              : Vector3(kPlateThickness, kPlateHeight, kPlateLength),
+  batch.AddBox(centre,
+               alongX ? Vector3(kPlateLength, kPlateHeight, kPlateThickness)
+                      : Vector3(kPlateThickness, kPlateHeight, kPlateLength),
                kSignBlue);
   const Vector3 face = CityLayout::RightOf(direction);
   PlateArrow(batch, centre, direction, face);

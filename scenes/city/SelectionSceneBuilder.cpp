@@ -30,6 +30,7 @@
 #include "scenes/city/FlatMaterial.h"
 #include "scenes/city/MeshBatch.h"
 #include "scenes/city/RiderFigure.h"
+#include "scenes/city/SaveNoticeBuilder.h"
 #include "scenes/city/SceneButtons.h"
 #include "scenes/city/UiFactory.h"
 
@@ -250,6 +251,7 @@ void SelectionSceneBuilder::Build(hs::Scene& scene) {
   auto* audio = scene.CreateGameObject("AudioManager")->AddComponent<game::AudioManager>();
   auto* controller = scene.CreateGameObject("SceneController")->AddComponent<game::SceneController>();
 
+  SaveNoticeBuilder::Build(scene);
   hs::GameObject* canvas = UI::Canvas(scene, "MenuCanvas", 0);
   hs::Image* modes = UI::Panel(canvas->transform(), "ModePanel", UI::Fill(), {0.05f, 0.05f, 0.08f, 0.6f});
   modes->gameObject()->AddComponent<game::MenuSoundController>();
