@@ -29,6 +29,8 @@ struct CommandLine {
   bool fullscreen = false;
   bool autoplay = false;
   bool lawless = false;
+  bool novice = false;
+  int runs = 1;
   int deliveries = 10;
   int reloadEvery = 0;
   std::string scenario;
@@ -82,8 +84,14 @@ int RunScene(const CommandLine& cl) {
   return hs::SceneRunner::Run(run);
 }
 
-int RunAutoplay(const CommandLine& cl) {
-  const auto session = OpenSession(cl, true, "hotslice: ");
+// The share of newcomer runs that must deliver for the whole to pass.
+constexpr double kNovicePassShare = 0.9;
+
+// One autoplay run from a fresh profile; 2 when no session opens.
+int RunAutoplayOnce(const CommandLine& cl, uint32_t seed) {
+  CommandLine seeded = cl;
+  seeded.seed = seed;
+  const auto session = OpenSession(seeded, true, "hotslice: ");
   if (!session) return 2;
   autoplay::AutoplayRun::Options run;
   run.deliveries = cl.deliveries;
@@ -91,7 +99,23 @@ int RunAutoplay(const CommandLine& cl) {
   run.bench = cl.bench;
   run.verbose = cl.verbose;
   run.reloadEvery = cl.reloadEvery;
+  run.novice = cl.novice;
+  run.seed = seed;
   return autoplay::AutoplayRun::Run(run);
+}
+
+// Runs with the seeds from --seed on. The bot's runs must all pass; the newcomer's, nine in ten.
+int RunAutoplay(const CommandLine& cl) {
+  int passed = 0;
+  for (int i = 0; i < cl.runs; ++i) {
+    const int status = RunAutoplayOnce(cl, cl.seed + static_cast<uint32_t>(i));
+    if (status == 2) return 2;
+    if (status == 0) ++passed;
+  }
+  if (cl.runs == 1) return passed == 1 ? 0 : 1;
+  const int needed = cl.novice ? static_cast<int>(std::ceil(kNovicePassShare * cl.runs)) : cl.runs;
+  std::cout << "autoplay: " << passed << " of " << cl.runs << " runs passed, " << needed << " needed\n";
+  return passed >= needed ? 0 : 1;
 }
 
 int RunDesktopGame(const CommandLine& cl) {
@@ -146,9 +170,15 @@ int main(int argc, char** argv) {
   cli.add_option("--deliveries", cl.deliveries, "deliveries the bot makes before it stops")
       ->check(CLI::Range(1, 1000000));
   cli.add_flag("--lawless", cl.lawless, "the bot ignores red lights and one-way streets");
+  auto* novice = cli.add_flag("--novice", cl.novice,
+                              "a newcomer plays instead: keys only, a reaction time, only what the screen shows; "
+                              "one delivery");
+  cli.add_option("--runs", cl.runs, "runs from fresh profiles, with the seeds from --seed on")
+      ->check(CLI::Range(1, 10000));
   cli.add_option("--reload-every", cl.reloadEvery, "the bot reloads the scene (key R) after every N deliveries")
       ->check(CLI::Range(0, 1000000));
   seconds->excludes(frames);
+  novice->needs(autoplay);
   autoplay->excludes(scenario);
   try {
     cli.parse(argc, argv);
