@@ -1,6 +1,5 @@
 #include "app/desktop/InputMap.h"
 
-#include <cctype>
 #include <sstream>
 
 #include "platform/input/ControlScheme.h"
@@ -155,10 +154,7 @@ ControlBinding InputMap::ForScancode(SDL_Scancode scancode) {
     if (b.key == KeyCode::None) b.key = Input::KeyFromName(name);
     return b;
   }
-  for (const KeyRow& row : FixedKeys())
-    if (row.scancode == scancode) return row.binding;
-  const bool letterOrDigit = name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]));
-  return letterOrDigit ? Key(Input::KeyFromName(name)) : ControlBinding{};
+  return Key(Input::KeyFromName(name));
 }
 
 ControlBinding InputMap::ForPadButton(SDL_GameControllerButton button) {

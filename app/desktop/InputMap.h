@@ -44,8 +44,8 @@ struct PadAxisRow {
 };
 
 // The one table of desktop controls: the actions (bound through the control scheme, which the
-// player may change), the fixed keys and the gamepad's sticks and triggers. Letters and digits
-// that work no action report their own key.
+// player may change), the fixed keys and the gamepad's sticks and triggers. A key that works no
+// action reports its own engine key, if it has one.
 class InputMap {
  public:
   // The preference the player's bindings are stored under.
@@ -60,8 +60,7 @@ class InputMap {
   static std::string KeyName(SDL_Scancode scancode);
   // The scheme's name of a pad button ("PadA"), empty for others.
   static std::string PadName(SDL_GameControllerButton button);
-  // The binding of a keyboard key now: its action's, else its fixed row's, else the plain
-  // letter or digit key.
+  // The binding of a keyboard key now: its action's, else its own engine key.
   static ControlBinding ForScancode(SDL_Scancode scancode);
   // The binding of a pad button now: its action's effect, or nothing.
   static ControlBinding ForPadButton(SDL_GameControllerButton button);

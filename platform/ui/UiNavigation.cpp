@@ -76,10 +76,12 @@ Vector2 Unit(NavigationDirection d) {
   return Vector2(1, 0);
 }
 
-// Focuses the first candidate when nothing is focused; true when it did.
+// Focuses the first candidate when nothing is focused, the first on a panel if any (a menu's
+// own buttons before the play screen's); true when it did.
 bool FocusFirst(const std::vector<Button*>& candidates) {
   if (UiNavigation::focused() || candidates.empty()) return false;
-  Focused() = candidates.front();
+  const auto onPanel = std::find_if(candidates.begin(), candidates.end(), [](Button* b) { return PanelOf(*b); });
+  Focused() = onPanel != candidates.end() ? *onPanel : candidates.front();
   return true;
 }
 
