@@ -124,9 +124,10 @@ bool UiNavigation::Move(NavigationDirection direction) {
     const Vector2 d = Centre(*b) - from;
     const float along = d.x * way.x + d.y * way.y;
     if (along <= 1) continue;
-    // Straight ahead counts more than off to the side.
+    // Panels are laid out in rows, often with a label on the left: up and down go to the next
+    // row wherever its button sits, left and right keep to the row.
     const float across = std::fabs(d.x * way.y - d.y * way.x);
-    const float score = along + 2 * across;
+    const float score = along + (way.y != 0 ? 0.3f : 2.5f) * across;
     if (score < bestScore) {
       bestScore = score;
       best = b;
