@@ -30,12 +30,6 @@ struct ActionRow {
   ControlBinding effect;
 };
 
-struct KeyRow {
-  SDL_Scancode scancode;
-  const char* label;
-  ControlBinding binding;
-};
-
 struct PadAxisRow {
   SDL_GameControllerAxis axis;
   const char* label;
@@ -44,7 +38,7 @@ struct PadAxisRow {
 };
 
 // The one table of desktop controls: the actions (bound through the control scheme, which the
-// player may change), the fixed keys and the gamepad's sticks and triggers. A key that works no
+// player may change) and the gamepad's sticks and triggers. A key that works no
 // action reports its own engine key, if it has one.
 class InputMap {
  public:
@@ -52,7 +46,6 @@ class InputMap {
   static constexpr const char* kStoreKey = "controlBindings";
 
   static const std::vector<ActionRow>& Actions();
-  static const std::vector<KeyRow>& FixedKeys();
   static const std::vector<PadAxisRow>& PadAxes();
   // Installs the actions in the control scheme, with the player's stored bindings.
   static void InstallScheme();
