@@ -16,6 +16,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "rides/FixedTouchField.h"
+#include "scenes/city/GraphicsSettingsPage.h"
 #include "scenes/city/SettingsPanel.h"
 #include "scenes/city/UiFactory.h"
 
@@ -154,6 +155,7 @@ void BuildSettings(hs::Transform* canvas, Result& r) {
   r.closeAudioButton = r.settings.closeButton;
   // In the top-right corner beside the wanted stars, clear of the clock and the score line.
   r.settingsButton = UI::Button(canvas, "SettingsButton", UI::At(1, 1, -200, -10, 140, 50), "SETTINGS")->gameObject();
+  GraphicsSettingsPage::Build(SettingsPanel::AddPage(r.settings, "GraphicsPage", "GRAPHICS"));
 }
 
 void BuildTutorial(hs::Transform* canvas, Result& r) {
@@ -273,10 +275,10 @@ void BuildControls(hs::Transform* canvas, Result& r) {
   r.rightNitro = r.rightRiding.nitro->gameObject();
   r.leftNitro = r.leftRiding.nitro->gameObject();
   r.leftControl->SetActive(false);
-  // One above the other beside the minimap, anchored to the top like it: the pedal controls
-  // below keep the bottom corner, whatever the window's height.
-  UI::VirtualButton(bike, "ReSpwanButton", UI::At(1, 1, -250, -76, 90, 90), "ReSpwan", "RESET");
-  UI::VirtualButton(bike, "HornButton", UI::At(1, 1, -250, -176, 90, 90), "Horn", "HORN");
+  // One above the other left of the pedal controls, in the bottom corner with them and clear of
+  // the minimap and its legend whatever the window's height; above the nitro meter's row.
+  UI::VirtualButton(bike, "ReSpwanButton", UI::At(1, 0, -320, 170, 90, 90), "ReSpwan", "RESET");
+  UI::VirtualButton(bike, "HornButton", UI::At(1, 0, -320, 70, 90, 90), "Horn", "HORN");
 
   r.bikeUI = UI::Element(canvas, "BikeUI", UI::Fill());
   BuildNitroMeter(r.bikeUI->transform(), r);

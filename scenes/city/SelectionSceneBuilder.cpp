@@ -29,8 +29,11 @@
 #include "props/TilesManager.h"
 #include "scenes/city/FlatMaterial.h"
 #include "scenes/city/MeshBatch.h"
+#include "scenes/city/GraphicsSettingsPage.h"
 #include "scenes/city/RiderFigure.h"
+#include "scenes/city/SaveNoticeBuilder.h"
 #include "scenes/city/SceneButtons.h"
+#include "scenes/city/ServicesScreens.h"
 #include "scenes/city/SettingsPanel.h"
 #include "scenes/city/UiFactory.h"
 
@@ -251,6 +254,7 @@ void SelectionSceneBuilder::Build(hs::Scene& scene) {
   auto* audio = scene.CreateGameObject("AudioManager")->AddComponent<game::AudioManager>();
   auto* controller = scene.CreateGameObject("SceneController")->AddComponent<game::SceneController>();
 
+  SaveNoticeBuilder::Build(scene);
   hs::GameObject* canvas = UI::Canvas(scene, "MenuCanvas", 0);
   hs::Image* modes = UI::Panel(canvas->transform(), "ModePanel", UI::Fill(), {0.05f, 0.05f, 0.08f, 0.6f});
   modes->gameObject()->AddComponent<game::MenuSoundController>();
@@ -259,6 +263,7 @@ void SelectionSceneBuilder::Build(hs::Scene& scene) {
   hs::Button* mission = UI::Button(t, "MissionModeButton", UI::At(0.5f, 0.55f, 0, 0, 360, 90), "DELIVER PIZZA");
   hs::Button* freeRide = UI::Button(t, "FreeRideButton", UI::At(0.5f, 0.55f, 0, -110, 360, 90), "FREE RIDE");
   hs::Button* leaderboard = UI::Button(t, "LeaderboardButton", UI::At(0.5f, 0.55f, 0, -220, 360, 70), "LEADERBOARD");
+  hs::Button* achievements = UI::Button(t, "AchievementsButton", UI::At(0.5f, 0.55f, 0, -300, 360, 70), "ACHIEVEMENTS");
   // The player's profile, left of the mode buttons and narrow enough to stay clear of them on a
   // narrow screen; filled each time the menu shows.
   hs::GameObject* profile = UI::Element(t, "Profile", UI::At(0, 0.55f, 20, 0, 330, 260));
@@ -266,6 +271,7 @@ void SelectionSceneBuilder::Build(hs::Scene& scene) {
   hs::Button* settings = UI::Button(canvas->transform(), "SettingsButton", UI::At(1, 1, -20, -20, 140, 56), "SETTINGS");
 
   const SettingsPanel::Result panel = SettingsPanel::Build(canvas->transform(), false, "SOUND ON", "SOUND OFF");
+  GraphicsSettingsPage::Build(SettingsPanel::AddPage(panel, "GraphicsPage", "GRAPHICS"));
 
   // Over everything for its first seconds, then it fades and switches itself off.
   hs::Image* cover = UI::Panel(canvas->transform(), "LoadingPanel", UI::Fill(), {0, 0, 0, 1});
@@ -277,6 +283,8 @@ void SelectionSceneBuilder::Build(hs::Scene& scene) {
   mission->AddListener([controller] { controller->LoadScene(true); }, controller);
   freeRide->AddListener([controller] { controller->LoadScene(false); }, controller);
   SceneButtons::Bind(leaderboard, controller, &game::SceneController::ShowLeaderboard);
+  SceneButtons::Bind(achievements, controller, &game::SceneController::ShowAchievements);
+  ServicesScreens::Build(scene);
 
   audio->sounds = game::AudioManager::DefaultSounds();
   audio->victoryAudioClip = game::AudioManager::DefaultVictoryClips();

@@ -69,7 +69,7 @@ class InterfaceLayoutTest : public hs::test::SceneFixture {
       if (g && g->isDrawn() && g->raycastTarget()) out.push_back({s->gameObject()->name(), g->screenRect()});
     }
     for (const auto& o : hs::SceneManager::GetActiveScene()->objects())
-      if (o->name() == "MiniMapPanel" && o->activeInHierarchy())
+      if ((o->name() == "MiniMapPanel" || o->name() == "MapLegend") && o->activeInHierarchy())
         out.push_back({o->name(), o->GetComponent<hs::RectTransform>()->screenRect()});
     return out;
   }
