@@ -88,6 +88,8 @@ void AudioManager::Awake() {
     source->SetClip(s.clip);
     source->SetLoop(s.loop);
     source->SetVolume(s.volume);
+    // The looping entries are the music (the chase music too); the rest are effects.
+    source->SetGroup(s.loop ? AudioGroup::Music : AudioGroup::Effects);
     s.source = source;
   }
 }

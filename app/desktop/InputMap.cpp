@@ -1,6 +1,5 @@
 #include "app/desktop/InputMap.h"
 
-#include <cctype>
 #include <sstream>
 
 #include "platform/input/ControlScheme.h"
@@ -9,8 +8,9 @@ namespace hs {
 namespace {
 
 ControlBinding Key(KeyCode k) { return ControlBinding{k}; }
-ControlBinding Axis(KeyCode k, const char* axis, float direction) {
-  return ControlBinding{k, nullptr, nullptr, axis, direction};
+// A direction of an axis; the key pressed reports itself.
+ControlBinding Axis(const char* axis, float direction) {
+  return ControlBinding{KeyCode::None, nullptr, nullptr, axis, direction};
 }
 
 struct NamedScancode {
@@ -83,10 +83,10 @@ std::string Bound(const ControlScheme::Action& a, bool pad) {
 
 const std::vector<ActionRow>& InputMap::Actions() {
   static const std::vector<ActionRow> rows = {
-      {"forward", "Forward / throttle", {"UpArrow", "W"}, "", Axis(KeyCode::None, "Vertical", 1)},
-      {"back", "Back / brake", {"DownArrow", "S"}, "", Axis(KeyCode::None, "Vertical", -1)},
-      {"left", "Left", {"LeftArrow", "A"}, "", Axis(KeyCode::None, "Horizontal", -1)},
-      {"right", "Right", {"RightArrow", "D"}, "", Axis(KeyCode::None, "Horizontal", 1)},
+      {"forward", "Forward / throttle", {"UpArrow", "W"}, "", Axis("Vertical", 1)},
+      {"back", "Back / brake", {"DownArrow", "S"}, "", Axis("Vertical", -1)},
+      {"left", "Left", {"LeftArrow", "A"}, "", Axis("Horizontal", -1)},
+      {"right", "Right", {"RightArrow", "D"}, "", Axis("Horizontal", 1)},
       {"ride", "Get on / off", {"F", "Return"}, "PadA", ControlBinding{KeyCode::None, nullptr, "Ride"}},
       {"handBrake", "Hand brake", {"Space", ""}, "PadB", ControlBinding{KeyCode::Space, "Jump"}},
       {"nitro", "Nitro", {"LeftShift", "RightShift"}, "PadRightShoulder", Key(KeyCode::LeftShift)},
@@ -97,17 +97,6 @@ const std::vector<ActionRow>& InputMap::Actions() {
       {"gearDown", "Gear down", {"PageDown", ""}, "PadDPadDown", Key(KeyCode::PageDown)},
       {"backKey", "Back (twice: pause)", {"Escape", ""}, "PadStart", Key(KeyCode::Escape)},
       {"reload", "Reload the scene", {"R", ""}, "", Key(KeyCode::R)},
-  };
-  return rows;
-}
-
-const std::vector<KeyRow>& InputMap::FixedKeys() {
-  static const std::vector<KeyRow> rows = {
-      {SDL_SCANCODE_TAB, "Tab", Key(KeyCode::Tab)},
-      {SDL_SCANCODE_BACKSPACE, "Backspace", Key(KeyCode::Backspace)},
-      {SDL_SCANCODE_LCTRL, "Left Ctrl", Key(KeyCode::LeftControl)},
-      {SDL_SCANCODE_RCTRL, "Right Ctrl", Key(KeyCode::RightControl)},
-      {SDL_SCANCODE_F1, "F1", Key(KeyCode::F1)},
   };
   return rows;
 }
@@ -155,10 +144,7 @@ ControlBinding InputMap::ForScancode(SDL_Scancode scancode) {
     if (b.key == KeyCode::None) b.key = Input::KeyFromName(name);
     return b;
   }
-  for (const KeyRow& row : FixedKeys())
-    if (row.scancode == scancode) return row.binding;
-  const bool letterOrDigit = name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]));
-  return letterOrDigit ? Key(Input::KeyFromName(name)) : ControlBinding{};
+  return Key(Input::KeyFromName(name));
 }
 
 ControlBinding InputMap::ForPadButton(SDL_GameControllerButton button) {
@@ -174,7 +160,7 @@ std::string InputMap::Markdown() {
     out << "| " << a.label << " | " << Bound(a, false) << " | " << Bound(a, true) << " | "
         << (row ? Describe(row->effect) : "") << " |\n";
   }
-  for (const KeyRow& row : FixedKeys()) out << "| " << row.label << " | " << row.label << " | | |\n";
+  out << "| other keys (Tab, Backspace, Ctrl, F1, letters, digits) | themselves | | the key |\n";
   for (const PadAxisRow& row : PadAxes()) out << "| " << row.label << " | | " << row.label << " | axis " << row.target << " |\n";
   out << "| on-screen controls | mouse, touch | | buttons, stick and look area |\n"
       << "| debug console | backquote | | |\n| full screen | F11, Alt+Enter | | |\n";

@@ -30,12 +30,6 @@ struct ActionRow {
   ControlBinding effect;
 };
 
-struct KeyRow {
-  SDL_Scancode scancode;
-  const char* label;
-  ControlBinding binding;
-};
-
 struct PadAxisRow {
   SDL_GameControllerAxis axis;
   const char* label;
@@ -44,15 +38,14 @@ struct PadAxisRow {
 };
 
 // The one table of desktop controls: the actions (bound through the control scheme, which the
-// player may change), the fixed keys and the gamepad's sticks and triggers. Letters and digits
-// that work no action report their own key.
+// player may change) and the gamepad's sticks and triggers. A key that works no
+// action reports its own engine key, if it has one.
 class InputMap {
  public:
   // The preference the player's bindings are stored under.
   static constexpr const char* kStoreKey = "controlBindings";
 
   static const std::vector<ActionRow>& Actions();
-  static const std::vector<KeyRow>& FixedKeys();
   static const std::vector<PadAxisRow>& PadAxes();
   // Installs the actions in the control scheme, with the player's stored bindings.
   static void InstallScheme();
@@ -60,8 +53,7 @@ class InputMap {
   static std::string KeyName(SDL_Scancode scancode);
   // The scheme's name of a pad button ("PadA"), empty for others.
   static std::string PadName(SDL_GameControllerButton button);
-  // The binding of a keyboard key now: its action's, else its fixed row's, else the plain
-  // letter or digit key.
+  // The binding of a keyboard key now: its action's, else its own engine key.
   static ControlBinding ForScancode(SDL_Scancode scancode);
   // The binding of a pad button now: its action's effect, or nothing.
   static ControlBinding ForPadButton(SDL_GameControllerButton button);

@@ -90,18 +90,22 @@ bool ValidName(const std::string& name, bool pad) {
 // The stored text over the defaults; false (and the defaults kept) for a malformed text, an
 // unknown name or one key bound twice.
 bool Parse(const std::string& text, std::vector<ControlScheme::Action>& actions, std::string* error) {
+  auto refuse = [error](const std::string& why) {
+    *error = why;
+    return false;
+  };
   std::istringstream entries(text);
   std::string entry;
   while (std::getline(entries, entry, ';')) {
     const size_t eq = entry.find('=');
-    if (eq == std::string::npos) return *error = "an entry without '='", false;
+    if (eq == std::string::npos) return refuse("an entry without '='");
     auto it = std::find_if(actions.begin(), actions.end(), [&](const auto& a) { return a.id == entry.substr(0, eq); });
     if (it == actions.end()) continue;  // an action this version no longer has
     std::istringstream parts(entry.substr(eq + 1));
     std::string names[ControlScheme::kKeySlots + 1];
     for (std::string& n : names) std::getline(parts, n, ',');
     for (int i = 0; i <= ControlScheme::kKeySlots; ++i) {
-      if (!ValidName(names[i], i == ControlScheme::kKeySlots)) return *error = "unknown control \"" + names[i] + "\"", false;
+      if (!ValidName(names[i], i == ControlScheme::kKeySlots)) return refuse("unknown control \"" + names[i] + "\"");
       SlotName(*it, i) = names[i];
     }
   }
@@ -111,7 +115,7 @@ bool Parse(const std::string& text, std::vector<ControlScheme::Action>& actions,
     uses[a.pad]++;
   }
   for (const auto& [name, count] : uses)
-    if (!name.empty() && count > 1) return *error = "\"" + name + "\" bound twice", false;
+    if (!name.empty() && count > 1) return refuse("\"" + name + "\" bound twice");
   return true;
 }
 

@@ -66,7 +66,8 @@ float Canvas::scaleFactor() const {
   const float blended = std::exp2(byWidth + (byHeight - byWidth) * match_) * interfaceScale();
   // On a narrow screen the canvas is kept at least minimumWidth units wide, so that elements
   // anchored to its left, middle and right stay clear of each other.
-  return minimumWidth_ > 0 ? std::min(blended, screen.x / minimumWidth_) : blended;
+  const float byMinimumWidth = minimumWidth_ > 0 ? std::min(blended, screen.x / minimumWidth_) : blended;
+  return minimumHeight_ > 0 ? std::min(byMinimumWidth, screen.y / minimumHeight_) : byMinimumWidth;
 }
 
 Rect Canvas::rect() const {

@@ -2,8 +2,17 @@
 
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace hs {
+namespace {
+
+void Wear(Button& tab, Color face, Color caption) {
+  if (Graphic* g = tab.targetGraphic()) g->SetColor(face);
+  for (Text* text : tab.gameObject()->GetComponentsInChildren<Text>(true)) text->SetColor(caption);
+}
+
+}  // namespace
 
 void TabGroup::Describe(TypeBuilder<TabGroup>& b) {
   b.Op("Select", &TabGroup::Select);
@@ -27,7 +36,7 @@ void TabGroup::Select(int index) {
   selected_ = index;
   for (int i = 0; i < pageCount(); ++i) {
     Page& page = pages_[static_cast<size_t>(i)];
-    if (page.tab) page.tab->SetInteractable(i != index);
+    if (page.tab) Wear(*page.tab, i == index ? selectedFace : idleFace, i == index ? selectedCaption : idleCaption);
     for (Ref<GameObject>& m : page.members)
       if (m) m->SetActive(i == index);
   }

@@ -76,10 +76,12 @@ Vector2 Unit(NavigationDirection d) {
   return Vector2(1, 0);
 }
 
-// Focuses the first candidate when nothing is focused; true when it did.
+// Focuses the first candidate when nothing is focused, the first on a panel if any (a menu's
+// own buttons before the play screen's); true when it did.
 bool FocusFirst(const std::vector<Button*>& candidates) {
   if (UiNavigation::focused() || candidates.empty()) return false;
-  Focused() = candidates.front();
+  const auto onPanel = std::find_if(candidates.begin(), candidates.end(), [](Button* b) { return PanelOf(*b); });
+  Focused() = onPanel != candidates.end() ? *onPanel : candidates.front();
   return true;
 }
 
@@ -122,9 +124,10 @@ bool UiNavigation::Move(NavigationDirection direction) {
     const Vector2 d = Centre(*b) - from;
     const float along = d.x * way.x + d.y * way.y;
     if (along <= 1) continue;
-    // Straight ahead counts more than off to the side.
+    // Panels are laid out in rows, often with a label on the left: up and down go to the next
+    // row wherever its button sits, left and right keep to the row.
     const float across = std::fabs(d.x * way.y - d.y * way.x);
-    const float score = along + 2 * across;
+    const float score = along + (way.y != 0 ? 0.3f : 2.5f) * across;
     if (score < bestScore) {
       bestScore = score;
       best = b;

@@ -7,6 +7,7 @@
 #include "platform/runtime/Scene.h"
 #include "platform/services/character/ProgressBar.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ColourSymbol.h"
 #include "platform/ui/ControlHighlight.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
@@ -274,9 +275,10 @@ void BuildControls(hs::Transform* canvas, Result& r) {
   r.rightNitro = r.rightRiding.nitro->gameObject();
   r.leftNitro = r.leftRiding.nitro->gameObject();
   r.leftControl->SetActive(false);
-  // Side by side in the band between the pedal controls and the minimap.
-  UI::VirtualButton(bike, "HornButton", UI::At(1, 0, -40, 305, 90, 90), "Horn", "HORN");
-  UI::VirtualButton(bike, "ReSpwanButton", UI::At(1, 0, -150, 305, 90, 90), "ReSpwan", "RESET");
+  // One above the other left of the pedal controls, in the bottom corner with them and clear of
+  // the minimap and its legend whatever the window's height; above the nitro meter's row.
+  UI::VirtualButton(bike, "ReSpwanButton", UI::At(1, 0, -320, 170, 90, 90), "ReSpwan", "RESET");
+  UI::VirtualButton(bike, "HornButton", UI::At(1, 0, -320, 70, 90, 90), "Horn", "HORN");
 
   r.bikeUI = UI::Element(canvas, "BikeUI", UI::Fill());
   BuildNitroMeter(r.bikeUI->transform(), r);
@@ -284,6 +286,18 @@ void BuildControls(hs::Transform* canvas, Result& r) {
 
   r.rideButton = UI::VirtualButton(canvas, "RideOnButton", UI::At(0.5f, 0, 0, 80, 130, 130), "Ride", "RIDE");
   r.missionButton = UI::Element(canvas, "StartMission", UI::At(0.5f, 1, 0, -110, 400, 30));
+}
+
+// A rule bar's name beside it while the colour-blind symbols are on, so that the bar does not
+// speak by its colour alone.
+void BarSymbol(hs::ProgressBar* bar, const std::string& word) {
+  hs::GameObject* owner = bar->gameObject();
+  hs::Image* plate = UI::Panel(owner->transform(), "Symbol", UI::At(0, 0.5f, -136, 0, 128, 26), UI::kPanelColor);
+  plate->SetRaycastTarget(false);
+  UI::Label(plate->transform(), "Text", UI::Fill(), word, 17);
+  auto* sw = owner->AddComponent<hs::ColourSymbol>();
+  sw->symbol = plate->gameObject();
+  sw->with = bar->background();
 }
 
 void BuildShopButtonsAndBars(hs::Scene& scene, hs::Transform* canvas, Result& r) {
@@ -308,12 +322,15 @@ void BuildShopButtonsAndBars(hs::Scene& scene, hs::Transform* canvas, Result& r)
       UI::Element(bars->transform(), "WrongWayBar", UI::At(0.5f, 1, 0, -172, 360, 22)), {1, 0.1f, 0.1f, 1});
   r.offRoadBar->Hide();
   r.wrongWayBar->Hide();
+  BarSymbol(r.offRoadBar, "OFF ROAD");
+  BarSymbol(r.wrongWayBar, "WRONG WAY");
 
   // The hide bar is found by its path from a root object, so it has a canvas of its own.
   hs::GameObject* hideRoot = UI::Canvas(scene, "PlayerHideProgressbar", 1);
   r.hideBar = hs::ProgressBar::AddTo(
       UI::Element(hideRoot->transform(), "UI ProgressBar", UI::At(0.5f, 1, 0, -204, 360, 22)), {0.2f, 0.7f, 1, 1});
   r.hideBar->Hide();
+  BarSymbol(r.hideBar, "HIDING");
 }
 
 void BuildOverlays(hs::Transform* canvas, Result& r) {
