@@ -21,6 +21,7 @@
 #include "scenes/city/CityEdgeBuilder.h"
 #include "scenes/city/CompanionPanel.h"
 #include "scenes/city/RidingButtons.h"
+#include "scenes/city/RuleHudBuilder.h"
 #include "scenes/city/SceneButtons.h"
 
 namespace scenes {
@@ -49,6 +50,7 @@ CitySceneBuilder::City CitySceneBuilder::Build(hs::Scene& scene, const CityLayou
   city.ads = CityAdsBuilder::Build(scene, city);
   city.map = CityMapBuilder::Build(scene, city);
   CityEdgeBuilder::Build(scene, city);
+  RuleHudBuilder::Build(scene, city);
   WireGameController(city);
   WireCrashHandling(city);
   WirePauseMenu(city);
