@@ -10,8 +10,8 @@ namespace scenes {
 // the flashing colour on the street around the car.
 class PoliceBeaconArt {
  public:
-  static constexpr float kGlowRange = 16;
-  static constexpr float kGlowIntensity = 40;
+  static constexpr float kGlowRange = 20;
+  static constexpr float kGlowIntensity = 300;
 
   static void Add(hs::GameObject* car);
 };

@@ -102,7 +102,7 @@ hs::GameObject* BikeMarker(hs::Scene& scene) {
 void AddCrashNotice(hs::Scene& scene, CityBuild& city, hs::Transform* overlay) {
   auto* notice = city.gameController->AddComponent<game::CrashNotice>();
   notice->componentsController = city.components;
-  notice->message = Pill(overlay, "CrashMessage", UI::At(0.5f, 0.575f, 0, 0, 940, 50), UI::kPanelColor, 26);
+  notice->message = Pill(overlay, "CrashMessage", UI::At(0.5f, 0, 0, 222, 940, 50), UI::kPanelColor, 26);
   notice->messageTag = notice->message->transform()->parent()->gameObject();
   notice->messageTag->SetActive(false);
   notice->bikeMarker = BikeMarker(scene);
