@@ -39,7 +39,8 @@ std::string RuleHud::OffRoadCaption(float value) {
 }
 
 std::string RuleHud::WrongWayCaption(float value) {
-  return SecondsLeft(IllegalRideDetection::kWrongWay, Constants::rulesViolationTimeLimit - Mathf::RoundToInt(value / 10.f));
+  return SecondsLeft(IllegalRideDetection::kWrongWay,
+                     Constants::rulesViolationTimeLimit - Mathf::RoundToInt(value / 10.f));
 }
 
 void RuleHud::Start() {
@@ -49,7 +50,8 @@ void RuleHud::Start() {
 }
 
 void RuleHud::Update() {
-  if (offRoadBar) FollowBar(offRoadBar, offRoadLabel, offRoadShown_, OffRoadCaption(offRoadBar->value()), kOffRoadWarning);
+  if (offRoadBar)
+    FollowBar(offRoadBar, offRoadLabel, offRoadShown_, OffRoadCaption(offRoadBar->value()), kOffRoadWarning);
   if (wrongWayBar)
     FollowBar(wrongWayBar, wrongWayLabel, wrongWayShown_, WrongWayCaption(wrongWayBar->value()), kWrongWayWarning);
   CountDown();

@@ -46,11 +46,11 @@ hs::Text* Pill(hs::Transform* parent, const std::string& name, const UI::Layout&
 // reads on the bar's fill and on its dark track alike.
 hs::Text* BarCaption(hs::ProgressBar* bar) {
   hs::GameObject* g = bar->gameObject();
-  hs::Text* shadow = UI::Label(g->transform(), "CaptionShadow", UI::At(0.5f, 0.5f, 1.5f, -1.5f, 360, 22), "",
-                               kCaptionSize);
+  hs::Text* shadow =
+      UI::Label(g->transform(), "CaptionShadow", UI::At(0.5f, 0.5f, 1.5f, -1.5f, 360, 22), "", kCaptionSize);
   shadow->SetColor(kShadow);
-  hs::Text* caption = UI::Label(shadow->transform(), "Caption", UI::At(0.5f, 0.5f, -1.5f, 1.5f, 360, 22), "",
-                                kCaptionSize);
+  hs::Text* caption =
+      UI::Label(shadow->transform(), "Caption", UI::At(0.5f, 0.5f, -1.5f, 1.5f, 360, 22), "", kCaptionSize);
   shadow->SetEnabled(false);
   caption->SetEnabled(false);
   return caption;

@@ -12,8 +12,8 @@ TEST(PoliceAlertTest, WhereNamesTheSideOfTheHeadingTheCarIsOn) {
     const char* where;
   };
   const Case cases[] = {
-      {{0, 0, 1}, {0, 0, 50}, "ahead"},        {{0, 0, 1}, {10, 30, -80}, "behind"},
-      {{0, 0, 1}, {40, 0, 5}, "on the right"}, {{0, 0, 1}, {-40, 0, 5}, "on the left"},
+      {{0, 0, 1}, {0, 0, 50}, "ahead"},         {{0, 0, 1}, {10, 30, -80}, "behind"},
+      {{0, 0, 1}, {40, 0, 5}, "on the right"},  {{0, 0, 1}, {-40, 0, 5}, "on the left"},
       {{1, 0, 0}, {0, 0, -40}, "on the right"}, {{1, 0, 0}, {30, 0, 29}, "ahead"},
   };
   for (const Case& c : cases) EXPECT_EQ(PoliceAlert::Where(c.forward, c.toCar), c.where) << c.where;

@@ -15,12 +15,9 @@ TEST(RuleHudTest, CaptionsCountTheSecondsLeftFromTheBars) {
     const char* wrongWay;
   };
   const Case cases[] = {
-      {0, "Off road: 30 s left", "Wrong way: 10 s left"},
-      {10.f / 3.f, "Off road: 29 s left", "Wrong way: 10 s left"},
-      {10, "Off road: 27 s left", "Wrong way: 9 s left"},
-      {100.f / 3.f, "Off road: 20 s left", "Wrong way: 7 s left"},
-      {90, "Off road: 3 s left", "Wrong way: 1 s left"},
-      {100, "Off road: 0 s left", "Wrong way: 0 s left"},
+      {0, "Off road: 30 s left", "Wrong way: 10 s left"}, {10.f / 3.f, "Off road: 29 s left", "Wrong way: 10 s left"},
+      {10, "Off road: 27 s left", "Wrong way: 9 s left"}, {100.f / 3.f, "Off road: 20 s left", "Wrong way: 7 s left"},
+      {90, "Off road: 3 s left", "Wrong way: 1 s left"},  {100, "Off road: 0 s left", "Wrong way: 0 s left"},
       {130, "Off road: 0 s left", "Wrong way: 0 s left"},
   };
   for (const Case& c : cases) {
