@@ -50,24 +50,23 @@ void RuleHud::Start() {
 }
 
 void RuleHud::Update() {
-  if (offRoadBar)
-    FollowBar(offRoadBar, offRoadLabel, offRoadShown_, OffRoadCaption(offRoadBar->value()), kOffRoadWarning);
-  if (wrongWayBar)
-    FollowBar(wrongWayBar, wrongWayLabel, wrongWayShown_, WrongWayCaption(wrongWayBar->value()), kWrongWayWarning);
+  if (offRoadBar && Appeared(offRoadBar, offRoadLabel, offRoadShown_, OffRoadCaption(offRoadBar->value()))) {
+    Warn(kOffRoadWarning);
+    ShowTag(kOffRoad);
+  }
+  if (wrongWayBar && Appeared(wrongWayBar, wrongWayLabel, wrongWayShown_, WrongWayCaption(wrongWayBar->value())))
+    Warn(kWrongWayWarning);
   CountDown();
 }
 
 // The caption shows with its bar; a bar that has just appeared means the ride has just left the
 // road or turned the wrong way.
-void RuleHud::FollowBar(ProgressBar* bar, Text* label, bool& wasShown, const std::string& caption,
-                        const char* warning) {
+bool RuleHud::Appeared(ProgressBar* bar, Text* label, bool& wasShown, const std::string& caption) {
   const bool shown = bar->isShown();
   SetCaption(label, shown, caption);
-  if (shown && !wasShown) {
-    Warn(warning);
-    if (bar == offRoadBar.get()) ShowTag(kOffRoad);
-  }
+  const bool appeared = shown && !wasShown;
   wasShown = shown;
+  return appeared;
 }
 
 void RuleHud::Warn(const char* text) {

@@ -61,7 +61,8 @@ class RuleHud : public Behaviour {
   static void Describe(TypeBuilder<RuleHud>& b);
 
  private:
-  void FollowBar(ProgressBar* bar, Text* label, bool& wasShown, const std::string& caption, const char* warning);
+  // Keeps a bar's caption with it; true in the frame the bar has come up.
+  static bool Appeared(ProgressBar* bar, Text* label, bool& wasShown, const std::string& caption);
   void Warn(const char* text);
   void ShowTag(const std::string& text);
   void CountDown();
