@@ -1,11 +1,14 @@
 #include "scenes/city/CityMapBuilder.h"
 
+#include <iterator>
 #include <string>
 
 #include "law/PlayerHidingScript.h"
 #include "law/PoliceCarController.h"
 #include "minimap/MiniMapController.h"
 #include "minimap/MinimapCameraMover.h"
+#include "minimap/RoadGraph.h"
+#include "minimap/RouteGuide.h"
 #include "minimap/StayInside.h"
 #include "minimap/TargetGuide.h"
 #include "platform/render/Camera.h"
@@ -14,12 +17,14 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/services/character/ProgressBar.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/city/CityBuild.h"
 #include "scenes/city/FlatMaterial.h"
+#include "scenes/city/StreetDetail.h"
 #include "scenes/city/UiFactory.h"
 
 namespace scenes {
@@ -33,15 +38,38 @@ constexpr float kMarkerHeight = 186.f;
 // Tall enough to show over the roofs from across the city.
 constexpr float kBeaconHeight = 140.f;
 
-// Canvas units kept free around the arrow's band: the score line above, the stick and the
-// riding controls below, the minimap on the right.
-constexpr float kArrowTopGap = 120.f;
-constexpr float kArrowBottomGap = 250.f;
-constexpr float kArrowSideGap = 10.f;
-constexpr float kArrowMapGap = 240.f;
+// The route's line on the minimap: under the markers, over everything on the ground.
+constexpr float kRouteLineHeight = 150.f;
+// The chevrons: just over the road paint.
+constexpr float kChevronHeight = 0.05f;
+constexpr hs::Color kRouteColor{1.f, 0.55f, 0.05f, 1};
 
 constexpr hs::Color kPickupColor{1.f, 0.82f, 0.1f, 1};
 constexpr hs::Color kDeliveryColor{0.25f, 0.95f, 0.35f, 1};
+constexpr hs::Color kPlayerColor{0.2f, 0.8f, 1, 1};
+constexpr hs::Color kPoliceColor{1, 0.18f, 0.18f, 1};
+constexpr hs::Color kHidingColor{0.6f, 0.4f, 0.9f, 1};
+constexpr hs::Color kBikeShopColor{0.62f, 0.4f, 0.22f, 1};
+constexpr hs::Color kPaintShopColor{0.95f, 0.35f, 0.75f, 1};
+
+// What each mark on the minimap means, in the legend under it.
+struct LegendEntry {
+  const char* name;
+  const char* text;
+  hs::Color color;
+};
+constexpr LegendEntry kLegend[] = {
+    {"You", "You", kPlayerColor},
+    {"Pickup", "Pickup", kPickupColor},
+    {"Delivery", "Delivery", kDeliveryColor},
+    {"Route", "Route", kRouteColor},
+    {"Police", "Police", kPoliceColor},
+    {"HidingBay", "Hiding bay", kHidingColor},
+    {"BikeShop", "Bike shop", kBikeShopColor},
+    {"PaintShop", "Paint shop", kPaintShopColor},
+};
+constexpr float kLegendRow = 17.f;
+constexpr float kLegendWidth = 104.f;
 
 hs::GameObject* Shape(hs::Transform* parent, const std::string& name, hs::PrimitiveType shape, hs::Color color,
                       hs::Vector3 localPosition, hs::Vector3 localScale) {
@@ -54,13 +82,14 @@ hs::GameObject* Shape(hs::Transform* parent, const std::string& name, hs::Primit
 }
 
 // A flat marker for the minimap camera only, held inside the map.
-void Marker(hs::GameObject* owner, hs::Color color, float size) {
-  if (!owner) return;
+hs::GameObject* Marker(hs::GameObject* owner, hs::Color color, float size) {
+  if (!owner) return nullptr;
   hs::GameObject* marker = Shape(owner->transform(), owner->name() + "_MapMarker", hs::PrimitiveType::Cylinder, color,
                                  {0, 0, 0}, {size, 0.2f, size});
   marker->transform()->SetPosition({owner->transform()->position().x, kMarkerHeight, owner->transform()->position().z});
   marker->SetLayer(CityActorBuilder::kMinimapLayer);
   marker->AddComponent<game::StayInside>();
+  return marker;
 }
 
 // A thin column of light standing on the point, shown and hidden with it.
@@ -70,13 +99,29 @@ void Beacon(hs::GameObject* point, hs::Color color) {
   beacon->SetLayer(0);
 }
 
-hs::Image* IconTemplate(hs::Transform* panel, const std::string& name, hs::Color color) {
-  hs::Image* icon = UI::Panel(panel, name, UI::At(0, 0, 0, 0, 18, 18), color);
-  icon->SetSprite(hs::Sprite::Create(name, hs::Color::white, {18, 18}, hs::SpriteShape::Circle));
-  icon->SetRaycastTarget(false);
-  icon->rectTransform()->SetPivot({0.5f, 0.5f});
-  icon->gameObject()->SetActive(false);
-  return icon;
+hs::Image* Dot(hs::Transform* parent, const std::string& name, const UI::Layout& layout, hs::Color color) {
+  hs::Image* dot = UI::Panel(parent, name, layout, color);
+  dot->SetSprite(hs::Sprite::Create(name, hs::Color::white, {18, 18}, hs::SpriteShape::Circle));
+  dot->SetRaycastTarget(false);
+  return dot;
+}
+
+// Beside the minimap's frame, on its left, moving and hiding with it: a column of coloured dots
+// and names.
+hs::GameObject* BuildLegend(CityBuild& city) {
+  constexpr float kHeight = std::size(kLegend) * kLegendRow + 10;
+  hs::Image* legend = UI::Panel(city.ui.miniMapPanel->transform(), "MapLegend",
+                                UI::At(0, 1, -kLegendWidth - 4, 0, kLegendWidth, kHeight), UI::kPanelColor);
+  legend->SetRaycastTarget(false);
+  for (size_t i = 0; i < std::size(kLegend); ++i) {
+    const float y = -5 - kLegendRow * static_cast<float>(i);
+    const std::string name = std::string("Legend_") + kLegend[i].name;
+    Dot(legend->transform(), name + "_Dot", UI::At(0, 1, 8, y - 2.5f, 12, 12), kLegend[i].color);
+    hs::Text* text =
+        UI::Label(legend->transform(), name, UI::At(0, 1, 26, y, kLegendWidth - 30, kLegendRow), kLegend[i].text, 14);
+    text->SetAlignment(hs::TextAnchor::MiddleLeft);
+  }
+  return legend->gameObject();
 }
 
 game::MiniMapController* BuildIconPanel(CityBuild& city) {
@@ -91,62 +136,134 @@ game::MiniMapController* BuildIconPanel(CityBuild& city) {
 }
 
 void AddMarkers(CityBuild& city) {
-  Marker(city.actors.player, {0.2f, 0.8f, 1, 1}, 7);
-  for (game::PoliceCarController* car : city.law.policeCars) Marker(car->gameObject(), {0.2f, 0.35f, 1, 1}, 6);
-  for (game::PlayerHidingScript* zone : city.law.hidingZones) Marker(zone->gameObject(), {0.6f, 0.4f, 0.9f, 1}, 8);
-  Marker(city.anchors.bikeShop.zone, {1, 0.5f, 0.1f, 1}, 8);
-  Marker(city.anchors.paintShop.zone, {0.9f, 0.3f, 0.7f, 1}, 8);
+  // On the map camera, which follows whatever the player moves with: on foot and riding alike.
+  // Its disc lies flat under the camera, which looks straight down.
+  if (hs::GameObject* you = Marker(city.actors.minimapCamera, kPlayerColor, 10))
+    you->transform()->SetLocalEulerAngles({-90, 0, 0});
+  for (game::PoliceCarController* car : city.law.policeCars) Marker(car->gameObject(), kPoliceColor, 7);
+  for (game::PlayerHidingScript* zone : city.law.hidingZones) Marker(zone->gameObject(), kHidingColor, 9);
+  Marker(city.anchors.bikeShop.zone, kBikeShopColor, 9);
+  Marker(city.anchors.paintShop.zone, kPaintShopColor, 9);
 }
 
-// The off-screen arrow: a holder moved to the screen's edge, a pointer turned in it, the distance.
-void BuildArrow(CityBuild& city, game::TargetGuide& guide) {
-  // The band between the score line and the bottom controls, clear of the minimap.
-  hs::GameObject* layer = UI::Element(city.ui.playOverlayLayer->transform(), "TargetArrowLayer", UI::Fill());
-  auto* band = layer->GetComponent<hs::RectTransform>();
-  band->SetSizeDelta({-2 * kArrowSideGap - kArrowMapGap, -kArrowTopGap - kArrowBottomGap});
-  band->SetAnchoredPosition({-kArrowMapGap / 2, (kArrowBottomGap - kArrowTopGap) / 2});
-  hs::GameObject* arrow = UI::Element(layer->transform(), "TargetArrow", UI::At(0.5f, 0.5f, 0, 0, 90, 90));
-  hs::Image* pointer = UI::Panel(arrow->transform(), "Pointer", UI::At(0.5f, 0.5f, 0, 10, 46, 46), kPickupColor);
-  pointer->SetSprite(hs::Sprite::Create("TargetPointer", hs::Color::white, {46, 46}, hs::SpriteShape::Triangle));
-  pointer->SetRaycastTarget(false);
+// What the arrow keeps clear of: the play interface's panels and buttons. Holders that fill the
+// canvas are looked into.
+void AddCovers(hs::GameObject* object, game::TargetGuide& guide) {
+  if (!object) return;
+  auto* rect = object->GetComponent<hs::RectTransform>();
+  if (!rect) return;
+  const bool fills = rect->anchorMin() == hs::Vector2(0, 0) && rect->anchorMax() == hs::Vector2(1, 1);
+  if (!fills) {
+    guide.covers.emplace_back(rect);
+    return;
+  }
+  for (hs::Transform* child : object->transform()->children()) AddCovers(child->gameObject(), guide);
+}
+
+void AddAllCovers(CityBuild& city, hs::GameObject* legend, game::TargetGuide& guide) {
+  const CityInterfaceBuilder::Result& ui = city.ui;
+  for (hs::GameObject* o :
+       {ui.infoPanel, ui.clock, ui.miniMapPanel, legend, ui.settingsButton, ui.bikeUI, ui.playerController,
+        ui.skateBoardController, ui.rightControl, ui.leftControl, ui.rightNitro, ui.leftNitro, ui.rideButton,
+        ui.missionButton, ui.bikeShopOpenButton, ui.paintShopOpenButton, ui.missionInfoLayer})
+    AddCovers(o, guide);
+  if (!ui.stars.empty()) AddCovers(ui.stars.front()->transform()->parent()->gameObject(), guide);
+  for (hs::ProgressBar* bar : {ui.offRoadBar, ui.wrongWayBar, ui.hideBar})
+    if (bar) AddCovers(bar->gameObject(), guide);
+}
+
+// A pointer and a distance plate; the guide moves the holder and turns the pointer.
+hs::GameObject* Pointer(hs::Transform* layer, const std::string& name, hs::RectTransform** pointer, hs::Text** text) {
+  hs::GameObject* holder = UI::Element(layer, name, UI::At(0.5f, 0.5f, 0, 0, 92, 90));
+  hs::Image* shape = UI::Panel(holder->transform(), "Pointer", UI::At(0.5f, 0.5f, 0, 10, 46, 46), kPickupColor);
+  shape->SetSprite(hs::Sprite::Create(name + "Pointer", hs::Color::white, {46, 46}, hs::SpriteShape::Triangle));
+  shape->SetRaycastTarget(false);
   hs::Image* plate =
-      UI::Panel(arrow->transform(), "DistancePlate", UI::At(0.5f, 0.5f, 0, -30, 92, 28), UI::kPanelColor);
+      UI::Panel(holder->transform(), "DistancePlate", UI::At(0.5f, 0.5f, 0, -30, 92, 28), UI::kPanelColor);
   plate->SetRaycastTarget(false);
-  guide.distanceText = UI::Label(plate->transform(), "Distance", UI::Fill(), "", 20);
-  guide.arrow = arrow;
-  guide.pointer = pointer->rectTransform();
-  arrow->SetActive(false);
+  *text = UI::Label(plate->transform(), "Distance", UI::Fill(), "", 20);
+  if (pointer) *pointer = shape->rectTransform();
+  holder->SetActive(false);
+  return holder;
 }
 
-game::TargetGuide* BuildGuide(hs::Scene& scene, CityBuild& city, game::MiniMapController& icons) {
+// The off-screen arrow and the marker over a target in view, over the play interface.
+void BuildPointers(CityBuild& city, game::TargetGuide& guide) {
+  hs::GameObject* layer = UI::Element(city.ui.playOverlayLayer->transform(), "TargetArrowLayer", UI::Fill());
+  hs::RectTransform* pointer = nullptr;
+  hs::Text* distance = nullptr;
+  guide.arrow = Pointer(layer->transform(), "TargetArrow", &pointer, &distance);
+  guide.pointer = pointer;
+  guide.distanceText = distance;
+  hs::Text* seenDistance = nullptr;
+  // Pointing down onto the target.
+  guide.seenMarker = Pointer(layer->transform(), "TargetMarker", &pointer, &seenDistance);
+  pointer->transform()->SetLocalEulerAngles({0, 0, 180});
+  guide.seenDistanceText = seenDistance;
+}
+
+game::TargetGuide* BuildGuide(hs::Scene& scene, CityBuild& city, hs::GameObject* legend) {
   auto* guide = scene.CreateGameObject("TargetGuide")->AddComponent<game::TargetGuide>();
   guide->mapMover = city.actors.minimapCamera->GetComponent<game::MinimapCameraMover>();
-  hs::Image* pickupIcon = IconTemplate(icons.transform(), "PickupIcon", kPickupColor);
-  hs::Image* deliveryIcon = IconTemplate(icons.transform(), "DeliveryIcon", kDeliveryColor);
   const game::DeliveryObjects& d = city.deliveries;
   for (hs::GameObject* point : d.pickupPoints) {
     Beacon(point, kPickupColor);
     Marker(point, kPickupColor, 9);
     guide->targets.emplace_back(point);
-    guide->icons.emplace_back(pickupIcon);
   }
   for (hs::GameObject* point : d.endPoints) {
     Beacon(point, kDeliveryColor);
     Marker(point, kDeliveryColor, 9);
     guide->targets.emplace_back(point);
-    guide->icons.emplace_back(deliveryIcon);
   }
-  BuildArrow(city, *guide);
+  BuildPointers(city, *guide);
+  AddAllCovers(city, legend, *guide);
   return guide;
 }
 
+hs::MeshFilter* RouteDrawing(hs::Scene& scene, const std::string& name, float height, int layer) {
+  hs::GameObject* object = scene.CreateGameObject(name);
+  object->transform()->SetPosition({0, height, 0});
+  auto* filter = object->AddComponent<hs::MeshFilter>();
+  auto* renderer = object->AddComponent<hs::MeshRenderer>();
+  renderer->SetMaterial(FlatMaterial::Make(name, kRouteColor));
+  renderer->SetCastShadows(false);
+  object->SetLayer(layer);
+  object->SetActive(false);
+  return filter;
+}
+
+void BuildRouteGuide(hs::Scene& scene, CityBuild& city, game::TargetGuide& targets) {
+  auto* route = targets.gameObject()->AddComponent<game::RouteGuide>();
+  route->targetGuide = &targets;
+  route->routeLine = RouteDrawing(scene, "RouteLine", kRouteLineHeight, CityActorBuilder::kMinimapLayer);
+  route->chevrons = RouteDrawing(scene, "RouteChevrons", kChevronHeight, StreetDetail::kLayer);
+  route->SetGraph(CityMapBuilder::RoadGraphOf(*city.layout));
+}
+
 }  // namespace
+
+game::RoadGraph CityMapBuilder::RoadGraphOf(const CityLayout& layout) {
+  game::RoadGraph graph;
+  graph.roadWidth = layout.roadWidth;
+  graph.laneOffset = layout.roadWidth / 4;
+  for (const CityLayout::Street& s : layout.streets) {
+    const bool alongX = s.axis == CityLayout::Axis::EastWest;
+    graph.streets.push_back({alongX, s.at, s.from, s.to, (alongX ? s.direction.x : s.direction.z) >= 0 ? 1 : -1});
+  }
+  for (const CityLayout::Junction& j : layout.junctions)
+    graph.junctions.push_back({j.position, j.ewStreet, j.nsStreet});
+  return graph;
+}
 
 CityMapBuilder::Result CityMapBuilder::Build(hs::Scene& scene, CityBuild& city) {
   Result r;
   r.icons = BuildIconPanel(city);
   AddMarkers(city);
-  if (city.missions) r.guide = BuildGuide(scene, city, *r.icons);
+  hs::GameObject* legend = BuildLegend(city);
+  if (!city.missions) return r;
+  r.guide = BuildGuide(scene, city, legend);
+  BuildRouteGuide(scene, city, *r.guide);
   return r;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/GameNamespace.h"
+#include "minimap/RoadGraph.h"
 
 namespace hs {
 class Scene;
@@ -14,6 +15,7 @@ class TargetGuide;
 namespace scenes {
 
 struct CityBuild;
+class CityLayout;
 
 // Adds the minimap's markers and icons, the target beacon and the off-screen arrow to a city scene.
 class CityMapBuilder {
@@ -25,6 +27,8 @@ class CityMapBuilder {
   };
 
   static Result Build(hs::Scene& scene, CityBuild& city);
+  // The layout's streets and junctions as the road network the route guide plans on.
+  static game::RoadGraph RoadGraphOf(const CityLayout& layout);
 };
 
 }  // namespace scenes

@@ -21,6 +21,7 @@
 #include "scenes/city/CityEdgeBuilder.h"
 #include "scenes/city/CompanionPanel.h"
 #include "scenes/city/RidingButtons.h"
+#include "scenes/city/RoadMarkings.h"
 #include "scenes/city/RuleHudBuilder.h"
 #include "scenes/city/SceneButtons.h"
 
@@ -35,6 +36,7 @@ CitySceneBuilder::City CitySceneBuilder::Build(hs::Scene& scene, const CityLayou
   city.layout = &layout;
   city.missions = missions;
   city.ground = CityGroundBuilder::Build(scene, layout);
+  RoadMarkings::Build(city.ground.root->transform(), layout);
   city.anchors = CityAnchorBuilder::Build(scene, layout);
   city.actors = CityActorBuilder::Build(scene, layout);
   city.ui = CityInterfaceBuilder::Build(scene, city.actors.minimapTexture, missions);
