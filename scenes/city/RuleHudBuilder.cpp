@@ -63,7 +63,7 @@ void AddRuleHud(CityBuild& city, hs::Transform* overlay) {
   hud->offRoadLabel = BarCaption(city.ui.offRoadBar);
   hud->wrongWayLabel = BarCaption(city.ui.wrongWayBar);
   // Above the rider, clear of the status lines over it.
-  hud->ruleWarning = Pill(overlay, "RuleWarning", UI::At(0.5f, 0.635f, 0, 0, 620, 46), kWarningColor, 26);
+  hud->ruleWarning = Pill(overlay, "RuleWarning", UI::At(0.5f, 0.635f, 0, 0, 620, 44), kWarningColor, 26);
   hud->warningTag = hud->ruleWarning->transform()->parent()->gameObject();
   // Under the wanted stars, right-aligned with them.
   hud->violationLabel = Pill(overlay, "ViolationTag", UI::At(1, 1, -10, -68, 180, 34), kTagColor, 22);
@@ -74,8 +74,8 @@ void AddRuleHud(CityBuild& city, hs::Transform* overlay) {
 
 void AddPoliceAlert(CityBuild& city, hs::Transform* overlay) {
   auto* alert = city.gameController->AddComponent<game::PoliceAlert>();
-  // Under the settings button, beside the minimap.
-  alert->alertLabel = Pill(overlay, "PoliceAlert", UI::At(1, 1, -250, -70, 210, 36), kTagColor, 20);
+  // Under the dashboard: the middle of the view is kept for the road, where the cars come from.
+  alert->alertLabel = Pill(overlay, "PoliceAlert", UI::At(0, 1, 10, -236, 240, 30), kTagColor, 18);
   hs::GameObject* tag = alert->alertLabel->transform()->parent()->gameObject();
   alert->alertTag = tag;
   alert->alertFace = tag->GetComponent<hs::Image>();
