@@ -39,7 +39,14 @@ class Canvas final : public Component {
   float minimumWidth() const { return minimumWidth_; }
   void SetMinimumWidth(float units) { minimumWidth_ = std::max(0.f, units); }
 
-  // Screen pixels per canvas unit, for the current screen size.
+  // The player's interface size, a factor on every canvas's scale, kept within
+  // [kMinInterfaceScale, kMaxInterfaceScale]; a narrow screen's minimum width still holds.
+  static constexpr float kMinInterfaceScale = 0.75f;
+  static constexpr float kMaxInterfaceScale = 1.25f;
+  static float interfaceScale();
+  static void SetInterfaceScale(float scale);
+
+  // Screen pixels per canvas unit, for the current screen size and interface size.
   float scaleFactor() const;
   // The canvas in canvas units: origin at the bottom left of the screen.
   Rect rect() const;

@@ -15,6 +15,8 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "rides/FixedTouchField.h"
+#include "scenes/city/GraphicsSettingsPage.h"
+#include "scenes/city/SettingsPanel.h"
 #include "scenes/city/UiFactory.h"
 
 namespace scenes {
@@ -141,24 +143,18 @@ void BuildMenu(hs::Transform* canvas, Result& r) {
 }
 
 void BuildSettings(hs::Transform* canvas, Result& r) {
-  r.onIcon = UI::OnIcon();
-  r.offIcon = UI::OffIcon();
-  hs::Image* panel = UI::Panel(canvas, "AudioPanel", UI::At(0.5f, 0.5f, 0, 0, 560, 420), UI::kPanelColor);
-  r.audioPanel = panel->gameObject();
-  hs::Transform* t = panel->transform();
-  UI::Label(t, "Title", UI::At(0.5f, 1, 0, -20, 500, 50), "SETTINGS", 36);
-  UI::Label(t, "SoundLabel", UI::At(0, 1, 30, -100, 220, 60), "Sound", 26);
-  r.soundButton = UI::Button(t, "SoundButton", UI::At(1, 1, -40, -100, 120, 60), "ON");
-  UI::Label(t, "HandLabel", UI::At(0, 1, 30, -180, 220, 60), "Controls", 26);
-  r.leftHandButton = UI::Button(t, "LeftHandButton", UI::At(1, 1, -170, -180, 120, 60), "LEFT");
-  r.rightHandButton = UI::Button(t, "RightHandButton", UI::At(1, 1, -40, -180, 120, 60), "RIGHT");
-  r.tutorialButton = UI::Button(t, "TutorialButton", UI::At(0.5f, 0, 0, 110, 260, 60), "HOW TO PLAY");
-  r.closeAudioButton = UI::Button(t, "CloseButton", UI::At(0.5f, 0, 0, 30, 260, 60), "CLOSE");
-  for (hs::Button* b : {r.soundButton, r.leftHandButton, r.rightHandButton}) UI::MakeSwitch(b, r.onIcon);
-  UI::CaptionSwitch(r.soundButton, "ON", "OFF");
+  r.settings = SettingsPanel::Build(canvas, true, "ON", "OFF");
+  r.onIcon = r.settings.onIcon;
+  r.offIcon = r.settings.offIcon;
+  r.audioPanel = r.settings.panel;
+  r.soundButton = r.settings.soundButton;
+  r.leftHandButton = r.settings.leftHandButton;
+  r.rightHandButton = r.settings.rightHandButton;
+  r.tutorialButton = r.settings.tutorialButton;
+  r.closeAudioButton = r.settings.closeButton;
   // In the top-right corner beside the wanted stars, clear of the clock and the score line.
   r.settingsButton = UI::Button(canvas, "SettingsButton", UI::At(1, 1, -200, -10, 140, 50), "SETTINGS")->gameObject();
-  r.audioPanel->SetActive(false);
+  GraphicsSettingsPage::Build(SettingsPanel::AddPage(r.settings, "GraphicsPage", "GRAPHICS"));
 }
 
 void BuildTutorial(hs::Transform* canvas, Result& r) {
