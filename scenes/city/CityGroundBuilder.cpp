@@ -22,6 +22,7 @@
 #include "scenes/city/FlatMaterial.h"
 #include "scenes/city/MeshBatch.h"
 #include "scenes/city/ParkFurnitureBuilder.h"
+#include "scenes/city/RoadEdgeArt.h"
 #include "scenes/city/StreetDetail.h"
 #include "scenes/city/WaterRipples.h"
 #include "scenes/city/WindowGlow.h"
@@ -313,6 +314,7 @@ CityGroundBuilder::Result CityGroundBuilder::Build(hs::Scene& scene, const CityL
   }
   AddNavPatches(root, city);
   AddMarkings(root, city);
+  RoadEdgeArt::Build(root, city);
   AddBuildings(root, city);
   ParkFurnitureBuilder::Build(root, city);
   result.water = BuildPond(root, city.water);

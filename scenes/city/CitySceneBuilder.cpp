@@ -23,6 +23,7 @@
 #include "scenes/city/FreeRideBuilder.h"
 #include "scenes/city/RidingButtons.h"
 #include "scenes/city/RoadMarkings.h"
+#include "scenes/city/RuleHudBuilder.h"
 #include "scenes/city/SaveNoticeBuilder.h"
 #include "scenes/city/SceneButtons.h"
 
@@ -54,6 +55,7 @@ CitySceneBuilder::City CitySceneBuilder::Build(hs::Scene& scene, const CityLayou
   city.ads = CityAdsBuilder::Build(scene, city);
   city.map = CityMapBuilder::Build(scene, city);
   CityEdgeBuilder::Build(scene, city);
+  RuleHudBuilder::Build(scene, city);
   SaveNoticeBuilder::Build(scene);
   WireGameController(city);
   WireCrashHandling(city);
