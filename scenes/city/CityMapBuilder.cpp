@@ -220,7 +220,7 @@ void AddAllCovers(CityBuild& city, hs::GameObject* legend, game::TargetGuide& gu
   const CityInterfaceBuilder::Result& ui = city.ui;
   for (hs::GameObject* o :
        {ui.infoPanel, ui.clock, ui.miniMapPanel, legend, ui.settingsButton, ui.bikeUI, ui.playerController,
-        ui.skateBoardController, ui.rightControl, ui.leftControl, ui.rightNitro, ui.leftNitro, ui.rideButton,
+        ui.skateBoardController, ui.bikeController, ui.rightNitro, ui.leftNitro, ui.rideButton,
         ui.missionButton, ui.bikeShopOpenButton, ui.paintShopOpenButton, ui.missionInfoLayer})
     AddCovers(o, guide);
   if (!ui.stars.empty()) AddCovers(ui.stars.front()->transform()->parent()->gameObject(), guide);
@@ -298,6 +298,10 @@ void BuildRouteGuide(hs::Scene& scene, CityBuild& city, game::TargetGuide& targe
 }
 
 }  // namespace
+
+void CityMapBuilder::AddCover(const Result& map, hs::GameObject* element) {
+  if (map.guide) AddCovers(element, *map.guide);
+}
 
 game::RoadGraph CityMapBuilder::RoadGraphOf(const CityLayout& layout) {
   game::RoadGraph graph;

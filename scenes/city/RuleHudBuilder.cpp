@@ -15,6 +15,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/city/CityBuild.h"
+#include "scenes/city/CityMapBuilder.h"
 #include "scenes/city/ColourBatch.h"
 #include "scenes/city/FlatMaterial.h"
 #include "scenes/city/PoliceBeaconArt.h"
@@ -56,7 +57,7 @@ hs::Text* BarCaption(hs::ProgressBar* bar) {
   return caption;
 }
 
-void AddRuleHud(CityBuild& city, hs::Transform* overlay) {
+game::RuleHud* AddRuleHud(CityBuild& city, hs::Transform* overlay) {
   auto* hud = city.gameController->AddComponent<game::RuleHud>();
   hud->offRoadBar = city.ui.offRoadBar;
   hud->wrongWayBar = city.ui.wrongWayBar;
@@ -70,9 +71,10 @@ void AddRuleHud(CityBuild& city, hs::Transform* overlay) {
   hud->violationTag = hud->violationLabel->transform()->parent()->gameObject();
   hud->warningTag->SetActive(false);
   hud->violationTag->SetActive(false);
+  return hud;
 }
 
-void AddPoliceAlert(CityBuild& city, hs::Transform* overlay) {
+game::PoliceAlert* AddPoliceAlert(CityBuild& city, hs::Transform* overlay) {
   auto* alert = city.gameController->AddComponent<game::PoliceAlert>();
   // Under the dashboard: the middle of the view is kept for the road, where the cars come from.
   alert->alertLabel = Pill(overlay, "PoliceAlert", UI::At(0, 1, 10, -236, 240, 30), kTagColor, 18);
@@ -84,6 +86,7 @@ void AddPoliceAlert(CityBuild& city, hs::Transform* overlay) {
     PoliceBeaconArt::Add(car->gameObject());
   }
   tag->SetActive(false);
+  return alert;
 }
 
 // A yellow arrow pointing down at the bike, glowing so that it is seen at night too.
@@ -99,13 +102,14 @@ hs::GameObject* BikeMarker(hs::Scene& scene) {
   return marker;
 }
 
-void AddCrashNotice(hs::Scene& scene, CityBuild& city, hs::Transform* overlay) {
+game::CrashNotice* AddCrashNotice(hs::Scene& scene, CityBuild& city, hs::Transform* overlay) {
   auto* notice = city.gameController->AddComponent<game::CrashNotice>();
   notice->componentsController = city.components;
   notice->message = Pill(overlay, "CrashMessage", UI::At(0.5f, 0, 0, 222, 940, 50), UI::kPanelColor, 26);
   notice->messageTag = notice->message->transform()->parent()->gameObject();
   notice->messageTag->SetActive(false);
   notice->bikeMarker = BikeMarker(scene);
+  return notice;
 }
 
 // One line on the page about the road, between its text and its keys.
@@ -119,10 +123,14 @@ void AddTutorialRule(CityBuild& city) {
 
 void RuleHudBuilder::Build(hs::Scene& scene, CityBuild& city) {
   hs::Transform* overlay = city.ui.playOverlayLayer->transform();
-  AddRuleHud(city, overlay);
-  AddPoliceAlert(city, overlay);
-  AddCrashNotice(scene, city, overlay);
+  const game::RuleHud* hud = AddRuleHud(city, overlay);
+  const game::PoliceAlert* alert = AddPoliceAlert(city, overlay);
+  const game::CrashNotice* notice = AddCrashNotice(scene, city, overlay);
   AddTutorialRule(city);
+  // The guidance arrow keeps off these lines and tags while they show.
+  for (hs::GameObject* tag : {hud->warningTag.get(), hud->violationTag.get(), alert->alertTag.get(),
+                              notice->messageTag.get()})
+    CityMapBuilder::AddCover(city.map, tag);
 }
 
 }  // namespace scenes
