@@ -41,6 +41,7 @@ std::string Suspicion(const PreferenceFile::Contents& contents, const std::optio
 // The few words the interface shows for a failed commit.
 std::string PlayerReason(const std::string& path, const std::string& error) {
   if (error.find("full") != std::string::npos) return "the disk is full";
+  if (error.find("I/O error") != std::string::npos) return "the disk is full or cannot be written";
   if (error.find("locked") != std::string::npos || error.find("busy") != std::string::npos) {
     return "another program is using the save file";
   }

@@ -11,13 +11,13 @@
 #include "minimap/RouteGuide.h"
 #include "minimap/StayInside.h"
 #include "minimap/TargetGuide.h"
+#include "platform/math/Quaternion.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshPrimitives.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "platform/math/Quaternion.h"
 #include "platform/services/character/ProgressBar.h"
 #include "platform/ui/ColourSymbol.h"
 #include "platform/ui/Image.h"
@@ -88,8 +88,7 @@ enum class Symbol { Dot, Cross, Square, Bars, Saltire, Diamond, Tee };
 
 // One white bar of a symbol, in fractions of the marker's disc, turned by `angle` degrees.
 void Bar(hs::Transform* symbol, float x, float z, float width, float depth, float angle = 0) {
-  hs::GameObject* bar =
-      Shape(symbol, "Bar", hs::PrimitiveType::Cube, hs::Color::white, {x, 0, z}, {width, 1, depth});
+  hs::GameObject* bar = Shape(symbol, "Bar", hs::PrimitiveType::Cube, hs::Color::white, {x, 0, z}, {width, 1, depth});
   bar->transform()->SetLocalRotation(hs::Quaternion::Euler(0, angle, 0));
   bar->SetLayer(CityActorBuilder::kMinimapLayer);
 }
@@ -194,8 +193,7 @@ void AddMarkers(CityBuild& city) {
   // Its disc lies flat under the camera, which looks straight down.
   if (hs::GameObject* you = Marker(city.actors.minimapCamera, kPlayerColor, 10, Symbol::Dot))
     you->transform()->SetLocalEulerAngles({-90, 0, 0});
-  for (game::PoliceCarController* car : city.law.policeCars)
-    Marker(car->gameObject(), kPoliceColor, 7, Symbol::Cross);
+  for (game::PoliceCarController* car : city.law.policeCars) Marker(car->gameObject(), kPoliceColor, 7, Symbol::Cross);
   for (game::PlayerHidingScript* zone : city.law.hidingZones)
     Marker(zone->gameObject(), kHidingColor, 9, Symbol::Square);
   Marker(city.anchors.bikeShop.zone, kBikeShopColor, 9, Symbol::Bars);
@@ -220,8 +218,8 @@ void AddAllCovers(CityBuild& city, hs::GameObject* legend, game::TargetGuide& gu
   const CityInterfaceBuilder::Result& ui = city.ui;
   for (hs::GameObject* o :
        {ui.infoPanel, ui.clock, ui.miniMapPanel, legend, ui.settingsButton, ui.bikeUI, ui.playerController,
-        ui.skateBoardController, ui.bikeController, ui.rightNitro, ui.leftNitro, ui.rideButton,
-        ui.missionButton, ui.bikeShopOpenButton, ui.paintShopOpenButton, ui.missionInfoLayer})
+        ui.skateBoardController, ui.bikeController, ui.rightNitro, ui.leftNitro, ui.rideButton, ui.missionButton,
+        ui.bikeShopOpenButton, ui.paintShopOpenButton, ui.missionInfoLayer})
     AddCovers(o, guide);
   if (!ui.stars.empty()) AddCovers(ui.stars.front()->transform()->parent()->gameObject(), guide);
   for (hs::ProgressBar* bar : {ui.offRoadBar, ui.wrongWayBar, ui.hideBar})

@@ -128,8 +128,8 @@ void RuleHudBuilder::Build(hs::Scene& scene, CityBuild& city) {
   const game::CrashNotice* notice = AddCrashNotice(scene, city, overlay);
   AddTutorialRule(city);
   // The guidance arrow keeps off these lines and tags while they show.
-  for (hs::GameObject* tag : {hud->warningTag.get(), hud->violationTag.get(), alert->alertTag.get(),
-                              notice->messageTag.get()})
+  for (hs::GameObject* tag :
+       {hud->warningTag.get(), hud->violationTag.get(), alert->alertTag.get(), notice->messageTag.get()})
     CityMapBuilder::AddCover(city.map, tag);
 }
 

@@ -1,4 +1,7 @@
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -142,6 +145,37 @@ TEST_F(PreferenceStoreIntegrityTest, SavingWorksAgainOnceTheObstacleIsGone) {
   store = PreferenceStore::Open(File(), &notice);
   EXPECT_EQ(store->GetInt("skill"), 3);
   EXPECT_EQ(store->GetInt("levelNum"), 5) << "the retried save wrote only what changed";
+}
+
+// A full disk at start (here: no file may grow, as a child process's limit, which root obeys
+// too) still shows the saved progress, from the file or else from its last good copy, and says
+// why saves fail.
+TEST_F(PreferenceStoreIntegrityTest, AFullDiskAtStartStillShowsTheProgress) {
+  Play(File());
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{0, 0};
+    setrlimit(RLIMIT_FSIZE, &none);
+    std::string notice;
+    auto store = PreferenceStore::Open(File(), &notice);
+    int fault = 0;
+    if (notice.find("cannot be written") == std::string::npos && notice.find("last good copy") == std::string::npos) {
+      fault |= 1;
+    }
+    if (store->GetInt("money") != 120 || store->GetString("EquipedItem") != "Paint_3") fault |= 2;
+    if (store->SavingWorks() || store->SaveProblem().find("the disk is full") != 0) fault |= 4;
+    store->SetInt("money", 1);
+    if (store->Save()) fault |= 8;
+    _exit(fault);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no notice, 2: values not shown, 4: no reason, 8: a save seemed to work";
+  auto store = PreferenceStore::Open(File(), nullptr);
+  ExpectPlayed(*store);
 }
 
 // Side files left read-only by an earlier run make every commit fail: that is found at open and
