@@ -155,8 +155,10 @@ std::vector<hs::Vector3> Thinned(const std::vector<hs::Vector3>& points, float s
 std::vector<ClosedPath> WalkLoops(const CityLayout& layout, const CityRect& outer) {
   const float middle = layout.footpathWidth / 2;
   std::vector<hs::Vector3> roadSide, houseSide;
-  const bool cut = FootpathLine(layout, outer.Inset(middle - kSideOffset), false, roadSide) |
-                   FootpathLine(layout, outer.Inset(middle + kSideOffset), true, houseSide);
+  // Both lines are laid out whether or not the first is cut.
+  const bool roadCut = FootpathLine(layout, outer.Inset(middle - kSideOffset), false, roadSide);
+  const bool houseCut = FootpathLine(layout, outer.Inset(middle + kSideOffset), true, houseSide);
+  const bool cut = roadCut || houseCut;
   if (!cut) return {ClosedPath(Thinned(roadSide, kWaypointStep)), ClosedPath(Thinned(houseSide, kWaypointStep))};
   std::vector<hs::Vector3> loop = Thinned(roadSide, kWaypointStep);
   for (const hs::Vector3& p : Thinned(houseSide, kWaypointStep)) loop.push_back(p);
