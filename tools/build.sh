@@ -3,7 +3,8 @@
 #   tools/build.sh              into build/ with the default compiler (RelWithDebInfo)
 #   tools/build.sh --sanitize   into build-sanitize/ with clang, AddressSanitizer and
 #                               UndefinedBehaviorSanitizer
-# BUILD_TYPE overrides the build type; warnings are errors under CI (or with HS_WERROR=ON).
+# BUILD_TYPE overrides the build type; warnings are errors under CI (or with HS_WERROR=ON);
+# HS_BUILD_TARGET builds one target instead of everything (the play command builds the game only).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh"
@@ -16,4 +17,4 @@ if [ "${1:-}" = --sanitize ]; then
   args+=(-DHS_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
 fi
 cmake -S "$root" -B "$dir" "${args[@]}" >/dev/null
-cmake --build "$dir" -j "$(nproc)"
+cmake --build "$dir" -j "$(nproc)" --target "${HS_BUILD_TARGET:-all}"

@@ -3,5 +3,5 @@
 # (for example --scene Main_Scene, or --headless --scene Main_Scene --seconds 10).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/tools/build.sh"
+HS_BUILD_TARGET=hotslice "$root/tools/build.sh"
 exec "$root/build/app/hotslice" "$@"
