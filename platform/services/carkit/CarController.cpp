@@ -96,9 +96,11 @@ void CarController::Move(float steering, float accel, float brake, float handbra
 
 void CarController::SetSimplified(bool simplified) {
   if (simplified == simplified_ || !body_) return;
+  // The speed is read while the body still drives: the glide goes on at it.
+  const float speed = currentSpeed();
   simplified_ = simplified;
   if (simplified) {
-    glideSpeed_ = currentSpeed();
+    glideSpeed_ = speed;
     body_->SetIsKinematic(true);
   } else {
     body_->SetIsKinematic(false);

@@ -122,6 +122,22 @@ TEST_F(CarKitTest, ResettingTheRouteStartsItOverFromTheFirstWaypoint) {
   EXPECT_NEAR(car->transform()->position().x, 0, 1.5f);
 }
 
+// A car that leaves the player's sight goes on at the speed it had, both ways: a car that stopped
+// dead there was taken for stuck and put back at its start.
+TEST_F(CarKitTest, SwitchingToCheapDrivingAndBackKeepsTheSpeed) {
+  Drive(8);
+  const float before = car->currentSpeed();
+  ASSERT_GT(before, 30.f);
+  car->SetSimplified(true);
+  EXPECT_NEAR(car->currentSpeed(), before, 1.f);
+  const float z = car->transform()->position().z;
+  Drive(0.5f);
+  EXPECT_GT(car->transform()->position().z - z, 0.5f * before / 3.6f * 0.9f);
+  const float gliding = car->currentSpeed();
+  car->SetSimplified(false);
+  EXPECT_NEAR(car->currentSpeed(), gliding, 1.f);
+}
+
 TEST(WaypointCircuitTest, DistancesRunAlongTheWaypointsAndWrapOnALoop) {
   Engine::Shutdown();
   auto* c = GameObject::Create("Route")->AddComponent<WaypointCircuit>();
