@@ -138,6 +138,24 @@ TEST_F(CarKitTest, SwitchingToCheapDrivingAndBackKeepsTheSpeed) {
   EXPECT_NEAR(car->currentSpeed(), gliding, 1.f);
 }
 
+// A gliding car that ran into another body stays gliding until it is clear: turned solid inside
+// the other, it was thrown on top of it or through the road.
+TEST_F(CarKitTest, ACarGlidesOnWhileAnotherBodyStandsInsideIt) {
+  car->SetSimplified(true);
+  GameObject* other = GameObject::Create("OtherCar");
+  other->transform()->SetPosition(car->transform()->position() + Vector3(0.5f, 0, 1.5f));
+  other->AddComponent<BoxCollider>()->SetSize({1.8f, 1.4f, 4.2f});
+  other->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  Drive(0.04f);
+  car->SetSimplified(false);
+  EXPECT_TRUE(car->simplified());
+  other->transform()->SetPosition(car->transform()->position() + Vector3(6, 0, 0));
+  other->GetComponent<Rigidbody>()->SetPosition(other->transform()->position());
+  Drive(0.04f);
+  car->SetSimplified(false);
+  EXPECT_FALSE(car->simplified());
+}
+
 TEST(WaypointCircuitTest, DistancesRunAlongTheWaypointsAndWrapOnALoop) {
   Engine::Shutdown();
   auto* c = GameObject::Create("Route")->AddComponent<WaypointCircuit>();
