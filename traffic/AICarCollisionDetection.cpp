@@ -27,8 +27,9 @@ constexpr float kStillDistance = 1.f;
 // The ball in front of the nose where a jam's cause is looked for.
 constexpr float kNoseReach = 3.f;
 constexpr float kNoseRadius = 0.8f;  // clear of the road under the car
-// The start-up routine's second at the low cap and its frames of rising caps, with a margin.
-constexpr double kStartSpan = 1.25;
+// The start-up routine's second at the low cap, its frames of rising caps, and the moment a car at
+// rest needs to reach one unit a second once its cap is open.
+constexpr double kStartSpan = 3;
 // A free car pulls away well within this many seconds.
 constexpr float kJammedSeconds = 2.f;
 }  // namespace

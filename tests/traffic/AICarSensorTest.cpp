@@ -88,7 +88,24 @@ TEST_F(AICarSensorTest, AStuckCarIsSentBackOnlyWhenDrivingUnheldAndSlowerThanOne
     EXPECT_EQ(car->maxSpeed(), 0.f);
     Seconds(1.3f);
     EXPECT_EQ(car->maxSpeed(), 40.f);
+    Seconds(2.f);  // past its pull-away
   }
+}
+
+// A car at rest needs a moment after its cap opens to reach one unit a second: the check that lands
+// then finds it starting, not stuck.
+TEST_F(AICarSensorTest, ACarPullingAwayIsNotTakenForStuck) {
+  sensor->StopAIVehicles();
+  sensor->OnTriggerExit(Tagged("Bike", "Vehicle"));
+  Seconds(1.6f);
+  ASSERT_EQ(car->maxSpeed(), 40.f);
+  Drift(0.5f);
+  sensor->CheckPosition();
+  EXPECT_EQ(sensor->returns, 0);
+  Seconds(2.f);
+  Drift(0.5f);
+  sensor->CheckPosition();
+  EXPECT_EQ(sensor->returns, 1);
 }
 
 TEST_F(AICarSensorTest, TheCheckComesEveryTenSecondsAndACarHeldAtTheLowCapWaitsForEver) {

@@ -5,6 +5,7 @@
 
 #include "platform/math/Mathf.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/runtime/Time.h"
@@ -96,9 +97,12 @@ void CarController::Move(float steering, float accel, float brake, float handbra
 
 void CarController::SetSimplified(bool simplified) {
   if (simplified == simplified_ || !body_) return;
+  if (!simplified && Crowded()) return;
+  // The speed is read while the body still drives: the glide goes on at it.
+  const float speed = currentSpeed();
   simplified_ = simplified;
   if (simplified) {
-    glideSpeed_ = currentSpeed();
+    glideSpeed_ = speed;
     body_->SetIsKinematic(true);
   } else {
     body_->SetIsKinematic(false);
@@ -107,6 +111,24 @@ void CarController::SetSimplified(bool simplified) {
   }
   for (Wheel& w : wheels_)
     if (w.collider) w.collider->SetEnabled(!simplified);
+}
+
+// Two balls as wide as the body, at its front and back half, stand for the box.
+bool CarController::Crowded() const {
+  const auto* box = GetComponent<BoxCollider>();
+  if (!box) return false;
+  const Vector3 size = box->size();
+  const float radius = size.x * 0.5f;
+  const float reach = std::max(size.z * 0.5f - radius, 0.f);
+  const Vector3 middle = transform()->TransformPoint(box->center());
+  for (const float along : {-reach, reach}) {
+    const Vector3 at = middle + transform()->forward() * along;
+    for (Collider* c : Physics::OverlapSphere(at, radius, Physics::kAllLayers, QueryTriggerInteraction::Ignore)) {
+      const Rigidbody* other = c->attachedRigidbody();
+      if (other && other != body_.get()) return true;
+    }
+  }
+  return false;
 }
 
 void CarController::Glide(const Vector3& target, float wantedKmh) {

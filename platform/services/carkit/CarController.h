@@ -45,6 +45,8 @@ class CarController final : public Behaviour {
 
   // Cheap driving for cars nobody is watching: the body turns kinematic, the wheels stop, and
   // Glide moves the car along the ground instead of Move. Speed and heading carry over both ways.
+  // A gliding car goes through other bodies; it keeps gliding while one stands inside it, since the
+  // physics would throw the two apart, onto each other or into the road.
   bool simplified() const { return simplified_; }
   void SetSimplified(bool simplified);
   // One physics step of cheap driving: heads for `target`, speeding up or braking towards
@@ -63,6 +65,7 @@ class CarController final : public Behaviour {
     bool driven = false;
   };
   void FindWheels();
+  bool Crowded() const;
 
   Ref<Rigidbody> body_;
   std::vector<Wheel> wheels_;

@@ -122,6 +122,40 @@ TEST_F(CarKitTest, ResettingTheRouteStartsItOverFromTheFirstWaypoint) {
   EXPECT_NEAR(car->transform()->position().x, 0, 1.5f);
 }
 
+// A car that leaves the player's sight goes on at the speed it had, both ways: a car that stopped
+// dead there was taken for stuck and put back at its start.
+TEST_F(CarKitTest, SwitchingToCheapDrivingAndBackKeepsTheSpeed) {
+  Drive(8);
+  const float before = car->currentSpeed();
+  ASSERT_GT(before, 30.f);
+  car->SetSimplified(true);
+  EXPECT_NEAR(car->currentSpeed(), before, 1.f);
+  const float z = car->transform()->position().z;
+  Drive(0.5f);
+  EXPECT_GT(car->transform()->position().z - z, 0.5f * before / 3.6f * 0.9f);
+  const float gliding = car->currentSpeed();
+  car->SetSimplified(false);
+  EXPECT_NEAR(car->currentSpeed(), gliding, 1.f);
+}
+
+// A gliding car that ran into another body stays gliding until it is clear: turned solid inside
+// the other, it was thrown on top of it or through the road.
+TEST_F(CarKitTest, ACarGlidesOnWhileAnotherBodyStandsInsideIt) {
+  car->SetSimplified(true);
+  GameObject* other = GameObject::Create("OtherCar");
+  other->transform()->SetPosition(car->transform()->position() + Vector3(0.5f, 0, 1.5f));
+  other->AddComponent<BoxCollider>()->SetSize({1.8f, 1.4f, 4.2f});
+  other->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  Drive(0.04f);
+  car->SetSimplified(false);
+  EXPECT_TRUE(car->simplified());
+  other->transform()->SetPosition(car->transform()->position() + Vector3(6, 0, 0));
+  other->GetComponent<Rigidbody>()->SetPosition(other->transform()->position());
+  Drive(0.04f);
+  car->SetSimplified(false);
+  EXPECT_FALSE(car->simplified());
+}
+
 TEST(WaypointCircuitTest, DistancesRunAlongTheWaypointsAndWrapOnALoop) {
   Engine::Shutdown();
   auto* c = GameObject::Create("Route")->AddComponent<WaypointCircuit>();
