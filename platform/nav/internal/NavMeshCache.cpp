@@ -71,30 +71,37 @@ void Reject(const std::string& path, const std::string& why) {
   Log::Warning("NavMesh: cache " + path + " " + why + "; building the mesh again");
 }
 
-template <class T>
-bool ReadAt(const std::vector<char>& bytes, size_t& at, T& out) {
-  if (bytes.size() - at < sizeof(T)) return false;
-  std::memcpy(&out, bytes.data() + at, sizeof(T));
-  at += sizeof(T);
-  return true;
-}
+// The bytes of a cache file, read from the front.
+struct Reader {
+  const unsigned char* data;
+  size_t size;
+  size_t at = 0;
 
-// Adds the tiles stored after the header to `mesh`; false if any is cut short or refused.
-bool AddTiles(const std::vector<char>& bytes, uint32_t count, dtNavMesh& mesh) {
-  size_t at = sizeof(Header);
+  size_t left() const { return size - at; }
+  template <class T>
+  bool Read(T& out) {
+    if (left() < sizeof(T)) return false;
+    std::memcpy(&out, data + at, sizeof(T));
+    at += sizeof(T);
+    return true;
+  }
+};
+
+// Adds the tiles that follow the header to `mesh`; false if any is cut short or refused.
+bool AddTiles(Reader& in, uint32_t count, dtNavMesh& mesh) {
   for (uint32_t i = 0; i < count; ++i) {
     int32_t size = 0;
-    if (!ReadAt(bytes, at, size) || size <= 0 || bytes.size() - at < static_cast<size_t>(size)) return false;
+    if (!in.Read(size) || size <= 0 || in.left() < static_cast<size_t>(size)) return false;
     auto* data = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
     if (!data) return false;
-    std::memcpy(data, bytes.data() + at, static_cast<size_t>(size));
-    at += static_cast<size_t>(size);
+    std::memcpy(data, in.data + in.at, static_cast<size_t>(size));
+    in.at += static_cast<size_t>(size);
     if (dtStatusFailed(mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
       dtFree(data);
       return false;
     }
   }
-  return at == bytes.size();
+  return in.left() == 0;
 }
 
 // The whole file, without exceptions (a directory or an unreadable file gives false).
@@ -141,31 +148,47 @@ NavMeshPtr NavMeshCache::Load(const std::string& directory, uint64_t key) {
     Reject(path, "cannot be read");
     return nullptr;
   }
+  Reader peek{reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()};
   Header header;
-  size_t at = 0;
-  if (!ReadAt(bytes, at, header) || std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.format != kFormat) {
-    Reject(path, "is not a navigation mesh file of this version");
-    return nullptr;
-  }
-  if (header.key != key) {
+  if (peek.Read(header) && std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.format == kFormat &&
+      header.key != key) {
     Reject(path, "belongs to other geometry");
     return nullptr;
   }
+  return FromBytes(peek.data, peek.size, key, path);
+}
+
+NavMeshPtr NavMeshCache::FromBytes(const unsigned char* data, size_t size, uint64_t key, const std::string& origin) {
+  Reader in{data, size};
+  Header header;
+  if (!in.Read(header) || std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.format != kFormat) {
+    Reject(origin, "is not a navigation mesh file of this version");
+    return nullptr;
+  }
+  if (header.key != key) return nullptr;
   Hash sum;
-  sum.Add(bytes.data() + sizeof(Header), bytes.size() - sizeof(Header));
+  sum.Add(data + sizeof(Header), size - sizeof(Header));
   if (sum.value() != header.checksum) {
-    Reject(path, "is damaged");
+    Reject(origin, "is damaged");
     return nullptr;
   }
   NavMeshPtr mesh(dtAllocNavMesh());
-  if (!mesh || dtStatusFailed(mesh->init(&header.params)) || !AddTiles(bytes, header.tileCount, *mesh)) {
-    Reject(path, "could not be loaded");
+  if (!mesh || dtStatusFailed(mesh->init(&header.params)) || !AddTiles(in, header.tileCount, *mesh)) {
+    Reject(origin, "could not be loaded");
     return nullptr;
   }
   return mesh;
 }
 
-bool NavMeshCache::Save(const std::string& directory, uint64_t key, const dtNavMesh& mesh) {
+bool NavMeshCache::KeyIn(const unsigned char* data, size_t size, uint64_t& key) {
+  Reader in{data, size};
+  Header header;
+  if (!in.Read(header) || std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.format != kFormat) return false;
+  key = header.key;
+  return true;
+}
+
+std::vector<char> NavMeshCache::Serialize(uint64_t key, const dtNavMesh& mesh) {
   std::vector<char> body;
   uint32_t count = 0;
   for (int i = 0; i < mesh.getMaxTiles(); ++i) {
@@ -186,14 +209,20 @@ bool NavMeshCache::Save(const std::string& directory, uint64_t key, const dtNavM
   sum.Add(body.data(), body.size());
   header.checksum = sum.value();
   header.params = *mesh.getParams();
+  std::vector<char> file(sizeof header);
+  std::memcpy(file.data(), &header, sizeof header);
+  file.insert(file.end(), body.begin(), body.end());
+  return file;
+}
 
+bool NavMeshCache::Save(const std::string& directory, uint64_t key, const dtNavMesh& mesh) {
+  const std::vector<char> file = Serialize(key, mesh);
   const std::string path = PathFor(directory, key);
   // One temporary file per process: two games baking the same mesh do not write into each other.
   const std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(&header), sizeof header);
-    out.write(body.data(), static_cast<std::streamsize>(body.size()));
+    out.write(file.data(), static_cast<std::streamsize>(file.size()));
     if (!out.flush()) {
       Log::Warning("NavMesh: could not write the cache " + temporary);
       std::error_code ignored;
