@@ -189,15 +189,17 @@ bool NavMeshCache::KeyIn(const unsigned char* data, size_t size, uint64_t& key) 
 }
 
 std::vector<char> NavMeshCache::Serialize(uint64_t key, const dtNavMesh& mesh) {
-  std::vector<char> body;
+  // The header's place first, filled in once the tiles after it are counted and summed.
+  std::vector<char> file(sizeof(Header));
   uint32_t count = 0;
   for (int i = 0; i < mesh.getMaxTiles(); ++i) {
     const dtMeshTile* tile = mesh.getTile(i);
     if (!tile || !tile->header || tile->dataSize <= 0) continue;
     const int32_t size = tile->dataSize;
-    body.insert(body.end(), reinterpret_cast<const char*>(&size), reinterpret_cast<const char*>(&size) + sizeof size);
-    body.insert(body.end(), reinterpret_cast<const char*>(tile->data),
-                reinterpret_cast<const char*>(tile->data) + tile->dataSize);
+    const size_t at = file.size();
+    file.resize(at + sizeof size + static_cast<size_t>(size));
+    std::memcpy(file.data() + at, &size, sizeof size);
+    std::memcpy(file.data() + at + sizeof size, tile->data, static_cast<size_t>(size));
     ++count;
   }
   Header header{};
@@ -206,12 +208,10 @@ std::vector<char> NavMeshCache::Serialize(uint64_t key, const dtNavMesh& mesh) {
   header.tileCount = count;
   header.key = key;
   Hash sum;
-  sum.Add(body.data(), body.size());
+  sum.Add(file.data() + sizeof(Header), file.size() - sizeof(Header));
   header.checksum = sum.value();
   header.params = *mesh.getParams();
-  std::vector<char> file(sizeof header);
   std::memcpy(file.data(), &header, sizeof header);
-  file.insert(file.end(), body.begin(), body.end());
   return file;
 }
 
