@@ -1,4 +1,5 @@
-// The floor under the game's frame: "Main_Scene" at a multiple of its authored cars and people,
+// The city's first load with and without the built-in navigation mesh, and the floor under the
+// game's frame: "Main_Scene" at a multiple of its authored cars and people,
 // and beside it the same world in the bare libraries (bench/floor/BarePhysics, BareCrowd) — its
 // colliders in Bullet, its agents in a Detour crowd on the mesh the program has built in. Each
 // iteration times one game frame and one floor frame (thread processor time); the counters are
@@ -14,6 +15,7 @@
 #include "bench/common/CityBench.h"
 #include "bench/floor/BareCrowd.h"
 #include "bench/floor/BarePhysics.h"
+#include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/Time.h"
@@ -72,6 +74,8 @@ void BM_CityFloor(benchmark::State& state) {
   }
   const double gameMedian = Median(game), floorMedian = Median(floor);
   state.counters["game_ms"] = gameMedian;
+  // The worst game frame in processor time: the hitches of the game itself, not of a busy machine.
+  state.counters["game_worst_ms"] = hs::bench::Percentile(game, 1);
   state.counters["floor_ms"] = floorMedian;
   state.counters["ratio"] = floorMedian > 0 ? gameMedian / floorMedian : 0;
   state.counters["bullet_ms"] = Median(bullet);
@@ -84,5 +88,30 @@ void BM_CityFloor(benchmark::State& state) {
   game::TrafficPopulation::factor = 1;
 }
 BENCHMARK(BM_CityFloor)->Arg(1)->Arg(10)->Arg(100)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+// A first start: the city loaded and its first frame played in a fresh, empty data directory,
+// with the program's built-in mesh (1) or without it, so that Recast builds it (0). Wall time.
+void BM_CityFirstLoad(benchmark::State& state) {
+  const std::vector<unsigned char> mesh = BakedMesh();
+  if (state.range(0)) hs::NavMesh::AddBuiltInMesh(mesh.data(), mesh.size());
+  scenes::RegisterAllScenes();
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string error;
+    auto session = hs::HeadlessSession::Open({"", true, 1, false}, &error);
+    if (!session) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+    state.ResumeTiming();
+    hs::SceneManager::LoadScene("Main_Scene");
+    hs::Engine::Frame(kCityFrame);
+    state.PauseTiming();
+    session.reset();
+    state.ResumeTiming();
+  }
+  hs::NavMesh::ClearBuiltInMeshes();
+}
+BENCHMARK(BM_CityFirstLoad)->Arg(0)->Arg(1)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
