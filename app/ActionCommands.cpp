@@ -51,10 +51,11 @@ void Raise(ScenarioArgs& a) {
   if (!event) Malformed("unknown event " + Excerpt(name));
   const std::vector<Value> args = Arguments(a);
   if (static_cast<int>(args.size()) != event->arity)
-    Malformed(name + " takes " + std::to_string(event->arity) + " argument(s), got " + std::to_string(args.size()));
+    Malformed(Excerpt(name) + " takes " + std::to_string(event->arity) + " argument(s), got " +
+              std::to_string(args.size()));
   std::string error;
   SceneManager::LoadHold hold;
-  if (!event->raise(args, &error)) Malformed("raise " + name + ": " + error);
+  if (!event->raise(args, &error)) Malformed("raise " + Excerpt(name) + ": " + error);
 }
 
 Vector3 ReadVector(ScenarioArgs& a, const char* what) {

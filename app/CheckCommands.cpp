@@ -27,7 +27,8 @@ struct Check {
     return ValueComparer::Holds(*actual, op, expected.Get(), tolerance);
   }
   [[noreturn]] void Fail(const Value& actual, const std::string& suffix = "") const {
-    throw ScenarioError(ScenarioError::kFailed, "expected " + text + ", got " + ValueComparer::Text(actual) + suffix);
+    throw ScenarioError(ScenarioError::kFailed,
+                        "expected " + Excerpt(text) + ", got " + ValueComparer::Text(actual) + suffix);
   }
 };
 
@@ -36,7 +37,7 @@ Check ReadCheck(ScenarioArgs& a) {
   const size_t start = a.position();
   c.query = a.QueryArg();
   const std::string op = a.Word("an operator (== != < <= > >= contains ~=)");
-  if (!ValueComparer::ParseOp(op, c.op)) Malformed(a.command() + ": unknown operator " + op);
+  if (!ValueComparer::ParseOp(Excerpt(op), c.op)) Malformed(a.command() + ": unknown operator " + Excerpt(op));
   c.expected = a.Operand("a VALUE");
   if (c.op == ValueComparer::Op::About && !a.done() && a.Peek() != "within") {
     c.tolerance = a.Number("a tolerance");

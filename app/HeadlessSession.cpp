@@ -11,6 +11,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Registry.h"
+#include "platform/store/InstanceLock.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/UiInputSystem.h"
@@ -36,6 +37,9 @@ std::unique_ptr<HeadlessSession> HeadlessSession::Open(const Options& options, s
   s->dataDir_ = options.dataDir.empty() && options.temporaryDataDir ? DataDirectory::Temporary(error)
                                                                     : DataDirectory::ForUser(options.dataDir, error);
   if (!s->dataDir_) return nullptr;
+  // Two games on one folder would each save over the other's progress.
+  s->lock_ = InstanceLock::Acquire(s->dataDir_->path(), error);
+  if (!s->lock_) return nullptr;
   Log::SetEchoLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
   std::string notice;
   s->prefs_ = PreferenceStore::Open(s->dataDir_->File(kPrefsFile), &notice);

@@ -8,6 +8,7 @@
 namespace hs {
 
 class EngineSystem;
+class InstanceLock;
 class PreferenceStore;
 class ServiceWiring;
 
@@ -34,6 +35,7 @@ class HeadlessSession {
  private:
   HeadlessSession() = default;
   std::unique_ptr<DataDirectory> dataDir_;
+  std::unique_ptr<InstanceLock> lock_;
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<EngineSystem> input_;
   std::unique_ptr<EngineSystem> ui_;

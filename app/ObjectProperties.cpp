@@ -4,6 +4,7 @@
 
 #include "app/ScenarioError.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/TextExcerpt.h"
 #include "platform/runtime/ValueTraits.h"
 
 namespace hs {
@@ -17,7 +18,7 @@ template <class T>
 T Convert(const Value& value, const std::string& name) {
   T out{};
   std::string error;
-  if (!ValueTraits<T>::From(value, out, &error)) Malformed("cannot set " + name + ": " + error);
+  if (!ValueTraits<T>::From(value, out, &error)) Malformed("cannot set " + Excerpt(name) + ": " + error);
   return out;
 }
 

@@ -16,29 +16,29 @@ bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfin
 
 int ParseIndex(const std::string& text, const std::string& path) {
   if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
-    Malformed("bad index [" + Excerpt(text) + "] in " + path);
+    Malformed("bad index [" + Excerpt(text) + "] in " + Excerpt(path));
   return std::stoi(text);
 }
 
 Value ReadField(const FieldInfo& field, void* self) { return field.get(self); }
 
 void WriteField(const FieldInfo& field, void* self, const Value& value, const std::string& path) {
-  if (!field.set) Malformed(path + " is read-only");
+  if (!field.set) Malformed(Excerpt(path) + " is read-only");
   std::string error;
-  if (!field.set(self, value, &error)) Malformed("cannot set " + path + ": " + error);
+  if (!field.set(self, value, &error)) Malformed("cannot set " + Excerpt(path) + ": " + error);
 }
 
 // The overload of `name` that takes args.size() arguments, or a message naming the counts it takes.
 const OpInfo* Overload(const TypeInfo& type, const std::string& name, size_t argCount, const TypeInfo** owner,
                        const std::string& path) {
   if (const OpInfo* op = type.FindCall(name, static_cast<int>(argCount), owner)) return op;
-  Malformed(path + " takes " + type.ArgCounts(name) + " argument(s), got " + std::to_string(argCount));
+  Malformed(Excerpt(path) + " takes " + type.ArgCounts(name) + " argument(s), got " + std::to_string(argCount));
 }
 
 Value CallOp(const OpInfo& op, void* self, const std::vector<Value>& args, const std::string& path) {
   Value result;
   std::string error;
-  if (!op.call(self, args, &result, &error)) Malformed(path + ": " + error);
+  if (!op.call(self, args, &result, &error)) Malformed(Excerpt(path) + ": " + error);
   return result;
 }
 
@@ -58,7 +58,7 @@ Value ColorMember(const Color& c, const std::string& name) {
 }
 
 [[noreturn]] void UnknownField(const std::string& path, const std::string& name) {
-  Malformed("unknown field " + path + "." + Excerpt(name));
+  Malformed("unknown field " + Excerpt(path) + "." + Excerpt(name));
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ PathResolver::Segment PathResolver::ParseSegment(const std::string& text, bool f
   while (slash != std::string::npos) {
     const size_t next = text.find('/', slash + 1);
     s.children.push_back(text.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1));
-    if (s.children.back().empty()) Malformed("empty child name in " + path);
+    if (s.children.back().empty()) Malformed("empty child name in " + Excerpt(path));
     slash = next;
   }
   const size_t bracket = head.find('[');
@@ -94,10 +94,10 @@ PathResolver::Segment PathResolver::ParseSegment(const std::string& text, bool f
   for (size_t open = bracket; open != std::string::npos; open = head.find('[', open + 1)) {
     const size_t close = head.find(']', open);
     if (close == std::string::npos || (close + 1 < head.size() && head[close + 1] != '['))
-      Malformed("bad index in " + path);
+      Malformed("bad index in " + Excerpt(path));
     s.indices.push_back(ParseIndex(head.substr(open + 1, close - open - 1), path));
   }
-  if (s.name.empty()) Malformed("malformed reference " + (path.empty() ? std::string("(empty)") : path));
+  if (s.name.empty()) Malformed("malformed reference " + (path.empty() ? std::string("(empty)") : Excerpt(path)));
   return s;
 }
 
@@ -122,7 +122,7 @@ PathResolver::Cursor PathResolver::Start(const Segment& first) {
     return at;
   }
   const TypeInfo* type = Registry::Find(first.name);
-  if (!type) Malformed("unknown type " + first.name);
+  if (!type) Malformed("unknown type " + Excerpt(first.name));
   if (first.indices.empty() && first.children.empty()) {
     at.type = type;
     return at;
@@ -132,7 +132,7 @@ PathResolver::Cursor PathResolver::Start(const Segment& first) {
     const std::vector<Component*> all = SceneLookup::Instances(*type);
     const int i = first.indices[0];
     if (i >= static_cast<int>(all.size()))
-      Malformed(first.name + "[" + std::to_string(i) + "]: there are " + std::to_string(all.size()) +
+      Malformed(Excerpt(first.name) + "[" + std::to_string(i) + "]: there are " + std::to_string(all.size()) +
                 " live instances of " + first.name);
     at.value = Value::Obj(all[i]);
     at.path += "[" + std::to_string(i) + "]";
@@ -208,7 +208,7 @@ Value PathResolver::ObjectMember(Object* obj, const std::string& name, const std
   if (ObjectProperties::Read(*object, component, name, &out)) return out;
   if (const TypeInfo* type = Registry::Find(name); type && type->isComponent) {
     Component* c = SceneLookup::ComponentOf(*object, *type);
-    if (!c) Malformed(path + " has no " + name + " component");
+    if (!c) Malformed(Excerpt(path) + " has no " + name + " component");
     return Value::Obj(c);
   }
   for (Component* c : SceneLookup::Components(*object))
@@ -223,16 +223,17 @@ Value PathResolver::ObjectMember(Object* obj, const std::string& name, const std
 
 Value PathResolver::Index(const Value& v, int index, const std::string& path) {
   if (v.isNull()) return Value();
-  if (v.kind() != Value::Kind::List) Malformed(path + " is not a list");
+  if (v.kind() != Value::Kind::List) Malformed(Excerpt(path) + " is not a list");
   const size_t n = v.items().size();
   if (static_cast<size_t>(index) >= n)
-    Malformed(path + "[" + std::to_string(index) + "] is out of range: it has " + std::to_string(n) + " elements");
+    Malformed(Excerpt(path) + "[" + std::to_string(index) + "] is out of range: it has " + std::to_string(n) +
+              " elements");
   return v.items()[index];
 }
 
 Value PathResolver::Child(const Value& v, const std::string& name, const std::string& path) {
   if (v.isNull()) return Value();
-  if (v.kind() != Value::Kind::Object) Malformed(path + " is not an object");
+  if (v.kind() != Value::Kind::Object) Malformed(Excerpt(path) + " is not an object");
   return Value::Obj(SceneLookup::Child(*AsGameObject(v.asObject()), name, path));
 }
 
@@ -243,8 +244,8 @@ Value PathResolver::Read(const std::string& path) {
 
 Object* PathResolver::Target(const std::string& path) {
   const Value v = Read(path);
-  if (v.isNull()) Malformed(path + " is null");
-  if (v.kind() != Value::Kind::Object) Malformed(path + " is not an object: it reads " + v.ToString());
+  if (v.isNull()) Malformed(Excerpt(path) + " is null");
+  if (v.kind() != Value::Kind::Object) Malformed(Excerpt(path) + " is not an object: it reads " + v.ToString());
   return v.asObject();
 }
 
@@ -253,7 +254,7 @@ GameObject* PathResolver::TargetObject(const std::string& path) { return AsGameO
 const std::string& PathResolver::LastName(const std::vector<Segment>& segments, const std::string& path) {
   const Segment& last = segments.back();
   if (segments.size() < 2 || !last.indices.empty() || !last.children.empty())
-    Malformed(path + " does not end in a member name");
+    Malformed(Excerpt(path) + " does not end in a member name");
   return last.name;
 }
 
@@ -266,7 +267,7 @@ void PathResolver::Write(const std::string& path, const Value& value) {
     if (f && f->isStatic) return WriteField(*f, nullptr, value, path);
   }
   const Value holder = Holder(at);
-  if (holder.isNull()) Malformed(at.path + " is null");
+  if (holder.isNull()) Malformed(Excerpt(at.path) + " is null");
   if (holder.kind() == Value::Kind::Record) {
     const FieldInfo* f = holder.recordType() ? holder.recordType()->FindField(name) : nullptr;
     if (!f) UnknownField(at.path, name);
@@ -290,13 +291,13 @@ Value PathResolver::Call(const std::string& path, const std::vector<Value>& args
   const std::string& name = LastName(segments, path);
   const Cursor at = Walk(segments, segments.size() - 1);
   if (at.type) {
-    if (!at.type->FindOp(name)) Malformed("unknown operation " + path);
+    if (!at.type->FindOp(name)) Malformed("unknown operation " + Excerpt(path));
     const OpInfo* op = Overload(*at.type, name, args.size(), nullptr, path);
     if (op->isStatic) return CallOp(*op, nullptr, args, path);
   }
   const Value holder = Holder(at);
-  if (holder.isNull()) Malformed(at.path + " is null");
-  if (holder.kind() != Value::Kind::Object) Malformed("unknown operation " + path);
+  if (holder.isNull()) Malformed(Excerpt(at.path) + " is null");
+  if (holder.kind() != Value::Kind::Object) Malformed("unknown operation " + Excerpt(path));
   auto* component = dynamic_cast<Component*>(holder.asObject());
   GameObject* object = AsGameObject(holder.asObject());
   std::vector<Component*> candidates = object ? SceneLookup::Components(*object) : std::vector<Component*>{};
@@ -309,7 +310,7 @@ Value PathResolver::Call(const std::string& path, const std::vector<Value>& args
     const OpInfo* op = Overload(*type, name, args.size(), &owner, path);
     return CallOp(*op, SceneLookup::ViewAs(*c, *type, owner), args, path);
   }
-  Malformed("unknown operation " + path);
+  Malformed("unknown operation " + Excerpt(path));
 }
 
 }  // namespace hs

@@ -15,19 +15,13 @@
 namespace hs {
 namespace {
 
-int CountErrors() {
-  int n = 0;
-  for (const std::string& line : Log::Lines()) n += line.rfind("Error: ", 0) == 0 ? 1 : 0;
-  return n;
-}
-
 void PrintSummary(const std::string& scene, long long frames) {
   const std::vector<GameObject*> objects = SceneLookup::AllObjects();
   size_t behaviours = 0;
   for (GameObject* g : objects)
     for (Component* c : SceneLookup::Components(*g)) behaviours += dynamic_cast<Behaviour*>(c) ? 1 : 0;
   std::printf("%s: %lld frames, %.3f s game time, %zu objects, %zu behaviours, %d log errors\n", scene.c_str(), frames,
-              Time::time(), objects.size(), behaviours, CountErrors());
+              Time::time(), objects.size(), behaviours, Log::ErrorCount());
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include "app/SceneRunner.h"
 #include "app/autoplay/AutoplayRun.h"
 #include "app/desktop/DesktopApp.h"
+#include "platform/runtime/Engine.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/store/Prefs.h"
 #include "scenes/SceneCatalog.h"
 #include "traffic/TrafficPopulation.h"
 
@@ -28,6 +30,8 @@ struct CommandLine {
   bool fullscreen = false;
   bool autoplay = false;
   bool lawless = false;
+  bool novice = false;
+  int runs = 1;
   int deliveries = 10;
   int reloadEvery = 0;
   std::string scenario;
@@ -37,6 +41,8 @@ struct CommandLine {
   float populationFactor = 1;
   int width = 1280;
   int height = 720;
+  std::string quality;
+  float renderScale = 0;
   std::string dataDir;
   uint32_t seed = 0;
   double seconds = kDefaultSeconds;
@@ -79,8 +85,14 @@ int RunScene(const CommandLine& cl) {
   return hs::SceneRunner::Run(run);
 }
 
-int RunAutoplay(const CommandLine& cl) {
-  const auto session = OpenSession(cl, true, "hotslice: ");
+// The share of newcomer runs that must deliver for the whole to pass.
+constexpr double kNovicePassShare = 0.9;
+
+// One autoplay run from a fresh profile; 2 when no session opens.
+int RunAutoplayOnce(const CommandLine& cl, uint32_t seed) {
+  CommandLine seeded = cl;
+  seeded.seed = seed;
+  const auto session = OpenSession(seeded, true, "hotslice: ");
   if (!session) return 2;
   autoplay::AutoplayRun::Options run;
   run.deliveries = cl.deliveries;
@@ -88,7 +100,23 @@ int RunAutoplay(const CommandLine& cl) {
   run.bench = cl.bench;
   run.verbose = cl.verbose;
   run.reloadEvery = cl.reloadEvery;
+  run.novice = cl.novice;
+  run.seed = seed;
   return autoplay::AutoplayRun::Run(run);
+}
+
+// Runs with the seeds from --seed on. The bot's runs must all pass; the newcomer's, nine in ten.
+int RunAutoplay(const CommandLine& cl) {
+  int passed = 0;
+  for (int i = 0; i < cl.runs; ++i) {
+    const int status = RunAutoplayOnce(cl, cl.seed + static_cast<uint32_t>(i));
+    if (status == 2) return 2;
+    if (status == 0) ++passed;
+  }
+  if (cl.runs == 1) return passed == 1 ? 0 : 1;
+  const int needed = cl.novice ? static_cast<int>(std::ceil(kNovicePassShare * cl.runs)) : cl.runs;
+  std::cout << "autoplay: " << passed << " of " << cl.runs << " runs passed, " << needed << " needed\n";
+  return passed >= needed ? 0 : 1;
 }
 
 int RunDesktopGame(const CommandLine& cl) {
@@ -104,8 +132,14 @@ int RunDesktopGame(const CommandLine& cl) {
   d.width = cl.width;
   d.height = cl.height;
   d.fullscreen = cl.fullscreen;
+  d.quality = cl.quality;
+  d.renderScale = cl.renderScale;
   d.bench = cl.bench;
-  return hs::RunDesktop(d);
+  const int status = hs::RunDesktop(d);
+  // The scenes' last callbacks may still write settings: they reach the disk before the store closes.
+  hs::Engine::Shutdown();
+  hs::Prefs::Save();
+  return status;
 }
 
 }  // namespace
@@ -127,15 +161,25 @@ int main(int argc, char** argv) {
   cli.add_option("--width", cl.width, "window width in pixels")->check(CLI::Range(64, 8192));
   cli.add_option("--height", cl.height, "window height in pixels")->check(CLI::Range(64, 8192));
   cli.add_flag("--fullscreen", cl.fullscreen, "start in full screen");
+  cli.add_option("--quality", cl.quality, "graphics quality for this run: low, medium, high or auto")
+      ->check(CLI::IsMember({"low", "medium", "high", "auto"}));
+  cli.add_option("--render-scale", cl.renderScale, "the 3D view's size as a fraction of the window (0.5 to 1)")
+      ->check(CLI::Range(0.5f, 1.f));
   cli.add_option("--population", cl.population, "AI cars and pedestrians as a multiple of the city's own (0 to 100)");
   auto* autoplay =
       cli.add_flag("--autoplay", cl.autoplay, "headless, a bot plays the mission city (with --bench: figures)");
   cli.add_option("--deliveries", cl.deliveries, "deliveries the bot makes before it stops")
       ->check(CLI::Range(1, 1000000));
   cli.add_flag("--lawless", cl.lawless, "the bot ignores red lights and one-way streets");
+  auto* novice = cli.add_flag("--novice", cl.novice,
+                              "a newcomer plays instead: keys only, a reaction time, only what the screen shows; "
+                              "one delivery");
+  cli.add_option("--runs", cl.runs, "runs from fresh profiles, with the seeds from --seed on")
+      ->check(CLI::Range(1, 10000));
   cli.add_option("--reload-every", cl.reloadEvery, "the bot reloads the scene (key R) after every N deliveries")
       ->check(CLI::Range(0, 1000000));
   seconds->excludes(frames);
+  novice->needs(autoplay);
   autoplay->excludes(scenario);
   try {
     cli.parse(argc, argv);

@@ -65,6 +65,8 @@ std::vector<Sound> AudioManager::DefaultSounds() {
       Entry("bikeHorn", AudioClip::Synth("bikeHorn", SynthKind::EngineHum, 0.5f, 350), 1.0f, false),
       Entry("hoverSound", AudioClip::Synth("hoverSound", SynthKind::Click, 0.05f, 2000), 0.4f, false),
       Entry("clickSound", AudioClip::Synth("clickSound", SynthKind::Click, 0.08f, 1200), 0.8f, false),
+      // Two falling beeps when the ride leaves the road or turns against a one-way street.
+      Entry("ruleWarning", Tune("ruleWarning", {kE5, kC5}, 0.14f), 0.9f, false),
   };
 }
 
@@ -89,6 +91,8 @@ void AudioManager::Awake() {
     source->SetClip(s.clip);
     source->SetLoop(s.loop);
     source->SetVolume(s.volume);
+    // The looping entries are the music (the chase music too); the rest are effects.
+    source->SetGroup(s.loop ? AudioGroup::Music : AudioGroup::Effects);
     s.source = source;
   }
 }

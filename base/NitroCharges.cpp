@@ -1,17 +1,20 @@
 #include "base/NitroCharges.h"
 
+#include <algorithm>
+
 #include "base/Constants.h"
 #include "platform/store/Prefs.h"
 
 namespace hs::game {
 
-int NitroCharges::Count() { return Prefs::GetInt(Constants::nitroKey, 0); }
+int NitroCharges::Count() { return std::clamp(Prefs::GetInt(Constants::nitroKey, 0), 0, kMaximum); }
 
 std::string NitroCharges::Text() { return std::to_string(Count()); }
 
 bool NitroCharges::IsStored() { return Prefs::HasKey(Constants::nitroKey); }
 
 void NitroCharges::Set(int count) {
+  count = std::clamp(count, 0, kMaximum);
   Prefs::SetInt(Constants::nitroKey, count);
   // On disk at once: a city without a profile keeper has no later save to rely on.
   Prefs::Save();

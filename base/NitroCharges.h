@@ -13,17 +13,20 @@ namespace hs::game {
 class NitroCharges {
  public:
   static constexpr const char* kRecordName = "NitroCharges";
+  // The most charges the bike shop sells up to.
+  static constexpr int kMaximum = 5;
 
   // Raised after every Set and every Spend that took a charge, with the new count.
   static inline Event<void(int count)> OnNitroChargesChanged;
 
-  // The stored count; 0 when nothing is stored.
+  // The stored count, read within 0..kMaximum (a damaged or edited store may hold any number);
+  // 0 when nothing is stored.
   static int Count();
   // The stored count as decimal text, the form of the cloud copy and of the displays.
   static std::string Text();
   // Whether a count is stored at all.
   static bool IsStored();
-  // Stores the count as given and saves the store.
+  // Stores the count, within 0..kMaximum, and saves the store.
   static void Set(int count);
   // Takes one charge off the store when it holds one; false when it holds none.
   static bool Spend();

@@ -44,9 +44,10 @@ constexpr float kWheelWeight = 40;
 constexpr float kTopSpeed = 82;  // the controller's speed units: 30 m/s
 constexpr float kReverseTop = 20;
 constexpr float kCrashRestTime = 3;
-// The centre of mass, 0.45 m above the road: under the brakes the load moves onto the front
-// wheel and under throttle onto the rear one, as on a real bike.
-const Vector3 kCentreOfMass{0, 0.45f, 0};
+// The centre of mass, 0.25 m above the road: under the brakes the load moves onto the front
+// wheel and under throttle onto the rear one, as on a real bike, but braking on full lock still
+// leaves the rear tyre enough load to hold its line instead of swinging the bike round.
+const Vector3 kCentreOfMass{0, 0.25f, 0};
 // Engine torque and gear ratios (in Tune) for up-shifts near 8, 14, 20 and 26 m/s.
 constexpr float kBikePower = 8;
 constexpr float kNitroPower = 14;
@@ -54,10 +55,22 @@ constexpr float kNitroPower = 14;
 // a slide on the tyres' sliding grip. The brakes stay just under the front tyre's peak grip
 // instead: they stop the bike well within the coast-down's distance without locking the front.
 constexpr float kBrakePower = 700;
-constexpr float kTyreGrip = 1.2f;
-// The chase camera follows the bike's heading within about a quarter of a second.
-constexpr float kCameraSmooth = 0.1f;
+// Grip for the city's corners: turning from the kerb lane into a crossing street at 30 takes
+// about 0.9 g on the tyres.
+constexpr float kTyreGrip = 1.6f;
+// Full lock up to speed 20, narrowing above it (13 degrees at 30, 5 at 80): a junction corner in
+// the city, calm on a straight.
+constexpr float kMaxSteer = 20;
+// The frame's box alone would give the bike the yaw inertia of a beam (about 80 kg m2). The
+// body's steadying drag takes a share of every turn in proportion to it, so with it the tyres
+// could not turn the bike from the kerb lane into a crossing street. About half, as on a real
+// bike, lets them.
+const Vector3 kInertia{85, 40, 11};
+// The chase camera's heading trails the bike's by under a tenth of a second, from the first
+// frame of a turn on.
+constexpr float kCameraSmooth = 0.05f;
 constexpr int kSightLayer = 0;
+constexpr float kFrameFriction = 0.05f;
 
 struct Palette {
   std::shared_ptr<Material> paint, tyre, suit, chrome;
@@ -124,9 +137,12 @@ void BuildFrame(GameObject* bike) {
   // a bike slammed down onto it still has its wheels' rays above the ground, and they lift it.
   frame->SetSize({0.4f, 0.6f, 1.9f});
   frame->SetCenter({0, 0.6f, 0});
+  // Slippery: a glancing touch of a wall slides the bike along it instead of catching its nose.
+  frame->SetFriction(kFrameFriction);
   auto* body = bike->GetComponent<Rigidbody>();
   if (!body) body = bike->AddComponent<Rigidbody>();
   body->SetMass(kBikeMass);
+  body->SetInertiaTensor(kInertia);
   body->SetAngularDrag(10);
 }
 
@@ -305,6 +321,7 @@ void Tune(BikeControl* control, const Body& b) {
   s.shiftPower = kNitroPower;
   s.brakePower = kBrakePower;
   s.stiffness = kTyreGrip;
+  s.maxSteerAngle = kMaxSteer;
   s.shiftCentre = kCentreOfMass;
   s.gears = {-12, 17, 10, 7, 5.3f, 4.5f};
   s.LimitForwardSpeed = kTopSpeed;

@@ -1,6 +1,8 @@
 #include "bike/Skidmarks.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "bike/WheelSkidmarks.h"
 #include "platform/math/Mathf.h"
@@ -93,6 +95,11 @@ void Skidmarks::RebuildMesh() {
   mesh_->RecalculateBounds();
 }
 
+namespace {
+// Far beyond any game's marks, far below the count's overflow.
+constexpr int kMaxMarkCount = 1000000000;
+}  // namespace
+
 void Skidmarks::Describe(TypeBuilder<Skidmarks>& b) {
   using S = Skidmarks;
   b.Field("maxMarks", &S::maxMarks);
@@ -100,7 +107,15 @@ void Skidmarks::Describe(TypeBuilder<Skidmarks>& b) {
   b.Field("groundOffset", &S::groundOffset);
   b.Field("minDistance", &S::minDistance);
   b.Field("indexShift", &S::indexShift);
-  b.Field("numMarks", &S::numMarks);
+  // Written from outside, the count of marks laid must be one the ring can be indexed and counted on with.
+  b.Property(
+      "numMarks", [](S& s) { return s.numMarks; },
+      [](S& s, int count) -> std::optional<std::string> {
+        if (count < 0 || count > kMaxMarkCount)
+          return std::to_string(count) + " is not a mark count in 0.." + std::to_string(kMaxMarkCount);
+        s.numMarks = count;
+        return std::nullopt;
+      });
   b.Field("skidmarks", &S::skidmarks);
   b.Field("updated", &S::updated);
   b.Field("skidmake", &S::skidmake);

@@ -161,6 +161,16 @@ void ComponentsController::EnableControllerPanels() { panels_.EnableControllerPa
 
 void ComponentsController::CloseReStartPannel() { panels_.CloseReStartPannel(); }
 
+void ComponentsController::RideSkateBoard() {
+  if (!isGameRunning || ride || vehicle || iscrash || BikeControl::iscrash || !fadeIsNotRuning) return;
+  skateBoard = !skateBoard;
+  if (skateBoard) {
+    rides_.SkateBoardOn();
+  } else {
+    rides_.SkateBoardOff();
+  }
+}
+
 void ComponentsController::CloseScorePanel() { panels_.CloseScorePanel(); }
 
 // ---- Mission outcome and wanted stars ----
@@ -324,6 +334,7 @@ void ComponentsController::Describe(TypeBuilder<ComponentsController>& b) {
   b.Field("isPlayerControlOn", &C::isPlayerControlOn);
   b.Field("isBikeControlOn", &C::isBikeControlOn);
   b.Op("Play", &C::Play);
+  b.Op("RideSkateBoard", &C::RideSkateBoard);
   b.Op("EnableSettingsPanel", &C::EnableSettingsPanel);
   b.Op("EnableTutorial", &C::EnableTutorial);
   b.Op("CloseReStartPannel", &C::CloseReStartPannel);

@@ -131,6 +131,9 @@ class ComponentsController : public Behaviour, public ComponentsControllerEvents
   void MenuDisableSound();
   // Second half of the mission pause: fade out, reset the world, release the player.
   void RestartMission();
+  // On foot, steps on the skateboard where the scene has put it; on it, steps off. Ignored
+  // before play, on the bike, in a crash and during a switch.
+  void RideSkateBoard();
 
   // Nitro display refresh: stored count to buttons, text, cloud copy, then OnNitroValueChanged.
   void OnBikeShopDataUpdated();

@@ -63,6 +63,8 @@ void ControllerPanels::PanelHandler() {
   } else if (c_.missionCompleted) {
     Show(c_.reStartPanel, false);
     Show(c_.scorePanel, true);
+    // A failure's ad that waited for the restart panel goes with it.
+    adHeld_ = false;
   }
   c_.missionFailed = false;
   c_.missionCompleted = false;
@@ -78,10 +80,15 @@ void ControllerPanels::PanelHandler() {
 }
 
 void ControllerPanels::EnableControllerPanels() {
-  if (c_.isPlayerControlOn || c_.reasonPoliceCaught) {
-    Show(c_.playerController, true);
-  } else if (c_.isBikeControlOn && !IsActive(c_.playerController)) {
+  // The controls of the mode the player is in now: the player may have got on or off, or been
+  // thrown off or put on foot, while the panel showed. A switch still running shows its own
+  // controls when it ends; the skateboard has none.
+  if (ComponentsController::vehicle) {
+    Show(c_.playerController, false);
     Show(c_.bikeController, true);
+  } else if (!c_.skateBoard) {
+    Show(c_.bikeController, false);
+    Show(c_.playerController, true);
   }
   Show(c_.rideButton, true);
   Show(c_.miniMapPanel, true);
@@ -98,6 +105,9 @@ void ControllerPanels::CloseReStartPannel() {
     c_.rbBike->SetIsKinematic(false);
   }
   ClearReasons();
+  if (!adHeld_) return;
+  adHeld_ = false;
+  ComponentsController::OnShowAdEvent.Raise();
 }
 
 void ControllerPanels::CloseScorePanel() {

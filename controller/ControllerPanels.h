@@ -23,10 +23,14 @@ class ControllerPanels {
   void CloseScorePanel();
   // Shows or hides both shop zones with their triggers; an opened trigger is a trigger again.
   void SetShopZonesOpen(bool open);
+  // The failure reason is read before any ad: the ad asked for while the restart panel shows
+  // is asked for again when the panel closes.
+  void HoldAdUntilRestartPanelCloses() { adHeld_ = true; }
 
  private:
   void ClearReasons();
 
+  bool adHeld_ = false;
   ComponentsController& c_;
 };
 

@@ -1,5 +1,8 @@
 #include "controller/CrashAndReward.h"
 
+#include <optional>
+#include <string>
+
 #include "base/Constants.h"
 #include "controller/ComponentsController.h"
 #include "missions/SetPickupAndEndPoints.h"
@@ -73,7 +76,15 @@ void CrashAndReward::Describe(TypeBuilder<CrashAndReward>& b) {
   b.Field("minimap", &C::minimap);
   b.Field("settingbutton", &C::settingbutton);
   b.Field("componentsController", &C::componentsController);
-  b.Field("crashedCounter", &C::crashedCounter);
+  // Written from outside, the crash count must lie within what the game counts.
+  b.Property(
+      "crashedCounter", [](C& c) { return c.crashedCounter; },
+      [](C& c, int count) -> std::optional<std::string> {
+        if (count < 0 || count > Constants::crashedLimit)
+          return std::to_string(count) + " is not a crash count in 0.." + std::to_string(Constants::crashedLimit);
+        c.crashedCounter = count;
+        return std::nullopt;
+      });
   b.Op("OnPlayerCrashed", &C::OnPlayerCrashed);
   b.Op("OnCrashedCounterReseted", &C::OnCrashedCounterReseted);
   b.Op("ResetGameLikeNormal", &C::ResetGameLikeNormal);

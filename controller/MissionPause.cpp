@@ -79,9 +79,15 @@ Routine MissionPause::MissionPauseEffectFadeOut() {
     co_await NextFrame{};
   }
   c_.missionPauseImage->SetEnabled(false);
-  if (!coolDown) ComponentsController::OnShowAdEvent.Raise();
   const bool anyReason = c_.reasonOffRoad || c_.reasonPoliceCaught || c_.reasonTimeLimitExcide;
-  if (!SceneToggle::IsActive(c_.scorePanel) && anyReason) SceneToggle::Show(c_.reStartPanel, true);
+  const bool failed = !SceneToggle::IsActive(c_.scorePanel) && anyReason;
+  if (failed) SceneToggle::Show(c_.reStartPanel, true);
+  if (coolDown) co_return;
+  if (failed) {
+    c_.panels().HoldAdUntilRestartPanelCloses();
+    co_return;
+  }
+  ComponentsController::OnShowAdEvent.Raise();
 }
 
 Routine MissionPause::Fade() {

@@ -226,4 +226,38 @@ Routine RideSwitch::FadeImage() {
   if (!bikeBranch) c_.fadeIsNotRuning = true;
 }
 
+void RideSwitch::SkateBoardOn() {
+  c_.fadeIsNotRuning = false;
+  // The board stays where it stands and the walker rides on it, hidden in the skater.
+  enablePlayer(false);
+  enableSkateBoard(true);
+  // No bike is mounted: its dashboard stays away.
+  Show(c_.bikeUI, false);
+  c_.rbSkateboard->SetVelocity(Vector3::zero);
+  c_.StartRoutine(SkateBoardSettle());
+}
+
+void RideSwitch::SkateBoardOff() {
+  constexpr float kStepAside = 0.8f;
+  c_.fadeIsNotRuning = false;
+  Transform* board = c_.skateBoardTranfrom;
+  const Vector3 at = board->position() + board->right() * kStepAside;
+  const Quaternion facing = Quaternion::Euler(0, board->eulerAngles().y, 0);
+  c_.rbSkateboard->SetVelocity(Vector3::zero);
+  c_.player->transform()->SetParent(c_.playerParent->transform());
+  c_.playerTranfrom->SetPosition(at);
+  c_.playerTranfrom->SetRotation(facing);
+  board->SetParent(c_.playerTranfrom);
+  enableSkateBoard(false);
+  Show(c_.tpsPlayer, true);
+  SetPoliceAndMinimapTarget(c_.playerTranfrom);
+  ShowPlayerIcons();
+  c_.StartRoutine(SkateBoardSettle());
+}
+
+Routine RideSwitch::SkateBoardSettle() {
+  co_await WaitSeconds{0.5f};
+  c_.fadeIsNotRuning = true;
+}
+
 }  // namespace hs::game

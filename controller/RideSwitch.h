@@ -37,6 +37,11 @@ class RideSwitch {
   // The ride switch itself, about a second after an accepted press.
   Routine FadeImage();
 
+  // Stepping on the skateboard where the scene has put it, and off it beside the board, which
+  // the walking player then carries. The skateboard flag is already set or cleared.
+  void SkateBoardOn();
+  void SkateBoardOff();
+
  private:
   Routine EnableBike(bool enable);
   Routine BikeController();
@@ -46,6 +51,8 @@ class RideSwitch {
   void HangMinimap(const Ref<GameObject>& holder);
   void ShowPlayerIcons();
   bool NoPanelRemembered() const;
+  // Presses are taken again once the swap has settled.
+  Routine SkateBoardSettle();
 
   ComponentsController& c_;
 };

@@ -47,6 +47,8 @@ void SceneController::LoadScene(bool missionMode) {
 
 void SceneController::ShowLeaderboard() { GameServices::Active().ShowLeaderboardUI(); }
 
+void SceneController::ShowAchievements() { GameServices::Active().ShowAchievementsUI(); }
+
 void SceneController::Describe(TypeBuilder<SceneController>& b) {
   using S = SceneController;
   b.Field("buttonMissionMode", &S::buttonMissionMode);
@@ -54,6 +56,7 @@ void SceneController::Describe(TypeBuilder<SceneController>& b) {
   b.Field("clickedBefore", &S::clickedBefore);
   b.Op("LoadScene", &S::LoadScene);
   b.Op("ShowLeaderboard", &S::ShowLeaderboard);
+  b.Op("ShowAchievements", &S::ShowAchievements);
 }
 
 HS_REGISTER(SceneController);

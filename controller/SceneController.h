@@ -32,6 +32,8 @@ class SceneController : public Behaviour {
 
   void LoadScene(bool missionMode);
   void ShowLeaderboard();
+  // Opens the achievements screen of the game-services client.
+  void ShowAchievements();
 
   static void Describe(TypeBuilder<SceneController>& b);
 

@@ -169,7 +169,9 @@ void IllegalRideDetection::WrongWayDrivingProgess() {
   const int seconds = Mathf::RoundToInt(time);
   if (seconds == Constants::rulesViolationTimeLimit) {
     wrongRoadNotFinned = false;
+    countingWrongWay_ = true;
     OnTrafficViolated(nullptr, EventArgs::Empty);
+    countingWrongWay_ = false;
     ShowBar(WrongWayDrivingPb, false);
     isWrongDriving = false;
   }
@@ -214,6 +216,7 @@ Routine IllegalRideDetection::WrongWayNegativeProgress() {
 void IllegalRideDetection::OnTrafficViolated(Object*, const EventArgs&) {
   if (trafficCounter >= Constants::maximumViolatedRules) return;
   ++trafficCounter;
+  lastViolation = countingWrongWay_ ? kWrongWay : kRedLight;
   const int roadType = roadTypeNum;
   vechiclePosition = transform()->position();
   OnTrafficCounterIncrement.Raise(nullptr, EventArgs::Empty);
@@ -280,6 +283,7 @@ void IllegalRideDetection::OnIllegalRideDetectionReseted() {
   ShowBar(WrongWayDrivingPb, false);
   i = 0;
   trafficCounter = 0;
+  lastViolation.clear();
   time = 0;
   isWrongDriving = false;
 }
@@ -291,6 +295,7 @@ void IllegalRideDetection::Describe(TypeBuilder<IllegalRideDetection>& b) {
   b.Field("trafficCounter", &trafficCounter);
   b.Field("offRoadNotFinned", &offRoadNotFinned);
   b.Field("roadTypeNum", &roadTypeNum);
+  b.Field("lastViolation", &lastViolation);
   b.Field("cat1PoliceCar", &cat1PoliceCar);
   b.Field("cat2PoliceCar", &cat2PoliceCar);
   b.Field("cat3PoliceCar", &cat3PoliceCar);

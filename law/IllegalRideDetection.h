@@ -31,6 +31,9 @@ class IllegalRideDetection : public Behaviour {
   using OffRoadMissionFailedEvent = void(const std::string& reason, bool offRoadStatus, bool policeCaughtStatus,
                                          bool timiLimitStatus);
   static constexpr int kCategories = 6;
+  // What the last counted violation was, for the player: a red-light report or the wrong-way timer.
+  static constexpr const char* kRedLight = "Red light";
+  static constexpr const char* kWrongWay = "Wrong way";
 
   // The wheel whose ground contact is sampled; handed over by the ride when it starts.
   Ref<WheelCollider> wheelCol;
@@ -67,6 +70,8 @@ class IllegalRideDetection : public Behaviour {
   static inline bool offRoadNotFinned = true;
   // The ground layer under the sampled wheel at the last step with contact.
   static inline int roadTypeNum = 0;
+  // kRedLight or kWrongWay after a counted violation; empty after a reset.
+  static inline std::string lastViolation;
   // The police cars of each road category, found by tag at creation.
   static inline std::vector<Ref<GameObject>> cat1PoliceCar;
   static inline std::vector<Ref<GameObject>> cat2PoliceCar;
@@ -110,6 +115,8 @@ class IllegalRideDetection : public Behaviour {
   static bool Delivering();
 
   bool reportedMissingWheel_ = false;
+  // Set while the wrong-way timer counts its violation; any other count is a red-light report.
+  bool countingWrongWay_ = false;
 };
 
 }  // namespace hs::game

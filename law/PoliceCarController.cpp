@@ -9,14 +9,25 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Time.h"
+#include "platform/services/carkit/CarController.h"
 
 namespace hs::game {
 
 namespace {
 
 constexpr float kSirenMaxDistance = 150.f;
+// A chasing car looks this far ahead of its nose for traffic, through a ball a car wide.
+constexpr float kTrafficLookAhead = 5.f;
+constexpr float kTrafficProbeRadius = 0.9f;
+constexpr float kProbeHeight = 0.7f;
+constexpr float kNoseLength = 2.2f;
+// A car held by traffic this long drives on anyway: an oncoming AI car waits for it in turn.
+constexpr float kMaxTrafficWait = 3.f;
+// Below this speed the probe looks along the car's heading rather than its velocity.
+constexpr float kProbeMinSpeed = 0.5f;
 
 }  // namespace
 
@@ -33,6 +44,31 @@ void PoliceCarController::Start() {
   if (!agent) agent = GetComponent<NavMeshAgent>();
   if (agent) agent->SetAutoBraking(true);
   if (rbPolice) rbPolice->SetIsKinematic(true);
+  Park();
+}
+
+// A parked car leaves the navigation crowd (its body stays where it is), so it costs the crowd
+// nothing and no chaser steers round it as round a moving agent; sending it brings it back.
+void PoliceCarController::Park() {
+  if (agent) agent->SetEnabled(false);
+}
+
+bool PoliceCarController::HeldByTraffic() const {
+  Vector3 ahead = agent->velocity();
+  ahead.y = 0;
+  if (ahead.magnitude() < kProbeMinSpeed) ahead = transform()->forward();
+  ahead.y = 0;
+  if (ahead.sqrMagnitude() == 0) return false;
+  ahead = ahead.normalized();
+  // The ball starts clear of the car's own nose.
+  const Vector3 from =
+      transform()->position() + Vector3(0, kProbeHeight, 0) + ahead * (kNoseLength + kTrafficProbeRadius + 0.1f);
+  RaycastHit hit;
+  if (!Physics::SphereCast(from, kTrafficProbeRadius, ahead, hit, kTrafficLookAhead, Physics::kDefaultRaycastLayers,
+                           QueryTriggerInteraction::Ignore))
+    return false;
+  const Rigidbody* body = hit.rigidbody();
+  return body && body != rbPolice.get() && body->GetComponent<CarController>();
 }
 
 void PoliceCarController::Update() {
@@ -44,6 +80,7 @@ void PoliceCarController::Update() {
   }
   // A car sent while the wanted level is clear runs on to where it was last sent.
   if (IllegalRideDetection::trafficCounter <= 0) return;
+  if (agent && !agent->isEnabled()) agent->SetEnabled(true);
   if (agent && agent->isStopped()) agent->SetIsStopped(false);
   if (rbPolice && rbPolice->isKinematic()) rbPolice->SetIsKinematic(false);
   if (policeCarCount <= kMaxSirenCount && !isSoundEnebled) {
@@ -51,7 +88,15 @@ void PoliceCarController::Update() {
     ++policeCarCount;
     isSoundEnebled = true;
   }
-  if (agent) agent->SetDestination(playerTrans->position());
+  if (!agent) return;
+  agent->SetDestination(playerTrans->position());
+  // An AI car right ahead is waited for (the crowd steers round what it can) rather than rammed.
+  if (!HeldByTraffic()) {
+    trafficWait_ = 0;
+    return;
+  }
+  trafficWait_ += Time::deltaTime();
+  if (trafficWait_ < kMaxTrafficWait) agent->SetIsStopped(true);
 }
 
 void PoliceCarController::SpinWheels() {
@@ -107,6 +152,7 @@ void PoliceCarController::OnPoliceCarReset() {
     agent->SetIsStopped(true);
     agent->SetVelocity(Vector3::zero);
   }
+  Park();
   StopSound();
   policeCarCount = 0;
   isSoundEnebled = false;

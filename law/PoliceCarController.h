@@ -68,8 +68,14 @@ class PoliceCarController : public Behaviour {
 
  private:
   void SpinWheels();
+  void Park();
+  // An AI car stands right ahead of the chasing car.
+  bool HeldByTraffic() const;
   bool CanCatch() const;
   void Caught();
+
+  // Seconds this chase has waited behind traffic in a row.
+  float trafficWait_ = 0;
 };
 
 }  // namespace hs::game

@@ -8,6 +8,7 @@
 #include "platform/runtime/Registry.h"
 
 namespace hs {
+class Light;
 class Material;
 class MeshRenderer;
 }  // namespace hs
@@ -17,7 +18,9 @@ namespace hs::game {
 class PoliceCarController;
 
 // The light bar on a police car's roof: red and blue lamps flash in turn while the car is after
-// the player and stay dark while it is parked.
+// the player and stay dark while it is parked. The glow, a light over the bar, takes the lit
+// lamp's colour and throws it on the street around the car, so that a chase is seen coming
+// before the car itself is.
 class PoliceCarLights : public Behaviour {
   HS_COMPONENT(PoliceCarLights)
 
@@ -28,6 +31,7 @@ class PoliceCarLights : public Behaviour {
   std::vector<Ref<MeshRenderer>> redLamps;
   std::vector<Ref<MeshRenderer>> blueLamps;
   std::shared_ptr<Material> redLit, redDark, blueLit, blueDark;
+  Ref<Light> glow;
   // Which colour is lit: 0 none, 1 red, 2 blue.
   int litColour = 0;
 
@@ -36,7 +40,7 @@ class PoliceCarLights : public Behaviour {
   static void Describe(TypeBuilder<PoliceCarLights>& b);
 
  private:
-  void Light(int colour);
+  void LightUp(int colour);
   float clock_ = 0;
 };
 

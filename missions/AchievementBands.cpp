@@ -56,6 +56,8 @@ int AchievementBands::BandOf(int skill) {
   return 0;
 }
 
+int AchievementBands::FromOf(int band) { return kBandFrom[band - 1]; }
+
 std::string AchievementBands::IdOf(int band) { return Settings::Get(kAchievementIds[band - 1]); }
 
 }  // namespace hs::game

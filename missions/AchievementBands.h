@@ -17,6 +17,8 @@ class AchievementBands {
 
   // Band 1 to 35 that holds the skill total; 0 for a negative total.
   static int BandOf(int skill);
+  // The lowest skill total of band 1 to 35.
+  static int FromOf(int band);
   // The achievement identifier of band 1 to 35.
   static std::string IdOf(int band);
 

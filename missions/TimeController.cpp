@@ -29,7 +29,7 @@ void TimeController::Update() {
   if (skyController) time->SetText(ClockText(skyController->timeline * 60 * 60));
   // The start menu shows no clock, whether or not a sky gives it a time.
   if (!ComponentsControllerEvents::isGameRunning) ShowClock(false);
-  if (SetPickupAndEndPoints::missionStatus == 1 && SetPickupAndEndPoints::timeAssign) {
+  if (hasDeliveries && SetPickupAndEndPoints::missionStatus == 1 && SetPickupAndEndPoints::timeAssign) {
     CountDown();
     return;
   }
@@ -79,6 +79,7 @@ void TimeController::Describe(TypeBuilder<TimeController>& b) {
   b.Field("countDown", &T::countDown);
   b.Field("timeFrame", &T::timeFrame);
   b.Field("countDownFrame", &T::countDownFrame);
+  b.Field("hasDeliveries", &T::hasDeliveries);
   b.EventField("OnTimeLimitExceed", OnTimeLimitExceed);
   b.Field("timeLeft", &timeLeft);
   b.Field("isTimeExcede", &isTimeExcede);

@@ -36,6 +36,9 @@ class TimeController : public Behaviour {
   Ref<Text> countDown;
   Ref<GameObject> timeFrame;
   Ref<GameObject> countDownFrame;
+  // False in a city without deliveries: the clock shows the time of day and never counts down,
+  // whatever a delivery left in the shared mission state.
+  bool hasDeliveries = true;
 
   void Awake() override;
   void Update() override;

@@ -4,6 +4,7 @@
 #include "base/NitroCharges.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/runtime/Time.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -35,6 +36,13 @@ void BikeShopManager::Start() {
 // without this its busy flag would stay set and drop every later message.
 void BikeShopManager::OnDisable() {
   if (isRoutineRuning) ShopStatusLine::Clear(shopingStatusText, isRoutineRuning);
+  // A closed zone offers nothing; its object may be going with the scene.
+  if (bikeShopOpenButton) SetActive(bikeShopOpenButton, false);
+}
+
+void BikeShopManager::Update() {
+  if (IsActive(bikeShopOpenButton) && Time::time() - lastOffer_ > kOfferHoldSeconds)
+    SetActive(bikeShopOpenButton, false);
 }
 
 void BikeShopManager::ButtonInitialization() {
@@ -44,6 +52,7 @@ void BikeShopManager::ButtonInitialization() {
 void BikeShopManager::OnTriggerStay(Collider* other) {
   if (!other->CompareTag("Vehicle") || IsActive(tpsObject) || IsActive(audioPanel)) return;
   SetActive(bikeShopOpenButton, true);
+  lastOffer_ = Time::time();
 }
 
 void BikeShopManager::OnTriggerExit(Collider*) { SetActive(bikeShopOpenButton, false); }

@@ -5,6 +5,7 @@
 
 #include "base/BikeShopManagerEvents.h"
 #include "base/GameNamespace.h"
+#include "base/NitroCharges.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Ref.h"
@@ -31,8 +32,11 @@ class BikeShopManager : public Behaviour, public BikeShopManagerEvents {
  public:
   static constexpr int kCategoryCount = 3;
   // A purchase is refused once this many charges are held.
-  static constexpr int kMaximumNitro = 5;
+  static constexpr int kMaximumNitro = NitroCharges::kMaximum;
   static constexpr float kStatusSeconds = 2;
+  // The open button goes this long after the last step that offered it: the bike left the
+  // volume without an exit (put back on a road, the zone closed) or the rider got off in it.
+  static constexpr float kOfferHoldSeconds = 0.25f;
 
   Ref<Rigidbody> bikeRighidBody;
   Ref<GameObject> tpsObject;  // the walking player: while shown, the shop is not offered
@@ -55,6 +59,7 @@ class BikeShopManager : public Behaviour, public BikeShopManagerEvents {
 
   void Start() override;
   void OnDisable() override;
+  void Update() override;
   void OnTriggerStay(Collider* other) override;
   void OnTriggerExit(Collider* other) override;
 
@@ -70,6 +75,9 @@ class BikeShopManager : public Behaviour, public BikeShopManagerEvents {
   Routine PrintShopingStatus(std::string status);
   // Stores the purchase; the message to show.
   std::string Purchase();
+
+  // Game time of the last physics step that found the ridden bike in the volume.
+  double lastOffer_ = 0;
 };
 
 }  // namespace hs::game

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/ButtonClick.h"
 #include "bike/BikeControl.h"
 #include "controller/ComponentsController.h"
 #include "controller/CrashAndReward.h"
@@ -36,11 +35,8 @@ constexpr float kLaneOffset = 1.5f;  // metres right of the centre line, clear o
 // Riding lawless, the bike keeps to the centre line, between the two lanes of cars, and passes
 // the queues at red lights instead of waiting in them.
 constexpr float kCentreLine = 0.f;
-constexpr double kClickPause = 0.5;  // seconds a panel shows before the bot clicks on it
 constexpr double kRidePause = 3.0;   // seconds between two presses of "Ride"
 constexpr float kOffLine = 14.f;     // metres off the planned line that call for a new plan
-constexpr double kStuckAfter = 2.5;  // seconds at a standstill that count as stuck
-constexpr double kReverseFor = 1.5;
 constexpr float kCarSight = 32.f;      // metres ahead that a car is watched
 constexpr float kCarHalfWidth = 1.7f;  // metres either side of the bike's line
 constexpr float kCarGap = 7.f;         // metres kept behind a car
@@ -89,6 +85,11 @@ bool AutoplayBot::Attach() {
     hidingZones_.emplace_back(zone->gameObject());
   goal_ = nullptr;
   goalKind_ = Goal::None;
+  timers_ = {};
+  stuck_.Reset();
+  runningRed_ = false;
+  replan_ = false;
+  panels_.Attach(controller_.get(), crashes_.get());
   return controller_ && missions_ && bike_;
 }
 
@@ -109,33 +110,11 @@ void AutoplayBot::Stand() {
   Input::SetAxis("Vertical", 0);
 }
 
-bool AutoplayBot::Click(GameObject* panel, const char* button) {
-  const double now = hs::Time::unscaledTime();
-  if (lastClick_ < 0) lastClick_ = now;
-  if (now - lastClick_ < kClickPause) return true;
-  lastClick_ = -1;
-  hs::Transform* child = panel->transform()->Find(button);
-  if (child) hs::ButtonClick::Click(child->gameObject());
-  return true;
-}
-
-// The menu, the tutorial and the outcome panels each wait for their button.
-bool AutoplayBot::ActOnPanels() {
-  game::ComponentsController& c = *controller_;
-  if (Active(c.menuPanel)) return Click(c.menuPanel.get(), "PlayButton");
-  if (Active(c.tPanelParent)) return Click(c.tPanelParent.get(), "CloseButton");
-  if (crashes_ && Active(crashes_->crashedPanel)) return Click(crashes_->crashedPanel.get(), "GoOnButton");
-  if (Active(c.scorePanel)) return Click(c.scorePanel.get(), "CloseButton");
-  if (Active(c.reStartPanel)) return Click(c.reStartPanel.get(), "CloseButton");
-  lastClick_ = -1;
-  return false;
-}
-
 void AutoplayBot::BeforeFrame() {
   ReleasePresses();
   if (!controller_) return;
   NoteHides();
-  if (ActOnPanels() || hs::Time::timeScale() == 0) {
+  if (panels_.Act() || hs::Time::timeScale() == 0) {
     Stand();
     return;
   }
@@ -157,9 +136,9 @@ void AutoplayBot::WalkToBike() {
   const double now = hs::Time::unscaledTime();
   if (Active(c.rideButton) && c.fadeIsNotRuning && !c.iscrash && game::FadeInAnimatinoScript::fadeFlag) {
     Stand();
-    if (now - lastRidePress_ > kRidePause) {
+    if (now - timers_.lastRidePress > kRidePause) {
       PressOnce("Ride");
-      lastRidePress_ = now;
+      timers_.lastRidePress = now;
     }
     return;
   }
@@ -295,15 +274,15 @@ void AutoplayBot::Ride() {
 
 float AutoplayBot::StopDistance(const BikePilot::Sight& sight) {
   const double now = hs::Time::time();
-  float stop = now < edgeUntil_ ? -1 : CarAhead(sight);
+  float stop = now < timers_.edgeUntil ? -1 : CarAhead(sight);
   // A car that stays put (parked, or stuck itself) is passed slowly rather than waited for; with
   // the police on its heels the rider has no patience at all.
   const double patience = Wanted() ? kChasedPatience : kPatience;
   if (stop >= 0 && sight.speed < 0.5f) {
-    if (carWaitSince_ < 0) carWaitSince_ = now;
-    if (now - carWaitSince_ > patience) edgeUntil_ = now + kEdgeFor;
+    if (timers_.carWaitSince < 0) timers_.carWaitSince = now;
+    if (now - timers_.carWaitSince > patience) timers_.edgeUntil = now + kEdgeFor;
   } else if (stop < 0 || sight.speed > 2) {
-    carWaitSince_ = -1;
+    timers_.carWaitSince = -1;
   }
   // Wanted, a red light is run only with the police close: standing there would be the catch.
   if (RidesLawfully() && !Chased(sight.position)) {
@@ -406,33 +385,23 @@ bool AutoplayBot::Unstick(const BikePilot::Sight& sight, float wanted) {
   hs::Transform* t = controller_->bike->transform();
   // Fallen over or on its back: the reset button rights it.
   if (t->up().y < 0.5f) {
-    if (fallenSince_ < 0) fallenSince_ = now;
-    if (now - fallenSince_ > 1.0) {
+    if (timers_.fallenSince < 0) timers_.fallenSince = now;
+    if (now - timers_.fallenSince > 1.0) {
       PressOnce("ReSpwan");
-      fallenSince_ = -1;
+      timers_.fallenSince = -1;
     }
     Stand();
     return true;
   }
-  fallenSince_ = -1;
-  if (now < reverseUntil_) {
+  timers_.fallenSince = -1;
+  const StuckRider::Action action = stuck_.Step(wanted, sight.speed, now);
+  if (action == StuckRider::Action::None) return false;
+  if (action == StuckRider::Action::Backing) {
     Input::SetAxis("Vertical", -1);
     Input::SetAxis("Horizontal", 0);
     return true;
   }
-  if (wanted <= 0.15f || sight.speed > 0.8f) {
-    stuckSince_ = -1;
-    if (sight.speed > 3) unstickTries_ = 0;
-    return false;
-  }
-  if (stuckSince_ < 0) stuckSince_ = now;
-  if (now - stuckSince_ < kStuckAfter) return false;
-  stuckSince_ = -1;
-  if (++unstickTries_ % 3 == 0) {
-    PressOnce("ReSpwan");
-  } else {
-    reverseUntil_ = now + kReverseFor;
-  }
+  if (action == StuckRider::Action::ResetButton) PressOnce("ReSpwan");
   replan_ = true;  // plan afresh from wherever it ends up
   return true;
 }

@@ -6,8 +6,11 @@
 #include <vector>
 #include "base/GameNamespace.h"
 
+#include "app/autoplay/AutoplayPlayer.h"
 #include "app/autoplay/BikePilot.h"
+#include "app/autoplay/PanelButtons.h"
 #include "app/autoplay/RoadPlanner.h"
+#include "app/autoplay/StuckRider.h"
 #include "platform/math/Vector3.h"
 #include "platform/runtime/Ref.h"
 
@@ -34,7 +37,7 @@ namespace autoplay {
 // nearest hiding zone and waits there until the wanted level clears, without stopping for the
 // police, and keeps to the rules for the rest of that delivery. Called once before every frame;
 // it reads the scene and sets the input that frame will read.
-class AutoplayBot {
+class AutoplayBot final : public AutoplayPlayer {
  public:
   struct Options {
     bool lawless = false;  // ignore red lights and one-way streets
@@ -42,20 +45,15 @@ class AutoplayBot {
 
   explicit AutoplayBot(const Options& options);
 
-  // Finds the scene's game controller and the rest; false while the scene has none.
-  bool Attach();
-  void BeforeFrame();
-  // Reloads the scene the way a rider can, with the R key, at the next chance while riding.
-  void RequestReload() { reloadWanted_ = true; }
-  bool reloadPending() const { return reloadWanted_; }
-  // One line on what the bot sees and does, for --verbose.
-  std::string Status() const;
+  bool Attach() override;
+  void BeforeFrame() override;
+  void RequestReload() override { reloadWanted_ = true; }
+  bool reloadPending() const override { return reloadWanted_; }
+  std::string Status() const override;
 
  private:
   enum class Goal { None, Pickup, Delivery, Hiding };
 
-  bool ActOnPanels();
-  bool Click(hs::GameObject* panel, const char* button);
   void WalkToBike();
   void Ride();
   void Stand();
@@ -100,14 +98,17 @@ class AutoplayBot {
   size_t nextStopLine_ = 0;
   std::vector<int> stopLines_;
   std::vector<std::string> pressed_;
-  double lastClick_ = -1;
-  double lastRidePress_ = -10;
-  double stuckSince_ = -1;
-  double reverseUntil_ = -1;
-  double fallenSince_ = -1;
-  double carWaitSince_ = -1;
-  double edgeUntil_ = -1;
-  int unstickTries_ = 0;
+  // Moments on the scene's clock, which starts again at every load: all of them go back to
+  // their starting values when the bot attaches to a scene.
+  struct Timers {
+    double lastRidePress = -10;
+    double fallenSince = -1;
+    double carWaitSince = -1;
+    double edgeUntil = -1;
+  };
+  PanelButtons panels_;
+  Timers timers_;
+  StuckRider stuck_{0.15f};  // a throttle above this is wanting to go
   bool runningRed_ = false;
   bool replan_ = false;
   bool reloadWanted_ = false;

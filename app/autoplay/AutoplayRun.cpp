@@ -2,12 +2,17 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 #include "app/FrameTimes.h"
 #include "app/ProcessMemory.h"
 #include "app/autoplay/AutoplayBot.h"
 #include "app/autoplay/AutoplayInvariants.h"
 #include "app/autoplay/DeliveryLog.h"
+#include "app/autoplay/NoviceBot.h"
+#include "app/autoplay/NoviceReport.h"
+#include "app/autoplay/StandstillWatch.h"
+#include "controller/ComponentsController.h"
 #include "controller/SceneController.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/SceneManager.h"
@@ -38,7 +43,13 @@ int AutoplayRun::Run(const Options& options) {
   AutoplayInvariants::WatchReferences();
   hs::SceneManager::LoadScene(game::SceneController::kMissionScene);
   hs::Engine::Frame(kFrameDelta);
-  AutoplayBot bot({options.lawless});
+  std::unique_ptr<AutoplayPlayer> player;
+  if (options.novice)
+    player = std::make_unique<NoviceBot>();
+  else
+    player = std::make_unique<AutoplayBot>(AutoplayBot::Options{options.lawless});
+  AutoplayPlayer& bot = *player;
+  const int deliveries = options.novice ? 1 : options.deliveries;
   if (!bot.Attach()) {
     std::printf("autoplay: %s has no game controller to play\n", game::SceneController::kMissionScene.c_str());
     return 1;
@@ -47,6 +58,10 @@ int AutoplayRun::Run(const Options& options) {
   invariants.Attach();
   DeliveryLog log;
   log.Attach();
+  StandstillWatch standstill;
+  standstill.Attach(hs::FindObjectOfType<game::ComponentsController>(true));
+  NoviceReport report;
+  report.Attach();
   hs::FrameTimes all, settled;
   const double rssStart = hs::ProcessMemory::ResidentMiB();
   double wallSeconds = 0;
@@ -54,7 +69,7 @@ int AutoplayRun::Run(const Options& options) {
   std::string failure;
   int reloads = 0;
   int reloadAt = options.reloadEvery;
-  while (log.finished() < options.deliveries) {
+  while (log.finished() < deliveries) {
     if (reloadAt > 0 && log.finished() >= reloadAt && !bot.reloadPending()) {
       bot.RequestReload();
       reloadAt += options.reloadEvery;
@@ -76,16 +91,25 @@ int AutoplayRun::Run(const Options& options) {
       }
       invariants.Attach();
       log.Attach();
+      standstill.Attach(hs::FindObjectOfType<game::ComponentsController>(true));
+      report.Attach();
       ++reloads;
     }
     failure = invariants.AfterFrame();
     if (failure.empty()) failure = log.AfterFrame();
+    if (failure.empty()) failure = standstill.AfterFrame();
+    if (failure.empty() && options.novice) failure = report.AfterFrame(log);
     if (failure.empty() && hs::SceneManager::GetActiveScene()->name() != game::SceneController::kMissionScene)
       failure = "the game left " + game::SceneController::kMissionScene;
     if (failure.empty() && log.idleFor() > kStalledAfter)
       failure = "the game stopped: no pickup and no outcome for " + std::to_string(int(kStalledAfter)) + " s";
     if (!failure.empty()) break;
     if (options.verbose && all.count() % 120 == 0) std::printf("%s\n", bot.Status().c_str());
+  }
+  if (options.novice) {
+    std::printf("%s\n", report.Line(options.seed, log, failure).c_str());
+    std::fflush(stdout);
+    return report.Passed(log, failure) ? 0 : 1;
   }
   log.PrintSummary(options.allowedTimeoutShare);
   if (options.reloadEvery > 0) std::printf("autoplay: %d scene reloads\n", reloads);

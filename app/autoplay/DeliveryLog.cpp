@@ -68,6 +68,7 @@ void DeliveryLog::Close(Outcome outcome) {
     return;
   }
   running_ = false;
+  lastOutcome_ = outcome;
   ++finished_;
   ++counts_[static_cast<int>(outcome)];
   std::printf("delivery %d: %s, %.1f s, %s, %d hides, money %d, level %d\n", finished_, route_.c_str(),

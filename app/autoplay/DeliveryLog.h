@@ -26,6 +26,9 @@ class DeliveryLog {
   std::string AfterFrame();
   int finished() const { return finished_; }
   int outOfTime() const { return counts_[static_cast<int>(Outcome::OutOfTime)]; }
+  // How the last finished delivery ended; Delivered before any has.
+  Outcome lastOutcome() const { return lastOutcome_; }
+  bool running() const { return running_; }
   // Game seconds since the last pickup or outcome.
   double idleFor() const;
   void PrintSummary(double allowedTimeoutShare) const;
@@ -51,6 +54,7 @@ class DeliveryLog {
   int hidesInDelivery_ = 0;
   uint64_t hideRaises_ = 0;
   int counts_[4] = {0, 0, 0, 0};
+  Outcome lastOutcome_ = Outcome::Delivered;
 };
 
 }  // namespace autoplay

@@ -7,6 +7,7 @@
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Time.h"
 
 namespace hs {
 namespace {
@@ -14,16 +15,20 @@ namespace {
 struct Handler {
   const char* type;
   const char* hint;
+  // The hint is for a running game only: once paused, the first press's wait stands still
+  // behind the pause menu, and the hint would outlast the pause it announced.
+  bool whileRunning;
 };
 
 // The pause handler of the city scenes and the scene switch of the start screen.
 constexpr Handler kHandlers[] = {
-    {"GamePlayController", "Press Esc again to pause"},
-    {"SceneController", "Press Esc again to quit"},
+    {"GamePlayController", "Press Esc again to pause", true},
+    {"SceneController", "Press Esc again to quit", false},
 };
 
 bool Waiting(Component& component, const Handler& handler) {
   if (std::strcmp(component.typeName(), handler.type) != 0 || !component.isActiveAndEnabled()) return false;
+  if (handler.whileRunning && Time::timeScale() == 0) return false;
   const TypeInfo* type = Registry::Find(handler.type);
   const FieldInfo* field = type ? type->FindField("clickedBefore") : nullptr;
   void* self = field && type->cast ? type->cast(&component) : nullptr;

@@ -1,5 +1,6 @@
 #include "app/desktop/CameraPass.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/desktop/EffectPass.h"
@@ -49,15 +50,26 @@ void Clear(const Camera& camera) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+// With a draw distance, the fog is complete a little before it, so what is left out is never
+// seen to end.
+MeshPass::SkyFog CloseFogWithin(MeshPass::SkyFog fog, const MeshPass::Quality& quality) {
+  if (quality.drawDistance <= 0) return fog;
+  fog.distance = std::min(fog.distance, quality.drawDistance * 0.9f);
+  fog.blend = std::max(fog.blend, 0.5f);
+  return fog;
+}
+
 }  // namespace
 
 CameraPass::CameraPass(MeshPass& meshes, ShadowPass& shadows, SkyPass& sky, EffectPass& effects, GlTextures& textures,
                        LightSet& lights)
     : meshes_(meshes), shadows_(shadows), sky_(sky), effects_(effects), textures_(textures), lights_(lights) {}
 
-void CameraPass::Render(Camera& camera, GlTarget& screen) {
+void CameraPass::Render(Camera& camera, GlTarget& screen, float scale) {
   GlTarget& own = camera.targetTexture() ? textures_.TargetFor(*camera.targetTexture()) : screen;
-  const Rect viewport = camera.pixelRect();
+  const Rect full = camera.pixelRect();
+  const float s = camera.targetTexture() ? 1.f : scale;
+  const Rect viewport(full.x * s, full.y * s, full.width * s, full.height * s);
   if (viewport.width < 1 || viewport.height < 1) return;
   if (!HasImageEffects(camera)) {
     Draw(camera, own, viewport, Fog::None);
@@ -65,7 +77,8 @@ void CameraPass::Render(Camera& camera, GlTarget& screen) {
   }
   // Effects read what the camera drew, so it draws into a pooled target of its own size first,
   // unless its only effect is the sky's fog, which its surfaces then shade themselves.
-  auto source = RenderTexture::GetTemporary(camera.pixelWidth(), camera.pixelHeight(), 24);
+  auto source = RenderTexture::GetTemporary(static_cast<int>(std::lround(viewport.width)),
+                                            static_cast<int>(std::lround(viewport.height)), 24);
   effects_.Prepare(camera, source);
   if (effects_.CanFoldFog(camera)) {
     Draw(camera, own, viewport, Fog::Folded);
@@ -81,9 +94,13 @@ void CameraPass::Draw(Camera& camera, GlTarget& target, Rect viewport, Fog fog) 
   const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
   const Frustum frustum(viewProjection);
   const Vector3 eye = camera.transform()->position();
-  lights_.Gather(eye, frustum);
+  if (camera.ownLight())
+    lights_.GatherSteady();
+  else
+    lights_.Gather(eye, frustum);
   shadows_.Render(camera, lights_, meshes_);
-  meshes_.SetSkyFog(fog == Fog::Folded ? effects_.FoldFog(camera, viewport, lights_) : MeshPass::SkyFog());
+  meshes_.SetSkyFog(fog == Fog::Folded ? CloseFogWithin(effects_.FoldFog(camera, viewport, lights_), meshes_.quality())
+                                       : MeshPass::SkyFog());
   meshes_.Collect(camera, frustum);
   target.Bind();
   SetViewport(viewport);

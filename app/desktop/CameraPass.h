@@ -20,7 +20,9 @@ class CameraPass {
   CameraPass(MeshPass& meshes, ShadowPass& shadows, SkyPass& sky, EffectPass& effects, GlTextures& textures,
              LightSet& lights);
 
-  void Render(Camera& camera, GlTarget& screen);
+  // A screen camera draws into `screen` at `scale` of its pixel rect (the 3D view's render
+  // scale); a camera with a target texture draws into it at its own size.
+  void Render(Camera& camera, GlTarget& screen, float scale = 1);
 
  private:
   enum class Fog { None, Folded };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -20,9 +21,12 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/GraphicsSettings.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/services/ads/AdsSimulator.h"
+#include "platform/services/device/Device.h"
+#include "platform/store/Prefs.h"
 #include "platform/ui/UiInputSystem.h"
 
 namespace hs {
@@ -65,6 +69,7 @@ class DesktopApp {
 
  private:
   bool offscreen() const { return !options_.screenshotPath.empty(); }
+  void LoadGraphicsSettings();
   bool Open();
   void OpenSound();
   void AddSystems();
@@ -100,13 +105,22 @@ DesktopApp::~DesktopApp() {
   window_.reset();
 }
 
+// The stored graphics settings, then this run's own from the command line (not stored).
+void DesktopApp::LoadGraphicsSettings() {
+  GraphicsSettings::Load();
+  if (!options_.quality.empty()) GraphicsSettings::Parse(options_.quality, &GraphicsSettings::quality);
+  if (options_.renderScale > 0) GraphicsSettings::renderScale = GraphicsSettings::SnapScale(options_.renderScale);
+  if (options_.fullscreen) GraphicsSettings::fullscreen = true;
+}
+
 bool DesktopApp::Open() {
+  LoadGraphicsSettings();
   SdlWindow::Config config;
   config.width = options_.width;
   config.height = options_.height;
-  config.fullscreen = options_.fullscreen;
+  config.fullscreen = GraphicsSettings::fullscreen;
   config.hidden = offscreen();
-  config.vsync = !options_.bench;
+  config.vsync = !options_.bench && GraphicsSettings::vsync;
   std::string error;
   window_ = SdlWindow::Open(config, &error);
   if (!window_) {
@@ -190,7 +204,11 @@ void DesktopApp::Loop() {
     UpdateScreen();
     const float delta = offscreen() || options_.bench ? kFixedDelta : clock.Tick();
     Frame(delta);
-    frameTimes_.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    const double milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    frameTimes_.Add(milliseconds);
+    renderer_->NoteFrameTime(milliseconds - window_->lastWaitMilliseconds());
+    // The game's quit (the pause menu, the double back press) ends the program after this frame.
+    if (Device::QuitRequested()) break;
   }
 }
 
@@ -214,7 +232,7 @@ bool DesktopApp::HandleWindowKey(const SDL_Event& e) {
   const SDL_Scancode code = e.key.keysym.scancode;
   const bool altEnter = code == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT);
   if (code == SDL_SCANCODE_F11 || altEnter) {
-    window_->ToggleFullscreen();
+    GraphicsSettings::fullscreen = !GraphicsSettings::fullscreen;
     return true;
   }
   const bool closesConsole = code == SDL_SCANCODE_ESCAPE && console_->open();
@@ -233,6 +251,7 @@ bool DesktopApp::HandleWindowKey(const SDL_Event& e) {
 // The window may have been resized: the screen follows its drawable, and pointer events of this
 // frame are read against it.
 void DesktopApp::UpdateScreen() {
+  if (!offscreen()) window_->Apply(GraphicsSettings::fullscreen, GraphicsSettings::vsync && !options_.bench);
   if (!offscreen()) renderer_->SetScreenSize(window_->drawableWidth(), window_->drawableHeight());
   input_->SetScreen(renderer_->screenWidth(), renderer_->screenHeight(), window_->pixelScaleX(),
                     window_->pixelScaleY());
@@ -245,6 +264,8 @@ void DesktopApp::Frame(float delta) {
 }
 
 int DesktopApp::Finish() {
+  // The game saves as values change; what the store still holds in memory goes to disk now.
+  Prefs::Save();
   if (options_.bench) PrintBench();
   if (!offscreen()) return scenarioStatus_;
   if (options_.inspect) {
@@ -270,6 +291,9 @@ void DesktopApp::PrintBench() const {
               window_->rendererName().c_str(), frameTimes_.count(),
               frameTimes_.Mean() > 0 ? 1000 / frameTimes_.Mean() : 0.0);
   std::printf("frame time: %s\n", frameTimes_.Summary().c_str());
+  std::printf("quality %s, render scale %.0f%% at the end (3D view %dx%d)\n", GraphicsSettings::Name(GraphicsSettings::quality),
+              renderer_->renderScale() * 100, static_cast<int>(std::lround(renderer_->screenWidth() * renderer_->renderScale())),
+              static_cast<int>(std::lround(renderer_->screenHeight() * renderer_->renderScale())));
   std::printf("renderer: %.0f%% of the frame; last frame %d draw calls, %d instances, %d culled\n", share * 100,
               s.drawCalls, s.instances, s.culled);
 }

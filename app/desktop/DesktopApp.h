@@ -23,7 +23,12 @@ struct DesktopOptions {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
-  // Print frames per second, frame-time percentiles and the renderer's share at the end.
+  // Not empty: the quality level ("low", "medium", "high", "auto") for this run, over the stored one.
+  std::string quality;
+  // Above 0: the render scale for this run (0.5 to 1), over the stored one.
+  float renderScale = 0;
+  // Print frames per second, frame-time percentiles, the render scale and the renderer's share
+  // at the end.
   bool bench = false;
   // With a screenshot: called after the last frame, in place of writing the PNG, to look at the
   // renderer (tests); its result is the exit status unless the scenario failed.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/desktop/MenuKeys.h"
+#include "platform/input/ControlScheme.h"
 #include "platform/input/Input.h"
 
 namespace hs {
@@ -17,7 +19,9 @@ int EngineMouseButton(Uint8 sdl) {
 
 }  // namespace
 
-DesktopInput::DesktopInput() : pads_(holds_) {}
+DesktopInput::DesktopInput() : pads_(holds_) {
+  if (!ControlScheme::installed()) InputMap::InstallScheme();
+}
 
 void DesktopInput::SetScreen(int width, int height, float pixelScaleX, float pixelScaleY) {
   width_ = width;
@@ -27,6 +31,7 @@ void DesktopInput::SetScreen(int width, int height, float pixelScaleX, float pix
 }
 
 void DesktopInput::Handle(const SDL_Event& e, bool keyboardTaken, bool mouseTaken) {
+  if ((e.type == SDL_CONTROLLERBUTTONDOWN || e.type == SDL_CONTROLLERBUTTONUP) && PadButton(e.cbutton)) return;
   if (pads_.Handle(e)) return;
   switch (e.type) {
     case SDL_KEYDOWN:
@@ -54,20 +59,42 @@ void DesktopInput::Handle(const SDL_Event& e, bool keyboardTaken, bool mouseTake
 }
 
 void DesktopInput::Key(const SDL_KeyboardEvent& e) {
+  const SDL_Scancode code = e.keysym.scancode;
+  const bool down = e.type == SDL_KEYDOWN;
+  if (down && !e.repeat) {
+    if (ControlScheme::capturing() && !InputMap::KeyName(code).empty()) {
+      ControlScheme::Capture(InputMap::KeyName(code));
+      return;
+    }
+  }
+  // Held arrows repeat through the menus; nothing else repeats.
+  if (down && MenuKeys::Key(code, (e.keysym.mod & KMOD_SHIFT) != 0, e.repeat != 0)) return;
   if (e.repeat) return;
-  SetKey(e.keysym.scancode, e.type == SDL_KEYDOWN);
+  SetKey(code, down);
+}
+
+// The menus' and the controls page's share of the pad buttons; true when they took it.
+bool DesktopInput::PadButton(const SDL_ControllerButtonEvent& e) {
+  if (e.type != SDL_CONTROLLERBUTTONDOWN) return false;
+  const auto button = static_cast<SDL_GameControllerButton>(e.button);
+  if (ControlScheme::capturing() && !InputMap::PadName(button).empty()) {
+    ControlScheme::Capture(InputMap::PadName(button));
+    return true;
+  }
+  return MenuKeys::PadButton(button);
 }
 
 void DesktopInput::SetKey(SDL_Scancode code, bool down) {
-  if (down == (keysDown_.count(code) > 0)) return;
-  const ControlBinding b = InputMap::ForScancode(code);
+  const auto held = keysDown_.find(code);
+  if (down == (held != keysDown_.end())) return;
   if (down) {
-    keysDown_.insert(code);
+    const ControlBinding b = InputMap::ForScancode(code);
+    keysDown_.emplace(code, b);
     holds_.Press(b);
     return;
   }
-  keysDown_.erase(code);
-  holds_.Release(b);
+  holds_.Release(held->second);
+  keysDown_.erase(held);
 }
 
 // Window coordinates, y down, to drawable pixels from the bottom-left corner.
@@ -123,14 +150,12 @@ void DesktopInput::PublishAxes() {
 void DesktopInput::PressHeldKeys(const Uint8* state, int count, SDL_Scancode closer) {
   for (int i = 0; i < count; ++i) {
     const auto code = static_cast<SDL_Scancode>(i);
-    const ControlBinding b = InputMap::ForScancode(code);
-    const bool bound = b.key != KeyCode::None || b.button || b.virtualButton || b.axis;
-    if (state[i] && bound && code != closer) SetKey(code, true);
+    if (state[i] && InputMap::ForScancode(code).bound() && code != closer) SetKey(code, true);
   }
 }
 
 void DesktopInput::ReleaseAll() {
-  for (SDL_Scancode code : keysDown_) holds_.Release(InputMap::ForScancode(code));
+  for (const auto& [code, binding] : keysDown_) holds_.Release(binding);
   keysDown_.clear();
   pads_.ReleaseAll();
   for (int button = 0; button < 3; ++button) Input::SetMouseButton(button, false);

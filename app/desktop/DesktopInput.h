@@ -2,7 +2,6 @@
 #include <SDL.h>
 
 #include <map>
-#include <set>
 #include <string>
 
 #include "app/desktop/ControlHolds.h"
@@ -14,6 +13,9 @@ namespace hs {
 // the control table, the mouse as the mouse pointer, touches as touches. The interface reads
 // pointers from Input, so on-screen buttons work with all of them. Axes are written only when
 // the keys or sticks behind them change, so they never undo what the on-screen stick set.
+// While a menu is up the arrows, Enter and Escape (pad: D-pad, A, B) move the interface's focus
+// and press its buttons instead (MenuKeys); a controls slot waiting for a new key gets the
+// next key or pad button pressed.
 class DesktopInput {
  public:
   DesktopInput();
@@ -33,6 +35,7 @@ class DesktopInput {
 
  private:
   void Key(const SDL_KeyboardEvent& e);
+  bool PadButton(const SDL_ControllerButtonEvent& e);
   void SetKey(SDL_Scancode code, bool down);
   void MouseMoved(int x, int y);
   void MouseButton(const SDL_MouseButtonEvent& e);
@@ -45,7 +48,8 @@ class DesktopInput {
   float scaleY_ = 1;
   ControlHolds holds_;
   GamepadInput pads_;
-  std::set<SDL_Scancode> keysDown_;
+  // Each held key with the binding it pressed, released as pressed even if rebound meanwhile.
+  std::map<SDL_Scancode, ControlBinding> keysDown_;
   std::map<SDL_FingerID, int> fingers_;
   std::map<std::string, float> published_;
 };

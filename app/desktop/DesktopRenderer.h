@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/desktop/MeshPass.h"
+#include "app/desktop/RenderScaleControl.h"
+#include "platform/render/GraphicsSettings.h"
 #include "platform/runtime/Engine.h"
 
 namespace hs {
@@ -14,6 +16,7 @@ class DebugConsole;
 class EffectPass;
 class FullScreenTriangle;
 class GlMeshCache;
+class GlProgram;
 class GlTarget;
 class GlTextures;
 class ImGuiLayer;
@@ -27,7 +30,9 @@ class UiPass;
 // active camera by depth (those drawing into textures first, so the minimap picture is fresh),
 // their image effects, then the interface and the console over them. Everything is drawn
 // straight into the window's back buffer, or, offscreen, into a screen target that screenshots
-// read.
+// read. Below a render scale of 1 the screen's cameras draw into a smaller target that is then
+// scaled up into the screen, under the interface, which stays at the screen's resolution. The
+// graphics settings (quality level, render scale) are read every frame.
 class DesktopRenderer final : public EngineSystem {
  public:
   // Null with *error set when a program fails to build.
@@ -50,14 +55,23 @@ class DesktopRenderer final : public EngineSystem {
   double renderSeconds() const { return renderSeconds_; }
   int framesRendered() const { return frames_; }
   const MeshPass::Stats& lastFrameStats() const { return lastStats_; }
+  // One whole frame's time (the loop's, without waiting for the display): it drives the "auto"
+  // render scale and the frame-rate counter.
+  void NoteFrameTime(double milliseconds);
+  // The scale the 3D view is drawn at this frame.
+  float renderScale() const { return scale_; }
   // The interface pass, for looking at what it drew (the texts and where they went).
   UiPass& interfacePass() { return *uiPass_; }
 
  private:
   DesktopRenderer(SdlWindow& window, ImGuiLayer& imgui, DebugConsole& console);
   bool Init(std::string* error);
+  void ApplyQuality();
   void DrawCameras();
+  // The screen's cameras into the smaller scene target, then that scaled up into the screen.
+  void DrawScaled(const std::vector<Camera*>& cameras);
   void DrawInterface();
+  void DrawFrameRate();
 
   SdlWindow& window_;
   ImGuiLayer& imgui_;
@@ -73,6 +87,13 @@ class DesktopRenderer final : public EngineSystem {
   std::unique_ptr<CameraPass> cameraPass_;
   std::unique_ptr<UiPass> uiPass_;
   std::unique_ptr<GlTarget> screen_;
+  std::unique_ptr<GlTarget> scene_;
+  std::unique_ptr<GlProgram> upscale_;
+  RenderScaleControl autoScale_;
+  GraphicsQuality quality_ = GraphicsQuality::High;
+  int minimapInterval_ = 1;
+  float scale_ = 1;
+  double smoothedFrameMs_ = 0;
   int width_ = 0;
   int height_ = 0;
   bool presenting_ = true;

@@ -61,12 +61,11 @@ void GamepadInput::Removed(SDL_JoystickID id) {
   const auto it = pads_.find(id);
   if (it == pads_.end()) return;
   for (auto h = held_.begin(); h != held_.end();) {
-    if (h->first != id) {
+    if (h->first.first != id) {
       ++h;
       continue;
     }
-    if (const ControlBinding* b = InputMap::ForPadButton(static_cast<SDL_GameControllerButton>(h->second)))
-      holds_.Release(*b);
+    holds_.Release(h->second);
     h = held_.erase(h);
   }
   std::erase_if(axisValues_, [id](const auto& a) { return a.first.first == id; });
@@ -75,17 +74,17 @@ void GamepadInput::Removed(SDL_JoystickID id) {
 }
 
 void GamepadInput::Button(SDL_JoystickID id, Uint8 button, bool down) {
-  const ControlBinding* b = InputMap::ForPadButton(static_cast<SDL_GameControllerButton>(button));
-  if (!b) return;
-  const bool wasDown = held_.count({id, button}) > 0;
-  if (down == wasDown) return;
-  if (down) {
-    held_.insert({id, button});
-    holds_.Press(*b);
+  const auto held = held_.find({id, button});
+  if (down == (held != held_.end())) return;
+  if (!down) {
+    holds_.Release(held->second);
+    held_.erase(held);
     return;
   }
-  held_.erase({id, button});
-  holds_.Release(*b);
+  const ControlBinding b = InputMap::ForPadButton(static_cast<SDL_GameControllerButton>(button));
+  if (!b.bound()) return;
+  held_.emplace(std::make_pair(id, button), b);
+  holds_.Press(b);
 }
 
 float GamepadInput::AxisValue(const std::string& axis) const {
@@ -105,9 +104,7 @@ std::set<std::string> GamepadInput::axisNames() const {
 }
 
 void GamepadInput::ReleaseAll() {
-  for (const auto& [id, button] : held_)
-    if (const ControlBinding* b = InputMap::ForPadButton(static_cast<SDL_GameControllerButton>(button)))
-      holds_.Release(*b);
+  for (const auto& [button, binding] : held_) holds_.Release(binding);
   held_.clear();
   axisValues_.clear();
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "app/desktop/InputMap.h"
+
 namespace hs {
 
 class ControlHolds;
@@ -34,7 +36,8 @@ class GamepadInput {
 
   ControlHolds& holds_;
   std::map<SDL_JoystickID, SDL_GameController*> pads_;
-  std::set<std::pair<SDL_JoystickID, Uint8>> held_;
+  // Each held button with the binding it pressed.
+  std::map<std::pair<SDL_JoystickID, Uint8>, ControlBinding> held_;
   std::map<std::pair<SDL_JoystickID, Uint8>, float> axisValues_;
 };
 

@@ -7,7 +7,12 @@ namespace hs {
 class GlContext {
  public:
   static bool alive();
+  // Making it alive reads which dialect of GLSL the current context speaks.
   static void SetAlive(bool alive);
+  // Whether the context is OpenGL ES (a phone's or a browser's): programs are built as GLSL ES 3.00.
+  static bool es();
+  // For building programs in one dialect or the other without a renderer (tests).
+  static void SetEs(bool es);
 };
 
 }  // namespace hs

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/desktop/GlBindingGuard.h"
 #include "app/desktop/GlContext.h"
 
 namespace hs {
@@ -19,25 +20,6 @@ GLuint MakeTexture(GLint internalFormat, GLenum format, GLenum type, int width, 
   return texture;
 }
 
-// Targets are made on first use, in the middle of other passes (the interface asks for the
-// minimap's picture while it draws): making one leaves the framebuffer binding, viewport and
-// scissor as they were.
-struct SavedBinding {
-  GLint framebuffer = 0;
-  GLint viewport[4] = {};
-  bool scissor = false;
-  SavedBinding() {
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    scissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
-  }
-  ~SavedBinding() {
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-    if (scissor) glEnable(GL_SCISSOR_TEST);
-  }
-};
-
 // New storage holds whatever the driver left there; a picture shown before its camera first
 // draws (the minimap at load) shows black instead.
 void ClearNew(int width, int height, bool depth) {
@@ -51,7 +33,9 @@ void ClearNew(int width, int height, bool depth) {
 }  // namespace
 
 GlTarget::GlTarget(int width, int height, bool depth) : width_(std::max(1, width)), height_(std::max(1, height)) {
-  const SavedBinding saved;
+  // Made on first use, in the middle of other passes (the interface asks for the minimap's
+  // picture while it draws).
+  const GlBindingGuard saved;
   color_ = MakeTexture(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, width_, height_);
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

@@ -16,18 +16,18 @@ struct ControlBinding {
   const char* virtualButton = nullptr;
   const char* axis = nullptr;
   float axisDirection = 0;
+
+  bool bound() const { return key != KeyCode::None || button || virtualButton || axis; }
 };
 
-struct KeyRow {
-  SDL_Scancode scancode;
+// An action the player can rebind: its default keys and pad button, and what it does. An
+// effect without a key reports the pressed key's own.
+struct ActionRow {
+  const char* id;
   const char* label;
-  ControlBinding binding;
-};
-
-struct PadButtonRow {
-  SDL_GameControllerButton button;
-  const char* label;
-  ControlBinding binding;
+  const char* keys[2];
+  const char* pad;
+  ControlBinding effect;
 };
 
 struct PadAxisRow {
@@ -37,16 +37,26 @@ struct PadAxisRow {
   float direction;     // triggers add towards one end
 };
 
-// The one table of desktop controls: keyboard, gamepad and the window's own keys. Letters and
-// digits not in the table report their own key.
+// The one table of desktop controls: the actions (bound through the control scheme, which the
+// player may change) and the gamepad's sticks and triggers. A key that works no
+// action reports its own engine key, if it has one.
 class InputMap {
  public:
-  static const std::vector<KeyRow>& Keys();
-  static const std::vector<PadButtonRow>& PadButtons();
+  // The preference the player's bindings are stored under.
+  static constexpr const char* kStoreKey = "controlBindings";
+
+  static const std::vector<ActionRow>& Actions();
   static const std::vector<PadAxisRow>& PadAxes();
-  // The binding of a keyboard key: its table row, else the plain letter or digit key.
+  // Installs the actions in the control scheme, with the player's stored bindings.
+  static void InstallScheme();
+  // The engine's name of a keyboard key ("UpArrow", "W"), empty for keys the game has no name for.
+  static std::string KeyName(SDL_Scancode scancode);
+  // The scheme's name of a pad button ("PadA"), empty for others.
+  static std::string PadName(SDL_GameControllerButton button);
+  // The binding of a keyboard key now: its action's, else its own engine key.
   static ControlBinding ForScancode(SDL_Scancode scancode);
-  static const ControlBinding* ForPadButton(SDL_GameControllerButton button);
+  // The binding of a pad button now: its action's effect, or nothing.
+  static ControlBinding ForPadButton(SDL_GameControllerButton button);
   // The table as Markdown, for the README.
   static std::string Markdown();
 };

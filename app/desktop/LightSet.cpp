@@ -41,6 +41,20 @@ void LightSet::Gather(Vector3 cameraPosition, const Frustum& frustum) {
   GatherLocal(cameraPosition, frustum);
 }
 
+void LightSet::GatherSteady() {
+  ++generation_;
+  hasSun_ = true;
+  sunToward_ = Vector3(0.25f, 0.9f, 0.35f).normalized();
+  sunColor_ = {0.78f, 0.77f, 0.72f};
+  ambient_[0] = {0.5f, 0.52f, 0.56f};
+  ambient_[1] = {0.42f, 0.43f, 0.44f};
+  ambient_[2] = {0.3f, 0.29f, 0.27f};
+  candidates_.clear();
+  locals_.clear();
+  sources_.clear();
+  cells_.Build(sources_);
+}
+
 void LightSet::GatherAmbient() {
   const float k = RenderSettings::ambientIntensity;
   if (RenderSettings::ambientMode == AmbientMode::Flat) {

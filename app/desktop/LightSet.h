@@ -28,6 +28,8 @@ class LightSet {
   static constexpr int kMaxLocal = 1023;  // plus the dark record: 1024 texels, the smallest limit GL allows
 
   void Gather(Vector3 cameraPosition, const Frustum& frustum);
+  // A steady daylight from high up and no local lights, whatever the hour (a map's own light).
+  void GatherSteady();
 
   bool hasSun() const { return hasSun_; }
   // The direction towards the sun (the light shines along its forward axis).

@@ -68,6 +68,15 @@ InstanceData MakeInstance(const Matrix4x4& model, const Material* material, Surf
 
 void Upload3(GLint location, Vector3 v) { glUniform3f(location, v.x, v.y, v.z); }
 
+// Past the draw distance nothing is drawn, and small things (street furniture, people) already
+// from half of it: the fog has mostly covered them there, and every vertex saved counts on a
+// software rasteriser.
+bool Beyond(float drawDistance, float distance, float radius) {
+  constexpr float kSmall = 2.5f;
+  if (drawDistance <= 0) return false;
+  return distance - radius > (radius < kSmall ? drawDistance * 0.5f : drawDistance);
+}
+
 int FogVariant() { return RenderSettings::fog ? 1 + static_cast<int>(RenderSettings::fogMode) : 0; }
 
 constexpr int kTierCount = static_cast<int>(std::size(ShaderSources::kLightTiers));
@@ -79,8 +88,9 @@ int LightTier(size_t count) {
   return tier;
 }
 
-size_t VariantIndex(int fogMode, bool textured, int tier, bool shadows) {
-  return static_cast<size_t>(((fogMode * 2 + (textured ? 1 : 0)) * kTierCount + tier) * 2 + (shadows ? 1 : 0));
+size_t VariantIndex(int fogMode, bool textured, int tier, bool shadows, bool vertexLighting) {
+  const int index = (((fogMode * 2 + (textured ? 1 : 0)) * kTierCount + tier) * 2 + (shadows ? 1 : 0)) * 2;
+  return static_cast<size_t>(index + (vertexLighting ? 1 : 0));
 }
 
 // Texture units: the surface's own texture, the shadow map, the local lights and their grid,
@@ -108,10 +118,11 @@ void UploadTexels(GLuint texture, int unit, int width, int height, const float* 
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, width, height, 0, GL_RGBA, GL_FLOAT, texels);
 }
 
-std::unique_ptr<GlProgram> BuildVariant(int fogMode, bool textured, int tier, bool shadows, std::string* error) {
+std::unique_ptr<GlProgram> BuildVariant(int fogMode, bool textured, int tier, bool shadows, bool vertexLighting,
+                                        std::string* error) {
   const int lights = ShaderSources::kLightTiers[tier];
-  auto p = GlProgram::Build("mesh", ShaderSources::MeshVertex(shadows),
-                            ShaderSources::MeshFragment(fogMode, textured, lights, shadows), error);
+  auto p = GlProgram::Build("mesh", ShaderSources::MeshVertex(shadows, vertexLighting),
+                            ShaderSources::MeshFragment(fogMode, textured, lights, shadows, vertexLighting), error);
   if (!p) return p;
   p->SetSampler("uMainTex", 0);
   if (shadows) p->SetSampler("uShadowMap", kShadowUnit);
@@ -143,8 +154,8 @@ MeshPass::~MeshPass() {
 bool MeshPass::Init(std::string* error) {
   for (int tier = 0; tier < kTierCount; ++tier)
     for (bool shadows : {false, true}) {
-      Variant& v = variants_[VariantIndex(0, false, tier, shadows)];
-      v.program = BuildVariant(0, false, tier, shadows, error);
+      Variant& v = variants_[VariantIndex(0, false, tier, shadows, false)];
+      v.program = BuildVariant(0, false, tier, shadows, false, error);
       if (!v.program) return false;
     }
   glGenBuffers(1, &instanceBuffer_);
@@ -158,10 +169,11 @@ GlProgram* MeshPass::Select(bool textured) {
   const int fog = skyFog_.colors ? ShaderSources::kSkyFogMode : FogVariant();
   const int tier = passUniforms_.lightTier;
   const bool shadows = passUniforms_.shadows;
-  Variant& v = variants_[VariantIndex(fog, textured, tier, shadows)];
+  const bool vertexLighting = passUniforms_.vertexLighting;
+  Variant& v = variants_[VariantIndex(fog, textured, tier, shadows, vertexLighting)];
   if (!v.program && !v.failed) {
     std::string error;
-    v.program = BuildVariant(fog, textured, tier, shadows, &error);
+    v.program = BuildVariant(fog, textured, tier, shadows, vertexLighting, &error);
     v.failed = !v.program;
     if (v.failed) Log::Error("renderer: " + error);
   }
@@ -210,6 +222,10 @@ void MeshPass::Add(const MeshRenderer& renderer, const Frustum& frustum, Vector3
   }
   Vector3 center, extents;
   WorldBox(*mesh, model, center, extents);
+  if (Beyond(quality_.drawDistance, Vector3::Distance(center, eye), extents.magnitude())) {
+    ++stats_.culled;
+    return;
+  }
   if (!frustum.IntersectsBox(center, extents)) {
     ++stats_.culled;
     return;
@@ -233,7 +249,8 @@ void MeshPass::SetShadowMap(GLuint depthTexture, const Matrix4x4& shadowMatrix) 
 }
 
 void MeshPass::BeginPass(const Matrix4x4& viewProjection, const LightSet& lights, Vector3 eye) {
-  passUniforms_ = PassUniforms{&viewProjection, &lights, eye, LightTier(lights.locals().size()), shadowTexture_ != 0};
+  const int tier = quality_.lampPools ? LightTier(lights.locals().size()) : 0;
+  passUniforms_ = PassUniforms{&viewProjection, &lights, eye, tier, shadowTexture_ != 0, quality_.vertexLighting};
   if (shadowTexture_) {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);

@@ -43,6 +43,12 @@ class MeshPass {
     float distance = 0;
     float blend = 0;
   };
+  // What the quality level lets the surfaces cost.
+  struct Quality {
+    bool lampPools = true;
+    bool vertexLighting = false;
+    float drawDistance = 0;  // metres; 0: as far as the camera sees
+  };
   struct Stats {
     int drawCalls = 0;
     int instances = 0;
@@ -61,6 +67,9 @@ class MeshPass {
   void SetShadowMap(GLuint depthTexture, const Matrix4x4& shadowMatrix);
   // For the following opaque and transparent draws.
   void SetSkyFog(const SkyFog& fog) { skyFog_ = fog; }
+  // For the following collections and draws.
+  void SetQuality(const Quality& quality) { quality_ = quality; }
+  const Quality& quality() const { return quality_; }
   // Expects the target bound with depth testing on.
   void DrawOpaque(const Matrix4x4& viewProjection, const LightSet& lights, Vector3 cameraPosition);
   // The collected opaque surfaces' depth only, with `program` (the shadow map's).
@@ -103,6 +112,7 @@ class MeshPass {
     Vector3 eye;
     int lightTier = 0;
     bool shadows = false;
+    bool vertexLighting = false;
   };
 
   void DropIdleBatches();
@@ -118,8 +128,8 @@ class MeshPass {
 
   GlMeshCache& meshes_;
   GlTextures& textures_;
-  // Fog modes x texturing x light tiers x shadowing.
-  std::array<Variant, ShaderSources::kFogModes * 2 * std::size(ShaderSources::kLightTiers) * 2> variants_;
+  // Fog modes x texturing x light tiers x shadowing x vertex lighting.
+  std::array<Variant, ShaderSources::kFogModes * 2 * std::size(ShaderSources::kLightTiers) * 2 * 2> variants_;
   // The local lights and their ground grid as textures, and the light set they were made from.
   GLuint lightData_ = 0;
   GLuint lightCells_ = 0;
@@ -129,6 +139,7 @@ class MeshPass {
   GLuint shadowTexture_ = 0;
   Matrix4x4 shadowMatrix_;
   SkyFog skyFog_;
+  Quality quality_;
   PassUniforms passUniforms_;
   uint64_t pass_ = 0;
   GlProgram* current_ = nullptr;

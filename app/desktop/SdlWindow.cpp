@@ -81,7 +81,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Config& config, std::string* er
   w->windowedWidth_ = config.width;
   w->windowedHeight_ = config.height;
   w->MeasureDrawable();
-  w->paced_ = !SetSwapInterval(config.vsync && !config.hidden) && config.vsync;
+  w->vsync_ = config.vsync && !config.hidden;
+  w->paced_ = !SetSwapInterval(w->vsync_) && w->vsync_;
   return w;
 }
 
@@ -136,6 +137,14 @@ void SdlWindow::ToggleFullscreen() {
   MeasureDrawable();
 }
 
+void SdlWindow::Apply(bool fullscreen, bool vsync) {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (full != fullscreen) ToggleFullscreen();
+  if (vsync == vsync_) return;
+  vsync_ = vsync;
+  paced_ = !SetSwapInterval(vsync) && vsync;
+}
+
 void SdlWindow::Present() {
   SDL_GL_SwapWindow(window_);
   if (paced_) WaitForDisplayRate();
@@ -150,6 +159,7 @@ void SdlWindow::WaitForDisplayRate() {
   if (now < due)
     SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count()));
   lastPresent_ = std::chrono::steady_clock::now();
+  lastWaitMilliseconds_ = std::chrono::duration<double, std::milli>(lastPresent_ - now).count();
 }
 
 std::string SdlWindow::rendererName() const {

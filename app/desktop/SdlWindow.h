@@ -40,6 +40,10 @@ class SdlWindow {
   float pixelScaleX() const;
   float pixelScaleY() const;
   void ToggleFullscreen();
+  // Follows the graphics settings: full screen or not, vsync or not (changes only).
+  void Apply(bool fullscreen, bool vsync);
+  // How long the last Present waited for the display's rate by itself (no driver vsync).
+  double lastWaitMilliseconds() const { return lastWaitMilliseconds_; }
   // Shows the frame at the display's rate: by the swap interval where the driver has one,
   // otherwise by waiting out the rest of the display's frame time.
   void Present();
@@ -54,6 +58,8 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool paced_ = false;
+  bool vsync_ = true;
+  double lastWaitMilliseconds_ = 0;
   int drawableWidth_ = 1;
   int drawableHeight_ = 1;
   // The size to come back to from full screen.

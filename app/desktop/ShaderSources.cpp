@@ -1,17 +1,41 @@
 #include "app/desktop/ShaderSources.h"
 
+#include "app/desktop/GlContext.h"
+
 namespace hs {
 namespace {
 
-constexpr const char* kHeader = "#version 330 core\n";
+// Desktop GL 3.3, or GLSL ES 3.00 for an ES context: the same language but for the version line
+// and the precisions, which ES asks for (high everywhere: world positions and depths need it).
+std::string Header() {
+  if (!GlContext::es()) return "#version 330 core\n";
+  return "#version 300 es\n"
+         "precision highp float;\nprecision highp int;\nprecision highp sampler2D;\n"
+         "precision highp sampler2DShadow;\nprecision highp samplerCube;\n";
+}
 
 // The sky model's variant: our gradient, the sky controller's scattering, or that under clouds.
-std::string SkyDefines(bool scattering, bool clouds) {
+// Drawn into the sky texture, the stars are left out (they are too fine for it and are added
+// over it per pixel) and alpha keeps how much of them the clouds let through.
+std::string SkyDefines(bool scattering, bool clouds, bool intoTexture = false) {
   std::string defines = scattering ? "#define SKY_SCATTERING 1\n" : "";
   if (scattering && clouds) defines += "#define SKY_CLOUDS 1\n";
+  if (intoTexture) defines += "#define SKY_NO_STARS 1\n";
   return defines;
 }
 constexpr const char* kShadows = "#define SHADOWS 1\n";
+constexpr const char* kVertexLighting = "#define VERTEX_LIGHTING 1\n";
+
+// The sun's direction and colour and the ambient light from above, the horizon and below,
+// blended by the normal's height; used per pixel, or per vertex for the cheaper shading.
+constexpr const char* kLighting = R"(
+uniform vec3 uLightToward;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientEquator;
+uniform vec3 uAmbientGround;
+vec3 Ambient(vec3 n) { return mix(uAmbientEquator, n.y >= 0.0 ? uAmbientSky : uAmbientGround, abs(n.y)); }
+)";
 
 // How much of the sky's fog covers a surface at `distance`: rising fast, then easing into
 // full cover at `fogDistance`, scaled by the blend.
@@ -66,6 +90,8 @@ uniform float _CloudIntensity;
 uniform float _CloudRotationSpeed;
 uniform mat4 _SkyUpDirectionMatrix;
 uniform mat4 _StarfieldMatrix;
+
+const vec3 kSunDiskColor = vec3(1.0, 0.88, 0.55);
 
 float Disk(vec3 d, vec3 center, float radiusDegrees) {
   float edge = cos(radians(radiusDegrees));
@@ -133,15 +159,18 @@ vec3 SkyBase(vec3 worldDir) {
   return d.y >= 0.0 ? c : mix(c, c * 0.35, clamp(-d.y * 5.0, 0.0, 1.0));
 }
 
-vec3 SkyDetail(vec3 worldDir, float milkyWay) {
+vec3 SkyDetail(vec3 worldDir, float milkyWay, vec3 behind) {
   vec3 d = SkyLocal(worldDir);
-  if (d.y < -0.02) return vec3(0.0);
+  if (d.y < -0.02) return behind;
   float daylight = Daylight();
   float night = 1.0 - daylight;
-  vec3 c = Disk(d, SunLocal(), 1.6 / max(_SunDiskSize, 0.5)) * vec3(1.0, 0.95, 0.85) * daylight;
+  vec3 c = behind;
   c += Disk(d, MoonLocal(), 12.0 / max(_MoonDiskSize, 1.0)) * _MoonDiskColor.rgb * night;
+#ifndef SKY_NO_STARS
   c += Stars(d, milkyWay) * _StarfieldIntensity * _StarfieldColorBalance.rgb * StarNight();
-  return c;
+#endif
+  // The sun's disk covers its own glow, which is near white around it, in a warmer colour.
+  return mix(c, kSunDiskColor, Disk(d, SunLocal(), 1.6 / max(_SunDiskSize, 0.5)) * daylight);
 }
 
 #ifdef SKY_CLOUDS
@@ -171,8 +200,9 @@ vec3 CloudDirection(vec3 skyDir) {
 // lights them up around the sun (or the moon) along the sky's own forward phase, and
 // _CloudColor and _CloudIntensity tint and scale them; some of the sky's own light comes
 // through them, so they never stand out darker than the sky allows.
-vec3 SkyClouds(vec3 cloudDir, vec3 behind) {
+vec3 SkyClouds(vec3 cloudDir, vec3 behind, out float cover) {
   vec3 d = normalize(cloudDir);
+  cover = 0.0;
   if (d.y < 0.01) return behind;
   vec2 p = d.xz / (d.y + 0.08) * 1.6;
   float n = Noise2(p) * 0.65 + Noise2(p * 2.7 + vec2(5.2, 1.3)) * 0.35;
@@ -182,7 +212,8 @@ vec3 SkyClouds(vec3 cloudDir, vec3 behind) {
   float forward = MiePhase(dot(d, light)) * _CloudScattering * 0.3;
   float lit = exp(-shape * max(_CloudExtinction, 0.0) * 3.0);
   vec3 color = _CloudColor.rgb * _CloudIntensity * (0.35 + 0.45 * lit + forward) + behind * 0.35;
-  return mix(behind, color, clamp(alpha, 0.0, 1.0));
+  cover = clamp(alpha, 0.0, 1.0);
+  return mix(behind, color, cover);
 }
 #endif
 #else
@@ -192,25 +223,84 @@ vec3 SkyBase(vec3 worldDir) {
   vec3 sky = mix(uHorizon, uZenith, pow(clamp(up, 0.0, 1.0), 0.5));
   vec3 ground = mix(uHorizon, uGround, clamp(-up * 6.0, 0.0, 1.0));
   vec3 c = up >= 0.0 ? sky : ground;
-  return c + uSunColor * pow(max(dot(d, uSunToward), 0.0), 12.0) * 0.25;
+  float toward = max(dot(d, uSunToward), 0.0);
+  return c + uSunColor * (pow(toward, 48.0) * 0.18 + pow(toward, 6.0) * 0.06);
 }
 
-vec3 SkyDetail(vec3 worldDir, float milkyWay) { return uSunColor * Disk(normalize(worldDir), uSunToward, 0.8) * 2.0; }
+vec3 SkyDetail(vec3 worldDir, float milkyWay, vec3 behind) {
+  float disk = Disk(normalize(worldDir), uSunToward, 1.2) * min(dot(uSunColor, vec3(1.0)), 1.0);
+  return mix(behind, kSunDiskColor, disk);
+}
 #endif
 )";
 
-}  // namespace
-
-std::string ShaderSources::MeshVertex(bool shadows) {
-  return std::string(kHeader) + (shadows ? kShadows : "") + R"(
+// A vertex's position and its instance's model matrix, as every mesh is drawn (GlMesh).
+constexpr const char* kPlacedVertex = R"(
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aUv;
 layout(location = 4) in vec4 iModel0;
 layout(location = 5) in vec4 iModel1;
 layout(location = 6) in vec4 iModel2;
 layout(location = 7) in vec4 iModel3;
+)";
+
+// The dome's vertex stage: the smooth sky per vertex, on the far plane.
+constexpr const char* kSkyVertexMain = R"(
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+out vec3 vDirection;
+out vec3 vColor;
+out float vMilkyWay;
+#ifdef SKY_CLOUDS
+out vec3 vCloudDirection;
+#endif
+void main() {
+  vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+  vDirection = world.xyz - uCameraPosition;
+  vColor = SkyBase(vDirection);
+#ifdef SKY_SCATTERING
+  vMilkyWay = MilkyWay(SkyLocal(vDirection));
+  vColor += MilkyWayColor(vMilkyWay);
+#else
+  vMilkyWay = 0.0;
+#endif
+#ifdef SKY_CLOUDS
+  vCloudDirection = CloudDirection(SkyLocal(vDirection));
+#endif
+  gl_Position = (uViewProjection * world).xyww;
+}
+)";
+
+// The dome's fragment stage: the sharp detail per pixel, then the clouds; alpha is how much of
+// the sky behind the clouds shows.
+constexpr const char* kSkyFragmentMain = R"(
+in vec3 vDirection;
+in vec3 vColor;
+in float vMilkyWay;
+#ifdef SKY_CLOUDS
+in vec3 vCloudDirection;
+#endif
+out vec4 fragColor;
+void main() {
+  vec3 c = SkyDetail(vDirection, vMilkyWay, vColor);
+#ifdef SKY_CLOUDS
+  float cover = 0.0;
+  c = SkyClouds(vCloudDirection, c, cover);
+#ifdef SKY_NO_STARS
+  fragColor = vec4(c, 1.0 - cover);
+  return;
+#endif
+#endif
+  fragColor = vec4(c, 1.0);
+}
+)";
+
+}  // namespace
+
+std::string ShaderSources::MeshVertex(bool shadows, bool vertexLighting) {
+  return Header() + (shadows ? kShadows : "") + (vertexLighting ? kVertexLighting : "") + kLighting + kPlacedVertex + R"(
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
 layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec4 iEmission;
 uniform mat4 uViewProjection;
@@ -222,6 +312,10 @@ flat out vec4 vEmission;
 #ifdef SHADOWS
 uniform mat4 uShadowMatrix;
 out vec3 vShadow;
+#endif
+#ifdef VERTEX_LIGHTING
+out vec3 vAmbient;
+out vec3 vSunLight;
 #endif
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
@@ -238,6 +332,11 @@ void main() {
 #ifdef SHADOWS
   vShadow = (uShadowMatrix * world).xyz;
 #endif
+#ifdef VERTEX_LIGHTING
+  vec3 n = normalize(vNormal);
+  vAmbient = Ambient(n);
+  vSunLight = uLightColor * max(dot(n, uLightToward), 0.0);
+#endif
   gl_Position = uViewProjection * world;
 }
 )";
@@ -247,23 +346,23 @@ void main() {
 // 1 linear, 2 exponential, 3 squared, 4 the sky's fog; TEXTURED; LIGHTS) rather than branched
 // or looped on at run time: a software rasteriser pays for a branch's both sides and for a
 // loop's set-up even when it runs no pass.
-std::string ShaderSources::MeshFragment(int fogMode, bool textured, int lights, bool shadows) {
+std::string ShaderSources::MeshFragment(int fogMode, bool textured, int lights, bool shadows, bool vertexLighting) {
   std::string defines =
       "#define FOG_MODE " + std::to_string(fogMode) + "\n#define LIGHTS " + std::to_string(lights) + "\n";
   if (textured) defines += "#define TEXTURED 1\n";
   if (shadows) defines += kShadows;
-  return std::string(kHeader) + defines + kSkyFogAmount + R"(
+  if (vertexLighting) defines += kVertexLighting;
+  return Header() + defines + kSkyFogAmount + kLighting + R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
 flat in vec4 vEmission;
 uniform vec3 uCameraPosition;
-uniform vec3 uLightToward;
-uniform vec3 uLightColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientEquator;
-uniform vec3 uAmbientGround;
+#ifdef VERTEX_LIGHTING
+in vec3 vAmbient;
+in vec3 vSunLight;
+#endif
 #if LIGHTS > 0
 // Local lights: one texel column per light (rows: position and 1/range, direction and the cosine
 // of the spot's half angle, colour), column 0 dark; and the ground grid of which LIGHTS of them
@@ -294,9 +393,6 @@ float SunShadow() { return texture(uShadowMap, vec3(vShadow.xy, min(vShadow.z, 1
 #else
 float SunShadow() { return 1.0; }
 #endif
-
-// Light from above, the horizon and below, blended by the normal's height.
-vec3 Ambient(vec3 n) { return mix(uAmbientEquator, n.y >= 0.0 ? uAmbientSky : uAmbientGround, abs(n.y)); }
 
 // Point and spot lights: smooth falloff to zero at the range, spots fade over the cone's rim.
 // A point light's cosine of -2 keeps the rim factor at 1 without a branch.
@@ -330,8 +426,15 @@ void main() {
 #ifdef TEXTURED
   albedo *= texture(uMainTex, vUv);
 #endif
+#ifdef VERTEX_LIGHTING
+  vec3 light = vAmbient + vSunLight * SunShadow();
+#if LIGHTS > 0
+  light += LocalLights(normalize(vNormal));
+#endif
+#else
   vec3 n = normalize(vNormal);
   vec3 light = Ambient(n) + uLightColor * (max(dot(n, uLightToward), 0.0) * SunShadow()) + LocalLights(n);
+#endif
   vec3 color = mix(albedo.rgb * light, albedo.rgb, vEmission.w) + vEmission.rgb;
 #if FOG_MODE > 0
   float distance = length(vWorld - uCameraPosition);
@@ -355,25 +458,20 @@ void main() {
 }
 
 std::string ShaderSources::ShadowVertex() {
-  return std::string(kHeader) + R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 4) in vec4 iModel0;
-layout(location = 5) in vec4 iModel1;
-layout(location = 6) in vec4 iModel2;
-layout(location = 7) in vec4 iModel3;
+  return Header() + kPlacedVertex + R"(
 uniform mat4 uLightViewProjection;
 void main() { gl_Position = uLightViewProjection * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0); }
 )";
 }
 
 std::string ShaderSources::ShadowFragment() {
-  return std::string(kHeader) + R"(
+  return Header() + R"(
 void main() {}
 )";
 }
 
 std::string ShaderSources::FullScreenVertex() {
-  return std::string(kHeader) + R"(
+  return Header() + R"(
 out vec2 vUv;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
@@ -387,59 +485,69 @@ void main() {
 // that clear to the sky box. It lies on the far plane (depth 1), so drawn after the opaque
 // surfaces with a depth test it shades only the pixels they left empty.
 std::string ShaderSources::SkyVertex(bool scattering, bool clouds) {
-  return std::string(kHeader) + SkyDefines(scattering, clouds) + kSky + R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 4) in vec4 iModel0;
-layout(location = 5) in vec4 iModel1;
-layout(location = 6) in vec4 iModel2;
-layout(location = 7) in vec4 iModel3;
-uniform mat4 uViewProjection;
-uniform vec3 uCameraPosition;
-out vec3 vDirection;
-out vec3 vColor;
-out float vMilkyWay;
-#ifdef SKY_CLOUDS
-out vec3 vCloudDirection;
-#endif
-void main() {
-  vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
-  vDirection = world.xyz - uCameraPosition;
-  vColor = SkyBase(vDirection);
-#ifdef SKY_SCATTERING
-  vMilkyWay = MilkyWay(SkyLocal(vDirection));
-  vColor += MilkyWayColor(vMilkyWay);
-#else
-  vMilkyWay = 0.0;
-#endif
-#ifdef SKY_CLOUDS
-  vCloudDirection = CloudDirection(SkyLocal(vDirection));
-#endif
-  gl_Position = (uViewProjection * world).xyww;
+  return Header() + SkyDefines(scattering, clouds) + kSky + kPlacedVertex + kSkyVertexMain;
 }
-)";
+
+std::string ShaderSources::SkyTextureVertex(bool scattering, bool clouds) {
+  return Header() + SkyDefines(scattering, clouds, true) + kSky + kPlacedVertex + kSkyVertexMain;
 }
 
 std::string ShaderSources::SkyFragment(bool scattering, bool clouds) {
-  return std::string(kHeader) + SkyDefines(scattering, clouds) + kSky + R"(
+  return Header() + SkyDefines(scattering, clouds) + kSky + kSkyFragmentMain;
+}
+
+std::string ShaderSources::SkyTextureFragment(bool scattering, bool clouds) {
+  return Header() + SkyDefines(scattering, clouds, true) + kSky + kSkyFragmentMain;
+}
+
+// The sky from its texture along each pixel's direction, the stars added per pixel where the
+// clouds let them through (the texture's alpha).
+std::string ShaderSources::SkyFromTextureVertex(bool scattering) {
+  return Header() + SkyDefines(scattering, false) + kSky + kPlacedVertex + kSkyVertexMain;
+}
+
+std::string ShaderSources::SkyFromTextureFragment(bool scattering, bool stars) {
+  return Header() + SkyDefines(scattering, false) + (stars ? "#define SKY_TEXTURE_STARS 1\n" : "") + kSky + R"(
 in vec3 vDirection;
 in vec3 vColor;
 in float vMilkyWay;
-#ifdef SKY_CLOUDS
-in vec3 vCloudDirection;
-#endif
+uniform samplerCube uSkyTexture;
 out vec4 fragColor;
 void main() {
-  vec3 c = vColor + SkyDetail(vDirection, vMilkyWay);
-#ifdef SKY_CLOUDS
-  c = SkyClouds(vCloudDirection, c);
+  vec4 sky = texture(uSkyTexture, vDirection);
+  vec3 c = sky.rgb;
+#if defined(SKY_SCATTERING) && defined(SKY_TEXTURE_STARS)
+  vec3 d = SkyLocal(vDirection);
+  float above = d.y < -0.02 ? 0.0 : 1.0;
+  c += Stars(d, vMilkyWay) * _StarfieldIntensity * _StarfieldColorBalance.rgb * (StarNight() * sky.a * above);
 #endif
   fragColor = vec4(c, 1.0);
 }
 )";
 }
 
+// The 3D view drawn below the window's size, scaled up to it: within each source texel the
+// colour stays flat and only near the texel's edge does it blend into the next (over about one
+// window pixel), so edges stay crisp without the blocks of nearest sampling or the blur of plain
+// bilinear filtering. One filtered lookup per pixel.
+std::string ShaderSources::UpscaleFragment() {
+  return Header() + R"(
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform vec2 uSourceSize;
+uniform float uSharpness;
+out vec4 fragColor;
+void main() {
+  vec2 texel = vUv * uSourceSize;
+  vec2 base = floor(texel - 0.5) + 0.5;
+  vec2 f = clamp((texel - base - 0.5) * uSharpness + 0.5, 0.0, 1.0);
+  fragColor = texture(uSource, (base + f) / uSourceSize);
+}
+)";
+}
+
 std::string ShaderSources::CopyFragment() {
-  return std::string(kHeader) + R"(
+  return Header() + R"(
 in vec2 vUv;
 uniform sampler2D uSource;
 uniform vec4 uTint;
@@ -455,7 +563,7 @@ void main() { fragColor = texture(uSource, vUv) * uTint; }
 // Without a source it draws the fog colour alone (the scattering texture for transparent
 // surfaces).
 std::string ShaderSources::FogVertex(bool scattering) {
-  return std::string(kHeader) + SkyDefines(scattering, false) + kSky + R"(
+  return Header() + SkyDefines(scattering, false) + kSky + R"(
 layout(location = 0) in vec2 aCorner;
 uniform mat4 _FrustumCorners;
 out vec2 vUv;
@@ -472,7 +580,7 @@ void main() {
 }
 
 std::string ShaderSources::FogFragment() {
-  return std::string(kHeader) + kSkyFogAmount + R"(
+  return Header() + kSkyFogAmount + R"(
 in vec2 vUv;
 in vec3 vRay;
 in vec3 vFogColor;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/desktop/Frustum.h"
+#include "app/desktop/GlBindingGuard.h"
 #include "app/desktop/GlContext.h"
 #include "app/desktop/GlProgram.h"
 #include "app/desktop/LightSet.h"
@@ -15,7 +16,6 @@
 namespace hs {
 namespace {
 
-constexpr int kMapSize = 1024;
 // Half the side of the shadowed square, in metres, and how far ahead of the camera its centre
 // lies: the street ahead of a chase camera, and the near blocks.
 constexpr float kHalfSide = 80;
@@ -27,31 +27,8 @@ constexpr float kLowestLight = 0.1f;
 // Keeps lit faces from shadowing themselves (in depth-map units).
 constexpr float kDepthBias = 0.0015f;
 
-// The camera's target, viewport and scissor, as the camera pass set them.
-struct SavedTarget {
-  GLint framebuffer = 0;
-  GLint viewport[4] = {};
-  GLint box[4] = {};
-  bool scissor = false;
-  SavedTarget() {
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    glGetIntegerv(GL_SCISSOR_BOX, box);
-    scissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
-  }
-  ~SavedTarget() {
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-    glScissor(box[0], box[1], box[2], box[3]);
-    if (scissor)
-      glEnable(GL_SCISSOR_TEST);
-    else
-      glDisable(GL_SCISSOR_TEST);
-  }
-};
-
 bool Casts(const Camera& camera, const LightSet& lights) {
-  return !camera.targetTexture() && lights.hasSun() && lights.sunToward().y > kLowestLight;
+  return !camera.targetTexture() && !camera.ownLight() && lights.hasSun() && lights.sunToward().y > kLowestLight;
 }
 
 }  // namespace
@@ -68,9 +45,28 @@ bool ShadowPass::Init(std::string* error) {
   program_ = GlProgram::Build("shadow", ShaderSources::ShadowVertex(), ShaderSources::ShadowFragment(), error);
   if (!program_) return false;
   glGenTextures(1, &depth_);
+  Allocate();
+  const GlBindingGuard saved;
+  glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    *error = "the shadow map's framebuffer is incomplete";
+    return false;
+  }
+  return true;
+}
+
+void ShadowPass::SetMapSize(int size) { size_ = size > 0 ? size : 0; }
+
+// New storage for the texture the framebuffer already holds: it stays complete.
+void ShadowPass::Allocate() {
+  allocated_ = size_;
   glBindTexture(GL_TEXTURE_2D, depth_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kMapSize, kMapSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-               nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
   // Compared, not read; the nearest texel only, which costs a software rasteriser a quarter
   // of a filtered lookup.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -80,17 +76,6 @@ bool ShadowPass::Init(std::string* error) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glBindTexture(GL_TEXTURE_2D, 0);
-  const SavedTarget saved;
-  glGenFramebuffers(1, &framebuffer_);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
-  glDrawBuffer(GL_NONE);
-  glReadBuffer(GL_NONE);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    *error = "the shadow map's framebuffer is incomplete";
-    return false;
-  }
-  return true;
 }
 
 // The light looks along its rays at a square around a point ahead of the camera; that point is
@@ -105,7 +90,7 @@ Matrix4x4 ShadowPass::LightViewProjection(const Camera& camera, const LightSet& 
   const float flat = ahead.magnitude();
   const Vector3 center = t->position() + (flat > 1e-4f ? ahead / flat * kAhead : Vector3::zero);
   Vector3 c = view.MultiplyPoint3x4(center);
-  const float texel = 2 * kHalfSide / kMapSize;
+  const float texel = 2 * kHalfSide / static_cast<float>(size_);
   c.x = std::round(c.x / texel) * texel;
   c.y = std::round(c.y / texel) * texel;
   Matrix4x4 projection = Matrix4x4::zero;
@@ -120,23 +105,24 @@ Matrix4x4 ShadowPass::LightViewProjection(const Camera& camera, const LightSet& 
 }
 
 void ShadowPass::Render(const Camera& camera, const LightSet& lights, MeshPass& meshes) {
-  if (!Casts(camera, lights)) {
+  if (size_ == 0 || !Casts(camera, lights)) {
     meshes.SetShadowMap(0, Matrix4x4::identity);
     return;
   }
+  if (allocated_ != size_) Allocate();
   const Matrix4x4 lightViewProjection = LightViewProjection(camera, lights);
   meshes.SetShadowMap(0, Matrix4x4::identity);
   meshes.Collect(camera, Frustum(lightViewProjection), true);
   {
-    const SavedTarget saved;
+    const GlBindingGuard saved;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, kMapSize, kMapSize);
+    glViewport(0, 0, size_, size_);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     // The border texels keep the cleared far depth: lookups outside the map clamp onto them.
     glEnable(GL_SCISSOR_TEST);
-    glScissor(1, 1, kMapSize - 2, kMapSize - 2);
+    glScissor(1, 1, size_ - 2, size_ - 2);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     // Both faces cast (thin walls and roofs are single-sided), pushed back a little.

@@ -22,6 +22,8 @@ class ShadowPass {
   ShadowPass();
   ~ShadowPass();
   bool Init(std::string* error);
+  // The map's side in texels (a power of two); 0 draws no shadows.
+  void SetMapSize(int size);
 
   // Draws the map for `camera` and hands it to `meshes` for the camera's draws; with no light
   // above the horizon the meshes draw without shadows. Keeps the bound target and viewport.
@@ -29,10 +31,13 @@ class ShadowPass {
 
  private:
   Matrix4x4 LightViewProjection(const Camera& camera, const LightSet& lights) const;
+  void Allocate();
 
   std::unique_ptr<GlProgram> program_;
   GLuint framebuffer_ = 0;
   GLuint depth_ = 0;
+  int size_ = 1024;
+  int allocated_ = 0;
 };
 
 }  // namespace hs

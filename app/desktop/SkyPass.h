@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,13 @@ class SkyPass {
   ~SkyPass();
   bool Init(std::string* error);
 
+  // With `textured` the sky is drawn into a small cube texture, one face a frame (the whole sky
+  // ten times a second at 60 frames), and each sky pixel reads it; the stars, too fine for it,
+  // are added per pixel. Without, every sky pixel works the sky out each frame.
+  void SetTextured(bool textured) { textured_ = textured; }
+  // Called once a frame, before the cameras draw.
+  void BeginFrame() { ++frame_; }
+
   // Expect the target bound, with the opaque surfaces' depth in it.
   void DrawBackground(const Matrix4x4& viewProjection, Vector3 cameraPosition, const LightSet& lights);
   void DrawDomes(const std::vector<MeshPass::SkyItem>& domes, const Matrix4x4& viewProjection, Vector3 cameraPosition,
@@ -43,14 +51,36 @@ class SkyPass {
   static bool Scattering();
   // Whether a sky material asks for the cloud layer (its shader is a cloud sky).
   static bool Clouds(const Material* material);
+  // Whether the stars are out (the sky texture's reader then adds them).
+  static bool StarsOut();
   // Uses `variant` and sets its sky-model uniforms (the fog effect's programs too).
   static void Apply(Variant& variant, const Material* material, const LightSet& lights);
 
  private:
-  void Draw(const GlMesh& mesh, const InstanceData& instance);
+  // One sky material's texture and the face it refreshes next.
+  struct Cube {
+    const Material* material = nullptr;
+    GLuint texture = 0;
+    int nextFace = 0;
+    bool complete = false;
+    uint64_t frame = 0;
+  };
 
-  // Our gradient, the scattering sky, the scattering sky under clouds.
+  void Draw(const GlMesh& mesh, const InstanceData& instance);
+  int VariantFor(const Material* material) const;
+  Cube& CubeFor(const Material* material);
+  void Refresh(Cube& cube, const LightSet& lights);
+  void DrawFace(Cube& cube, int face, const LightSet& lights);
+
+  // Our gradient, the scattering sky, the scattering sky under clouds; then the same three into
+  // the sky texture; then the readers of the texture (gradient, scattering, scattering with stars).
   Variant variants_[3];
+  Variant intoTexture_[3];
+  Variant fromTexture_[3];
+  std::vector<Cube> cubes_;
+  GLuint cubeFramebuffer_ = 0;
+  bool textured_ = false;
+  uint64_t frame_ = 0;
   std::unique_ptr<GlMesh> sphere_;
   GLuint instanceBuffer_ = 0;
 };

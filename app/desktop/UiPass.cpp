@@ -8,12 +8,14 @@
 #include "app/desktop/SpriteShapes.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiNavigation.h"
 
 namespace hs {
 namespace {
@@ -100,6 +102,21 @@ void UiPass::Draw(ImDrawList* list, float screenHeight) {
   for (const Canvas* canvas : Canvas::rootCanvases())
     for (const Graphic* g : canvas->graphics())
       if (g->isDrawn()) DrawGraphic(*g);
+  DrawFocus();
+}
+
+// A bright ring around the focused button, a dark one outside it, so it shows on any face and
+// any background; the button's own face stays as it is.
+void UiPass::DrawFocus() {
+  const Button* focused = UiNavigation::focused();
+  const RectTransform* rt = focused ? focused->GetComponent<RectTransform>() : nullptr;
+  if (!rt) return;
+  const Rect r = rt->screenRect();
+  const float ring = std::max(3.f, r.height * 0.06f);
+  const ImVec2 lo = Top(r.x - ring, r.yMax() + ring), hi = Top(r.xMax() + ring, r.y - ring);
+  list_->AddRect(ImVec2(lo.x - ring, lo.y - ring), ImVec2(hi.x + ring, hi.y + ring), IM_COL32(10, 12, 20, 235),
+                 ring * 2.5f, 0, ring * 1.2f);
+  list_->AddRect(lo, hi, IM_COL32(255, 240, 90, 255), ring * 2, 0, ring);
 }
 
 const std::vector<UiPass::DrawnText>& UiPass::drawnTexts() {

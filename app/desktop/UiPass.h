@@ -20,7 +20,8 @@ class Text;
 // back to front, each turned and scaled as its element's transforms say. Images are sprite
 // shapes (or plain rectangles) in their tint, raw images show their texture (the minimap's
 // camera picture), texts are laid out in their rectangle by their alignment. Only drawing
-// happens here: pointer input reaches the interface through Input.
+// happens here: pointer input reaches the interface through Input. The button with the
+// keyboard's focus gets a ring around it.
 class UiPass {
  public:
   // One line of text as drawn: its box in screen pixels (top-left origin, y down); whether a
@@ -51,6 +52,7 @@ class UiPass {
 
  private:
   void DrawGraphic(const Graphic& graphic);
+  void DrawFocus();
   void DrawImage(const Image& image, Rect r);
   void DrawRawImage(const RawImage& image, Rect r);
   void DrawText(const Text& text, Rect r, const UiAffine& transform);

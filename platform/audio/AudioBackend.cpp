@@ -8,6 +8,7 @@ namespace {
 
 struct Slot {
   std::unique_ptr<AudioBackend> backend = std::make_unique<NullAudioBackend>();
+  bool device = false;
   uint64_t generation = 1;
 };
 
@@ -24,9 +25,12 @@ AudioBackend& AudioBackend::Current() { return *TheSlot().backend; }
 
 void AudioBackend::Install(std::unique_ptr<AudioBackend> backend) {
   Slot& s = TheSlot();
+  s.device = backend != nullptr;
   s.backend = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
   ++s.generation;
 }
+
+bool AudioBackend::HasDevice() { return TheSlot().device; }
 
 uint64_t AudioBackend::generation() { return TheSlot().generation; }
 

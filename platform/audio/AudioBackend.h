@@ -43,6 +43,8 @@ class AudioBackend {
   // installs null again before closing its device at exit.
   static AudioBackend& Current();
   static void Install(std::unique_ptr<AudioBackend> backend);
+  // Whether a sound device is in use (false with the null backend).
+  static bool HasDevice();
   // Bumped by Install: voices and uploads belong to one generation.
   static uint64_t generation();
   // Uploads the clip to the current backend unless it already holds it.

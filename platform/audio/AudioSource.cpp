@@ -176,7 +176,8 @@ void AudioSource::ApplyMix() {
   if (listener) {
     const float distance = Vector3::Distance(position, listener->transform()->position());
     heardGain_ = AudioGain::Effective(volume_, mute_, spatialBlend_, distance, minDistance_, maxDistance_,
-                                      AudioListener::volume(), AudioListener::pause());
+                                      AudioListener::volume(), AudioListener::pause()) *
+                 AudioMixer::Volume(group_);
   }
   AudioBackend& backend = AudioBackend::Current();
   for (const OneShot& s : oneShots_) {

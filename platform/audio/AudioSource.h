@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSourceList.h"
 #include "platform/runtime/Component.h"
@@ -36,6 +37,9 @@ class AudioSource final : public Component {
   void SetPitch(float pitch);
   bool loop() const { return loop_; }
   void SetLoop(bool loop);
+  // The mixer group whose volume scales it (effects by default).
+  AudioGroup group() const { return group_; }
+  void SetGroup(AudioGroup group) { group_ = group; }
   bool mute() const { return mute_; }
   void SetMute(bool mute) { mute_ = mute; }
   bool playOnAwake() const { return playOnAwake_; }
@@ -93,6 +97,7 @@ class AudioSource final : public Component {
   float pitch_ = 1;
   bool loop_ = false;
   bool mute_ = false;
+  AudioGroup group_ = AudioGroup::Effects;
   bool playOnAwake_ = true;
   float spatialBlend_ = 0;
   float minDistance_ = 1;

@@ -1,5 +1,7 @@
 #include "platform/physics/Collider.h"
 
+#include <algorithm>
+
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/internal/BodyRecord.h"
 #include "platform/physics/internal/BulletMath.h"
@@ -19,6 +21,13 @@ Collider::~Collider() {
 void Collider::SetIsTrigger(bool trigger) {
   if (isTrigger_ == trigger) return;
   isTrigger_ = trigger;
+  PhysicsWorld::Get().ColliderChanged(this);
+}
+
+void Collider::SetFriction(float friction) {
+  friction = std::max(friction, 0.f);
+  if (friction_ == friction) return;
+  friction_ = friction;
   PhysicsWorld::Get().ColliderChanged(this);
 }
 
@@ -49,6 +58,8 @@ void Collider::Describe(TypeBuilder<Collider>& b) {
       "enabled", [](Collider& c) { return c.isEnabled(); }, [](Collider& c, bool on) { c.SetEnabled(on); });
   b.Property(
       "isTrigger", [](Collider& c) { return c.isTrigger(); }, [](Collider& c, bool on) { c.SetIsTrigger(on); });
+  b.Property(
+      "friction", [](Collider& c) { return c.friction(); }, [](Collider& c, float f) { c.SetFriction(f); });
 }
 
 }  // namespace hs

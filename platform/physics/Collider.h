@@ -22,6 +22,11 @@ class Collider : public Component {
   bool isTrigger() const { return isTrigger_; }
   void SetIsTrigger(bool trigger);
   Rigidbody* attachedRigidbody() const;
+  // How much the collider grips what it slides against: a contact's friction is the product of
+  // its two sides' (0.6 each unless set). Wheel colliders grip the ground by their own curves.
+  static constexpr float kDefaultFriction = 0.6f;
+  float friction() const { return friction_; }
+  void SetFriction(float friction);
   // The world-space box around the collider.
   Bounds bounds() const;
   virtual ColliderShape shape() const = 0;
@@ -40,6 +45,7 @@ class Collider : public Component {
   friend class PhysicsWorld;
   ColliderRecord* record_ = nullptr;
   bool isTrigger_ = false;
+  float friction_ = kDefaultFriction;
 };
 
 }  // namespace hs

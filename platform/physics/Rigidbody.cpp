@@ -120,6 +120,23 @@ void Rigidbody::ResetCenterOfMass() {
   PhysicsWorld::Get().BodyChanged(this);
 }
 
+Vector3 Rigidbody::inertiaTensor() const {
+  if (customInertiaTensor_) return *customInertiaTensor_;
+  if (BuiltBody(record_)) return FromBt(record_->Inertia());
+  return Vector3::one * (mass_ / 6.f);
+}
+
+void Rigidbody::SetInertiaTensor(const Vector3& diagonal) {
+  customInertiaTensor_ = Vector3::Max(diagonal, Vector3::zero);
+  if (record_ && !record_->dirty && !isKinematic_) record_->ApplyMass();
+}
+
+void Rigidbody::ResetInertiaTensor() {
+  if (!customInertiaTensor_) return;
+  customInertiaTensor_.reset();
+  if (record_ && !record_->dirty && !isKinematic_) record_->ApplyMass();
+}
+
 Vector3 Rigidbody::worldCenterOfMass() const { return position() + rotation() * centerOfMass(); }
 
 Vector3 Rigidbody::position() const {
@@ -268,6 +285,9 @@ void Rigidbody::Describe(TypeBuilder<Rigidbody>& b) {
       "drag", [](Rigidbody& r) { return r.drag(); }, [](Rigidbody& r, float d) { r.SetDrag(d); });
   b.Property(
       "angularDrag", [](Rigidbody& r) { return r.angularDrag(); }, [](Rigidbody& r, float d) { r.SetAngularDrag(d); });
+  b.Property(
+      "inertiaTensor", [](Rigidbody& r) { return r.inertiaTensor(); },
+      [](Rigidbody& r, Vector3 i) { r.SetInertiaTensor(i); });
   b.Property("isSleeping", [](Rigidbody& r) { return r.IsSleeping(); });
 }
 

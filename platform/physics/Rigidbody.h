@@ -50,6 +50,13 @@ class Rigidbody final : public Component {
   void ResetCenterOfMass();
   Vector3 worldCenterOfMass() const;
 
+  // The diagonal of the inertia tensor about the centre of mass, in the body's axes (kg·m²).
+  // Worked out from the colliders and the mass until set; once set it stays, whatever the mass,
+  // the colliders or the centre of mass, until ResetInertiaTensor.
+  Vector3 inertiaTensor() const;
+  void SetInertiaTensor(const Vector3& diagonal);
+  void ResetInertiaTensor();
+
   // The body's pose: the transform's, or what the last step left.
   Vector3 position() const;
   Quaternion rotation() const;
@@ -96,6 +103,7 @@ class Rigidbody final : public Component {
   float maxLinearVelocity_ = 1e30f;
   RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
   std::optional<Vector3> customCenterOfMass_;
+  std::optional<Vector3> customInertiaTensor_;
   // State kept while the body is outside the world.
   Vector3 velocity_;
   Vector3 angularVelocity_;

@@ -170,6 +170,7 @@ void Camera::CopyFrom(const Camera& other) {
   depthTextureMode_ = other.depthTextureMode_;
   targetTexture_ = other.targetTexture_;
   rect_ = other.rect_;
+  ownLight_ = other.ownLight_;
 }
 
 int Camera::RunImageEffects(RenderTexture* source, RenderTexture* destination) {

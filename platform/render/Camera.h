@@ -68,6 +68,10 @@ class Camera final : public Component {
   // The part of the target drawn to, in viewport units (0, 0, 1, 1 is all of it).
   Rect rect() const { return rect_; }
   void SetRect(Rect rect) { rect_ = rect; }
+  // A map's camera draws under a steady light of its own instead of the scene's, so what it
+  // shows reads the same at every hour.
+  bool ownLight() const { return ownLight_; }
+  void SetOwnLight(bool own) { ownLight_ = own; }
 
   // The drawn part of the target in pixels, and its width over height.
   Rect pixelRect() const;
@@ -119,6 +123,7 @@ class Camera final : public Component {
   uint8_t depthTextureMode_ = kDepthTextureNone;
   std::shared_ptr<RenderTexture> targetTexture_;
   Rect rect_{0, 0, 1, 1};
+  bool ownLight_ = false;
 };
 
 }  // namespace hs

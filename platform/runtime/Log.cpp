@@ -9,6 +9,7 @@ namespace {
 struct LogState {
   std::mutex mutex;
   std::vector<std::string> lines;
+  int errors = 0;
   LogLevel echoLevel = LogLevel::Warning;
   bool echo = true;
 };
@@ -41,7 +42,14 @@ void Log::Write(LogLevel level, const std::string& message) {
   std::string line = Prefix(level) + message;
   std::lock_guard lock(s.mutex);
   if (s.echo && level >= s.echoLevel) std::cerr << line << '\n';
+  if (level == LogLevel::Error) ++s.errors;
+  if (s.lines.size() >= kKeptLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kKeptLines / 2);
   s.lines.push_back(std::move(line));
+}
+
+int Log::ErrorCount() {
+  std::lock_guard lock(State().mutex);
+  return State().errors;
 }
 
 const std::vector<std::string>& Log::Lines() { return State().lines; }
@@ -61,6 +69,7 @@ void Log::Clear() {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   s.lines.clear();
+  s.errors = 0;
 }
 
 void Log::SetEchoLevel(LogLevel level) {

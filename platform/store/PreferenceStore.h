@@ -15,11 +15,14 @@ class PreferenceFile;
 // Main thread only.
 class PreferenceStore {
  public:
-  // Never fails. A file that cannot be used (unreadable, not a database, damaged, of another
-  // schema, locked for too long) is renamed to "<file>.corrupt-YYYYmmdd-HHMMSS[-N]" and a fresh
-  // store is created in its place; if no file can be created the store lives in memory only.
-  // *notice (may be null) gets a one-line message for the log and stderr whenever either
-  // happens or the file is read-only, and is cleared otherwise.
+  // Never fails. A file SQLite finds damaged or not a database is renamed to
+  // "<file>.corrupt-YYYYmmdd-HHMMSS[-N]" and a fresh store is created in its place; one that can
+  // be read but not written is opened for reading; one out of reach or of another schema is left
+  // as it is and the store lives in memory. Values whose checksum fails, a file that is not the
+  // one the last save wrote (another store's log beside it, a fresh file in place of a lost one)
+  // and a damaged file are restored from the last good copy written after each save
+  // (StoreGeneration), or else keep their readable rows. *notice (may be null) gets a one-line
+  // message for the log and the player whenever any of this happens, and is cleared otherwise.
   static std::unique_ptr<PreferenceStore> Open(const std::string& filePath, std::string* notice);
   // A store with no file: Save() only moves the live state into the flushed view.
   static std::unique_ptr<PreferenceStore> InMemory();
@@ -38,11 +41,20 @@ class PreferenceStore {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  // Writes the whole live state in one transaction. On failure the file and the flushed view
-  // keep the last successful Save, the live state is kept, LastError() says why and false is
-  // returned.
+  // Writes what changed since the last successful Save in one transaction, then the last good
+  // copy. On failure the file and the flushed view keep the last successful Save, the live
+  // state is kept, LastError() says why and false is returned; a store that could not be
+  // written tries to reopen its file for writing first, so a later Save can succeed.
   bool Save();
   const std::string& LastError() const;
+  // Whether the last Save (or the open) left the player's progress kept, and if not, why, in a
+  // few words for the interface.
+  bool SavingWorks() const;
+  const std::string& SaveProblem() const;
+  // True when the live state holds writes that no Save has kept yet.
+  bool HasUnsavedChanges() const;
+  // True when the open found the file damaged, lost or foreign and took the last good copy.
+  bool RestoredAtOpen() const;
 
   // What the file holds as of the last successful Save (what a restart would read).
   int FlushedInt(const std::string& key, int defaultValue = 0) const;
@@ -54,9 +66,17 @@ class PreferenceStore {
   bool IsPersistent() const;
 
  private:
-  PreferenceStore(std::unique_ptr<PreferenceFile> file, PreferenceMap contents);
+  PreferenceStore(std::string path, std::unique_ptr<PreferenceFile> file, PreferenceMap contents);
+  bool Commit();
+  bool Reconnect();
+  void KeepGoodCopy();
+  void Fail(const std::string& error);
 
+  std::string path_;
+  std::string storeId_;
   std::unique_ptr<PreferenceFile> file_;
+  std::string saveProblem_;
+  bool restoredAtOpen_ = false;
   PreferenceMap live_;
   PreferenceMap flushed_;
   std::string lastError_;

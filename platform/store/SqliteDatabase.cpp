@@ -93,11 +93,12 @@ bool StepAll(sqlite3* db, sqlite3_stmt* statement, std::vector<SqlRow>* rows, st
   return false;
 }
 
-// Cheap for a store this small, and it catches damage in pages that reading would skip.
+// Cheap for a store this small, and it catches damage in pages that reading would skip,
+// including an index that no longer matches its table (which would let a key be stored twice).
 // *damaged tells a failed check from a check that could not run.
 bool CheckIntegrity(SqliteDatabase& database, std::string* error, bool* damaged) {
   std::vector<SqlRow> rows;
-  if (!database.Run("PRAGMA quick_check", {}, &rows, error)) return false;
+  if (!database.Run("PRAGMA integrity_check(1)", {}, &rows, error)) return false;
   const auto* verdict = rows.empty() ? nullptr : std::get_if<std::string>(&rows[0][0]);
   if (verdict && *verdict == "ok") return true;
   *error = "damaged database" + (verdict ? ": " + *verdict : std::string());
@@ -141,14 +142,25 @@ SqliteDatabase::~SqliteDatabase() = default;
 
 std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, std::chrono::milliseconds busyTimeout,
                                                      std::string* error, OpenFailure* failure) {
+  return OpenWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, busyTimeout, error, failure);
+}
+
+std::unique_ptr<SqliteDatabase> SqliteDatabase::OpenForReading(const std::string& path,
+                                                               std::chrono::milliseconds busyTimeout,
+                                                               std::string* error, OpenFailure* failure) {
+  return OpenWith(path, SQLITE_OPEN_READONLY, busyTimeout, error, failure);
+}
+
+std::unique_ptr<SqliteDatabase> SqliteDatabase::OpenWith(const std::string& path, int flags,
+                                                         std::chrono::milliseconds busyTimeout, std::string* error,
+                                                         OpenFailure* failure) {
   OpenFailure unused = OpenFailure::None;
   OpenFailure& why = failure ? *failure : unused;
   why = OpenFailure::None;
   TurnOffUriNames();
   auto connection = std::make_unique<Connection>();
   // The handle is allocated even when opening fails; the Connection closes it either way.
-  if (sqlite3_open_v2(PlainPath(path).c_str(), &connection->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
+  if (sqlite3_open_v2(PlainPath(path).c_str(), &connection->db, flags, nullptr) != SQLITE_OK) {
     *error = connection->db ? Failure(connection->db, "cannot open") : "cannot open: out of memory";
     why = connection->db && SaysDamaged(connection->db) ? OpenFailure::Damaged : OpenFailure::Unavailable;
     return nullptr;
@@ -211,6 +223,19 @@ bool SqliteDatabase::UseWriteAheadLog(std::string* error) {
   return Exec("PRAGMA journal_mode = WAL", error);
 }
 
-bool SqliteDatabase::IsReadOnly() const { return sqlite3_db_readonly(connection_->db, "main") == 1; }
+bool SqliteDatabase::ProbeWrite(std::string* error) {
+  std::vector<SqlRow> rows;
+  if (!Run("PRAGMA user_version", {}, &rows, error)) return false;
+  const auto* version = rows.empty() ? nullptr : std::get_if<std::int64_t>(&rows[0][0]);
+  const std::string same = version ? std::to_string(*version) : "0";
+  if (Exec("BEGIN IMMEDIATE; PRAGMA user_version = " + same + "; COMMIT;", error)) return true;
+  // Another connection's lock says nothing about whether this one can write.
+  const int code = sqlite3_extended_errcode(connection_->db) & 0xFF;
+  if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return true;
+  probedReadOnly_ = true;
+  return false;
+}
+
+bool SqliteDatabase::IsReadOnly() const { return probedReadOnly_ || sqlite3_db_readonly(connection_->db, "main") == 1; }
 
 }  // namespace hs

@@ -30,6 +30,9 @@ class SqliteDatabase {
   // plain file name: a name that looks like a URI ("file:...") names a file of that name.
   static std::unique_ptr<SqliteDatabase> Open(const std::string& path, std::chrono::milliseconds busyTimeout,
                                               std::string* error, OpenFailure* failure = nullptr);
+  // Opens an existing file for reading only (nothing is created); as Open otherwise.
+  static std::unique_ptr<SqliteDatabase> OpenForReading(const std::string& path, std::chrono::milliseconds busyTimeout,
+                                                        std::string* error, OpenFailure* failure = nullptr);
   ~SqliteDatabase();
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
@@ -47,14 +50,23 @@ class SqliteDatabase {
   // Makes commits append to a write-ahead log synced once a commit, from now on and for every
   // later connection (the mode is kept in the file). Nothing to do for a read-only file.
   bool UseWriteAheadLog(std::string* error);
-  // True when the file could only be opened for reading.
+  // Commits a write that changes nothing (the schema version set to itself), so every file a
+  // commit touches is tried: the database, its -wal and -shm. SQLite's own read-only flag looks
+  // at the main file only, and a side file left read-only by an earlier run fails every commit.
+  // False with *error set when the commit fails; the database is then marked read-only.
+  bool ProbeWrite(std::string* error);
+  // True when the file could only be opened for reading, or a probe found it cannot be written.
   bool IsReadOnly() const;
 
  private:
   struct Connection;
   explicit SqliteDatabase(std::unique_ptr<Connection> connection);
+  static std::unique_ptr<SqliteDatabase> OpenWith(const std::string& path, int flags,
+                                                  std::chrono::milliseconds busyTimeout, std::string* error,
+                                                  OpenFailure* failure);
 
   std::unique_ptr<Connection> connection_;
+  bool probedReadOnly_ = false;
 };
 
 }  // namespace hs

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "platform/store/SqliteDatabase.h"
 
 namespace hs {
@@ -94,6 +96,19 @@ bool MoveAside(const std::string& path, const std::string& target, std::string* 
 
 }  // namespace
 
+std::string StoreRecovery::WriteBlocker(const std::string& path) {
+  const fs::path parent = fs::path(path).parent_path();
+  const std::string folder = parent.empty() ? std::string(".") : parent.string();
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const std::string file = path + suffix;
+    std::error_code ignored;
+    if (fs::is_directory(file, ignored)) return Quoted(file) + " is a folder";
+    if (Exists(file) && ::access(file.c_str(), W_OK) != 0) return Quoted(file) + " is read-only";
+  }
+  if (::access(folder.c_str(), W_OK) != 0) return "the folder " + Quoted(folder) + " is read-only";
+  return {};
+}
+
 StoreRecovery::StoreRecovery(const Traits& traits, Ready ready) : traits_(traits), ready_(std::move(ready)) {}
 
 std::unique_ptr<SqliteDatabase> StoreRecovery::Open(const std::string& path, std::string* notice) const {
@@ -106,9 +121,9 @@ std::unique_ptr<SqliteDatabase> StoreRecovery::Open(const std::string& path, std
   if (!parent.empty()) fs::create_directories(parent, ignored);
 
   std::string problem;
-  bool damaged = false;
-  if (auto database = OpenReady(path, &problem, &damaged)) {
-    if (database->IsReadOnly()) message = Named(path) + " is read-only; " + traits_.readOnlyEffect;
+  Outcome outcome = Outcome::Opened;
+  if (auto database = OpenReady(path, &problem, &outcome)) {
+    if (database->IsReadOnly()) message = ReadOnly(path, problem);
     return database;
   }
   problem = OneLine(problem);
@@ -116,20 +131,54 @@ std::unique_ptr<SqliteDatabase> StoreRecovery::Open(const std::string& path, std
     message = MemoryOnly(path, problem);
     return nullptr;
   }
-  if (!damaged) {
-    message = LeftAsItIs(path, problem);
-    return nullptr;
+  if (outcome == Outcome::Damaged) return Replace(path, problem, &message);
+  // A file that can be read but not written (a read-only folder, a full disk, a side file that
+  // cannot be created) still shows the player's progress.
+  if (outcome != Outcome::Refused) {
+    if (auto database = OpenForReading(path)) {
+      message = ReadOnly(path, problem);
+      return database;
+    }
   }
-  return Replace(path, problem, &message);
+  message = LeftAsItIs(path, problem);
+  return nullptr;
+}
+
+std::unique_ptr<SqliteDatabase> StoreRecovery::OpenWritable(const std::string& path, std::string* error) const {
+  auto database = OpenReady(path, error, nullptr);
+  if (database && database->IsReadOnly()) database.reset();
+  return database;
+}
+
+std::unique_ptr<SqliteDatabase> StoreRecovery::OpenForReading(const std::string& path) const {
+  std::string ignored;
+  auto database = SqliteDatabase::OpenForReading(path, traits_.busyTimeout, &ignored);
+  if (!database || !ready_(*database, &ignored)) return nullptr;
+  return database;
 }
 
 std::unique_ptr<SqliteDatabase> StoreRecovery::OpenReady(const std::string& path, std::string* error,
-                                                         bool* damaged) const {
+                                                         Outcome* outcome) const {
   SqliteDatabase::OpenFailure failure = SqliteDatabase::OpenFailure::None;
   auto database = SqliteDatabase::Open(path, traits_.busyTimeout, error, &failure);
-  if (damaged) *damaged = failure == SqliteDatabase::OpenFailure::Damaged;
+  Outcome unused = Outcome::Opened;
+  Outcome& result = outcome ? *outcome : unused;
+  if (!database) {
+    result = failure == SqliteDatabase::OpenFailure::Damaged ? Outcome::Damaged : Outcome::Unavailable;
+    return nullptr;
+  }
+  if (!ready_(*database, error)) {
+    result = Outcome::Refused;
+    return nullptr;
+  }
   // The log is switched on only in a file the store accepted: any other is left as it was.
-  if (!database || !ready_(*database, error) || !database->UseWriteAheadLog(error)) return nullptr;
+  if (!database->UseWriteAheadLog(error)) {
+    result = Outcome::Unavailable;
+    return nullptr;
+  }
+  // A file that reads but fails a commit is kept for reading; *error says why it fails.
+  if (!database->IsReadOnly()) database->ProbeWrite(error);
+  result = Outcome::Opened;
   return database;
 }
 
@@ -143,6 +192,7 @@ std::unique_ptr<SqliteDatabase> StoreRecovery::Replace(const std::string& path, 
     return nullptr;
   }
   auto fresh = OpenReady(path, &error, nullptr);
+  if (fresh && fresh->IsReadOnly()) fresh.reset();
   if (!fresh) {
     *notice =
         MemoryOnly(path, problem + "; moved to " + Quoted(aside) + "; cannot create a fresh one: " + OneLine(error));
@@ -155,6 +205,13 @@ std::unique_ptr<SqliteDatabase> StoreRecovery::Replace(const std::string& path, 
 
 std::string StoreRecovery::Named(const std::string& path) const {
   return std::string(traits_.name) + " " + Quoted(path);
+}
+
+std::string StoreRecovery::ReadOnly(const std::string& path, const std::string& problem) const {
+  const std::string blocker = WriteBlocker(path);
+  std::string why = !blocker.empty() ? blocker : OneLine(problem);
+  return Named(path) + " cannot be written" + (why.empty() ? std::string() : " (" + why + ")") + "; " +
+         traits_.readOnlyEffect;
 }
 
 std::string StoreRecovery::MemoryOnly(const std::string& path, const std::string& problem) const {

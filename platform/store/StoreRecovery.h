@@ -14,6 +14,8 @@ class SqliteDatabase;
 // -journal, -wal and -shm files, and a fresh one is created in its place. A file that is only
 // out of reach (locked for longer than the busy timeout, no permission, a blocked side file) or
 // that the store does not accept (another schema, a newer version) is left exactly as it is.
+// A file that can be read but not written, because of itself, its folder or a side file, is
+// opened for reading and said to be read-only.
 // An accepted file commits through a write-ahead log (SqliteDatabase::UseWriteAheadLog).
 class StoreRecovery {
  public:
@@ -35,13 +37,24 @@ class StoreRecovery {
   // the log and stderr whenever the file was moved aside or left unused, none can be created or
   // it is read-only, and is cleared otherwise.
   std::unique_ptr<SqliteDatabase> Open(const std::string& path, std::string* notice) const;
+  // The file opened for writing as it is, with nothing moved aside; null with *error set when it
+  // cannot be opened, readied or written.
+  std::unique_ptr<SqliteDatabase> OpenWritable(const std::string& path, std::string* error) const;
+
+  // What stops a commit to the store at path, in a few words: the folder, the file or a side file
+  // that is read-only or in the way. Empty when nothing visible does.
+  static std::string WriteBlocker(const std::string& path);
 
  private:
-  // *damaged (may be null) is set when SQLite found the file damaged or not a database.
-  std::unique_ptr<SqliteDatabase> OpenReady(const std::string& path, std::string* error, bool* damaged) const;
+  // How opening for writing ended: the file opened, SQLite found it damaged or not a database,
+  // the store refused its content, or it could not be got at or written.
+  enum class Outcome { Opened, Damaged, Refused, Unavailable };
+  std::unique_ptr<SqliteDatabase> OpenReady(const std::string& path, std::string* error, Outcome* outcome) const;
+  std::unique_ptr<SqliteDatabase> OpenForReading(const std::string& path) const;
   std::unique_ptr<SqliteDatabase> Replace(const std::string& path, const std::string& problem,
                                           std::string* notice) const;
   std::string Named(const std::string& path) const;
+  std::string ReadOnly(const std::string& path, const std::string& problem) const;
   std::string MemoryOnly(const std::string& path, const std::string& problem) const;
   std::string LeftAsItIs(const std::string& path, const std::string& problem) const;
 

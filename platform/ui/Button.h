@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "platform/runtime/Event.h"
 #include "platform/ui/Selectable.h"
@@ -26,6 +27,11 @@ class Button final : public Selectable {
   bool Click();
   // How many clicks have fired.
   uint64_t clickCount() const { return clicks_; }
+
+  // The keyboard focus (UiNavigation) by name of direction; false for an unknown name.
+  static bool MoveFocus(const std::string& direction);
+  // The focused button's object name, or empty text.
+  static std::string FocusedName();
 
   uint8_t pointerEvents() const override { return Selectable::pointerEvents() | kPointerClick; }
   void OnPointerClick(const PointerEventData&) override { Click(); }

@@ -46,6 +46,16 @@ std::vector<Canvas*> Canvas::rootCanvases() {
   return roots;
 }
 
+namespace {
+float interfaceScale_ = 1;
+}  // namespace
+
+float Canvas::interfaceScale() { return interfaceScale_; }
+
+void Canvas::SetInterfaceScale(float scale) {
+  if (std::isfinite(scale)) interfaceScale_ = std::clamp(scale, kMinInterfaceScale, kMaxInterfaceScale);
+}
+
 void Canvas::SetMatchWidthOrHeight(float match) { match_ = Mathf::Clamp01(match); }
 
 float Canvas::scaleFactor() const {
@@ -53,10 +63,11 @@ float Canvas::scaleFactor() const {
   if (screen.x <= 0 || screen.y <= 0 || referenceResolution_.x <= 0 || referenceResolution_.y <= 0) return 1;
   const float byWidth = std::log2(screen.x / referenceResolution_.x);
   const float byHeight = std::log2(screen.y / referenceResolution_.y);
-  const float blended = std::exp2(byWidth + (byHeight - byWidth) * match_);
+  const float blended = std::exp2(byWidth + (byHeight - byWidth) * match_) * interfaceScale();
   // On a narrow screen the canvas is kept at least minimumWidth units wide, so that elements
   // anchored to its left, middle and right stay clear of each other.
-  return minimumWidth_ > 0 ? std::min(blended, screen.x / minimumWidth_) : blended;
+  const float byMinimumWidth = minimumWidth_ > 0 ? std::min(blended, screen.x / minimumWidth_) : blended;
+  return minimumHeight_ > 0 ? std::min(byMinimumWidth, screen.y / minimumHeight_) : byMinimumWidth;
 }
 
 Rect Canvas::rect() const {

@@ -38,8 +38,19 @@ class Canvas final : public Component {
   // whole canvas down instead of letting its anchored elements run into each other.
   float minimumWidth() const { return minimumWidth_; }
   void SetMinimumWidth(float units) { minimumWidth_ = std::max(0.f, units); }
+  // The same from bottom to top: a short screen scales the canvas down so that what is anchored
+  // to its top and bottom stays apart, and the tallest panel fits.
+  float minimumHeight() const { return minimumHeight_; }
+  void SetMinimumHeight(float units) { minimumHeight_ = std::max(0.f, units); }
 
-  // Screen pixels per canvas unit, for the current screen size.
+  // The player's interface size, a factor on every canvas's scale, kept within
+  // [kMinInterfaceScale, kMaxInterfaceScale]; a narrow screen's minimum width still holds.
+  static constexpr float kMinInterfaceScale = 0.75f;
+  static constexpr float kMaxInterfaceScale = 1.25f;
+  static float interfaceScale();
+  static void SetInterfaceScale(float scale);
+
+  // Screen pixels per canvas unit, for the current screen size and interface size.
   float scaleFactor() const;
   // The canvas in canvas units: origin at the bottom left of the screen.
   Rect rect() const;
@@ -57,6 +68,7 @@ class Canvas final : public Component {
   Vector2 referenceResolution_ = kReferenceResolution;
   float match_ = 0.5f;
   float minimumWidth_ = 0;
+  float minimumHeight_ = 0;
 };
 
 }  // namespace hs

@@ -4,7 +4,8 @@
 
 namespace hs {
 
-// Sends this frame's touches and mouse to the interface (UiEvents) at the start of each frame,
+// Sends this frame's touches and mouse to the interface (UiEvents) at the start of each frame
+// (a pointer in use ends the keyboard focus),
 // so the desktop and the scenario runner only feed Input. Add it after the InputSystem: it
 // reads the state that system has just made current. Pointer events of a frame therefore run
 // before that frame's updates; a virtual button they press is read from the next frame.
@@ -15,6 +16,7 @@ class UiInputSystem final : public EngineSystem {
 
  private:
   Vector2 lastMouse_;
+  bool lastMouseSeen_ = false;
 };
 
 }  // namespace hs

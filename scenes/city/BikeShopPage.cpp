@@ -20,10 +20,12 @@ constexpr hs::Color kTabIdle{0.35f, 0.36f, 0.4f, 1};
 constexpr hs::Color kStatusColor{1, 0.9f, 0.3f, 1};
 constexpr hs::Color kInsetColor{0.14f, 0.15f, 0.19f, 1};
 
-hs::GameObject* CategoryPanel(hs::Transform* parent, const std::string& name, const std::string& note) {
-  hs::Image* panel = UI::Panel(parent, name, UI::At(0.5f, 0, 0, 50, 440, 150), kInsetColor);
-  UI::Label(panel->transform(), "Note", UI::At(0.5f, 0.5f, 0, 0, 420, 120), note, 22);
-  return panel->gameObject();
+// The shop sells nitro only: the accelerator and brake categories keep their tab and panel for
+// the shop's selector, hidden, so the page shows one tab and nothing that cannot be bought.
+hs::GameObject* HiddenCategoryPanel(hs::Transform* parent, const std::string& name) {
+  hs::GameObject* panel = UI::Panel(parent, name, UI::At(0.5f, 0, 0, 50, 440, 150), kInsetColor)->gameObject();
+  panel->SetActive(false);
+  return panel;
 }
 
 void BuildNitroPanel(hs::Transform* parent, BikeShopPage::Result& r) {
@@ -44,9 +46,9 @@ void BuildTabs(hs::Transform* parent, BikeShopPage::Result& r) {
   const char* const captions[3] = {"NITRO", "ACCELERATOR", "BRAKE"};
   const char* const names[3] = {"NitroTab", "AcceleratorTab", "BrakeTab"};
   for (int i = 0; i < 3; ++i) {
-    const float x = -150.f + 150.f * static_cast<float>(i);
-    r.tabs[i] = UI::Button(parent, names[i], UI::At(0.5f, 1, x, -78, 140, 40), captions[i], hs::Color::white);
+    r.tabs[i] = UI::Button(parent, names[i], UI::At(0.5f, 1, 0, -78, 140, 40), captions[i], hs::Color::white);
     r.tabs[i]->image()->SetSprite(i == 0 ? r.tabSelected : r.tabIdle);
+    r.tabs[i]->gameObject()->SetActive(i == 0);
   }
 }
 
@@ -68,8 +70,8 @@ BikeShopPage::Result BikeShopPage::Build(hs::GameObject* panel, const std::share
   r.closeButton = UI::Button(t, "CloseButton", UI::At(1, 1, -8, -8, 48, 48), "X");
   BuildTabs(t, r);
   BuildNitroPanel(t, r);
-  r.acceleratorPanel = CategoryPanel(t, "AcceleratorPanel", "Stock engine fitted.\nTuned engines are on their way.");
-  r.brakePanel = CategoryPanel(t, "BreakPanel", "Stock brakes fitted.\nRace brakes are on their way.");
+  r.acceleratorPanel = HiddenCategoryPanel(t, "AcceleratorPanel");
+  r.brakePanel = HiddenCategoryPanel(t, "BreakPanel");
   r.status = UI::Label(t, "ShopingStatusText", UI::At(0.5f, 0, 0, 8, 460, 36), "", 20);
   r.status->SetColor(kStatusColor);
   r.status->gameObject()->SetActive(false);

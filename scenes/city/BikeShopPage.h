@@ -13,8 +13,9 @@ class Text;
 namespace scenes {
 
 // The bike shop's page, laid into the interface's bike-shop panel: the display bike's picture
-// beside it, three tabs (nitro, accelerator, brake) and their panels, the nitro sale with its
-// price, the charges held and a buy button, the status line and a close button.
+// beside it, the nitro tab (the accelerator and brake tabs exist hidden: nothing of theirs is
+// sold) with the nitro sale's price, the charges held and a buy button, the status line and a
+// close button.
 class BikeShopPage {
  public:
   struct Result {

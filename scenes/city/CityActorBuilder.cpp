@@ -25,6 +25,7 @@
 #include "rides/SkateBoardController.h"
 #include "rides/SkateBoardWheels.h"
 #include "scenes/city/FlatMaterial.h"
+#include "scenes/city/CityTrafficBuilder.h"
 #include "scenes/city/RiderFigure.h"
 #include "scenes/city/SkaterPose.h"
 #include "scenes/city/StreetDetail.h"
@@ -115,7 +116,7 @@ void BuildSkater(hs::Transform* board, hs::Rigidbody* body, const RiderFigure& f
 // takes over from the walking camera while the board is ridden.
 void BuildSkateboardDrive(hs::Transform* board, hs::Rigidbody* body, const RiderFigure& figure) {
   game::SkateBoardWheels* drive = board->gameObject()->AddComponent<game::SkateBoardWheels>();
-  drive->MotorForce = 6;
+  drive->MotorForce = 1;
   drive->SteerForce = 20;
   drive->BreakForce = 4;
   hs::WheelCollider* wheels[4];
@@ -127,6 +128,13 @@ void BuildSkateboardDrive(hs::Transform* board, hs::Rigidbody* body, const Rider
     wheels[i]->SetRadius(0.04f);
     wheels[i]->SetMass(0.2f);
     wheels[i]->SetSuspensionDistance(0.03f);
+    // Sprung for a 4 kg board: a car's spring and damper would throw it into the sky.
+    hs::JointSpring spring;
+    spring.spring = 1500;
+    spring.damper = 60;
+    wheels[i]->SetSuspensionSpring(spring);
+    // A car wheel's damping would hold back such small wheels like a brake.
+    wheels[i]->SetWheelDampingRate(0.0005f);
   }
   drive->FR_L_Wheel = wheels[0];
   drive->FR_R_Wheel = wheels[1];
@@ -146,6 +154,8 @@ void BuildSkateboardDrive(hs::Transform* board, hs::Rigidbody* body, const Rider
   camera->SetFarClipPlane(1500);
   // Beneath the walking and bike cameras: it shows only while both of them are hidden.
   camera->SetDepth(-0.5f);
+  // The ride is heard from where it is seen.
+  view->AddComponent<hs::AudioListener>();
   rig->AddComponent<game::CarCam>();
 }
 
@@ -173,8 +183,9 @@ void BuildPlayer(hs::Scene& scene, const CityLayout& city, const RiderFigure& fi
   r.skateboardBody = r.skateboard->AddComponent<hs::Rigidbody>();
   r.skateboardBody->SetMass(4);
   auto* deck = r.skateboard->AddComponent<hs::BoxCollider>();
-  deck->SetSize({0.25f, 0.12f, 0.8f});
-  deck->SetCenter({0, 0.1f, 0});
+  // Clear of the ground above the wheels, so that the board stands on its wheels.
+  deck->SetSize({0.25f, 0.06f, 0.8f});
+  deck->SetCenter({0, 0.11f, 0});
   Model(r.skateboard->transform(), "SkateboardDeck", hs::PrimitiveType::Cube,
         FlatMaterial::Make("Deck", {0.9f, 0.8f, 0.2f}), {0, 0.1f, 0}, {0.25f, 0.04f, 0.8f});
   BuildSkateboardDrive(r.skateboard->transform(), r.skateboardBody, figure);
@@ -225,6 +236,9 @@ void BuildCameras(hs::Scene& scene, const CityLayout& city, CityActorBuilder::Re
   auto* look = Rig<game::FreeLookCam>(scene, "PlayerCamera", r.player->transform(), 1.8f, 4.5f, 12, false);
   look->m_MoveSpeed = 4;
   look->m_TiltAngle = 12;
+  // Buildings, walls and police cars stand on the default layer, the AI cars on their own: the
+  // view stays in front of them all.
+  look->lineOfSightMask = 1u | 1u << CityTrafficBuilder::kTrafficLayer;
   r.playerCamera = look->gameObject();
   // The bike camera moves this rig itself, so the rig's own follow stays off.
   hs::CameraRig* bikeRig = Rig(scene, "BikeCamera", r.bike->transform(), 0, 0, 0, true);
@@ -248,6 +262,7 @@ void BuildCameras(hs::Scene& scene, const CityLayout& city, CityActorBuilder::Re
   map->SetDepth(-1);
   map->SetFarClipPlane(400);
   map->SetCullingMask(kMapMask);
+  map->SetOwnLight(true);
   map->SetClearFlags(hs::CameraClearFlags::SolidColor);
   map->SetBackgroundColor({0.15f, 0.2f, 0.15f, 1});
   r.minimapTexture = hs::RenderTexture::Create("MiniMapTexture", kMinimapTextureSize, kMinimapTextureSize);
@@ -270,6 +285,22 @@ hs::GameObject* BoxCarrier(hs::GameObject* owner, hs::Vector3 box) {
 }
 
 }  // namespace
+
+hs::GameObject* CityActorBuilder::BuildSkateboardStand(hs::Scene& scene, hs::Vector3 position, float yaw) {
+  hs::GameObject* stand = scene.CreateGameObject("SkateboardStand");
+  stand->transform()->SetPositionAndRotation(position, hs::Quaternion::Euler(0, yaw, 0));
+  hs::Transform* t = stand->transform();
+  Model(t, "Spot", hs::PrimitiveType::Cylinder, FlatMaterial::Make("SkateSpot", {0.95f, 0.55f, 0.12f, 0.6f}),
+        {0, 0.01f, 0}, {1.8f, 0.01f, 1.8f});
+  Model(t, "Deck", hs::PrimitiveType::Cube, FlatMaterial::Make("Deck", {0.9f, 0.8f, 0.2f}), {0, kDeckTop - 0.02f, 0},
+        {0.25f, 0.04f, 0.8f});
+  const auto wheel = FlatMaterial::Make("SkateWheel", {0.1f, 0.1f, 0.1f});
+  for (int i = 0; i < 4; ++i)
+    Model(t, "Wheel" + std::to_string(i + 1), hs::PrimitiveType::Cube, wheel,
+          {i % 2 == 0 ? -0.1f : 0.1f, 0.04f, i < 2 ? 0.3f : -0.3f}, {0.05f, 0.08f, 0.08f});
+  Icon(t, "SkateboardIcon", {0.95f, 0.55f, 0.12f});
+  return stand;
+}
 
 std::vector<hs::GameObject*> CityActorBuilder::PizzaCarriers(const Result& r) {
   // One box at a time: on the bike's tail behind the rider while riding (it hides with the

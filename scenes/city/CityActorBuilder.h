@@ -46,6 +46,8 @@ class CityActorBuilder {
     std::shared_ptr<hs::RenderTexture> minimapTexture;
   };
   static Result Build(hs::Scene& scene, const CityLayout& city);
+  // A skateboard lying on the ground on a marked spot, where a scene offers the skateboard.
+  static hs::GameObject* BuildSkateboardStand(hs::Scene& scene, hs::Vector3 position, float yaw);
   // The objects that carry the pizza box during a delivery: one under the rider on the bike,
   // one under the walking model. Call it once the ridden bike is built.
   static std::vector<hs::GameObject*> PizzaCarriers(const Result& r);

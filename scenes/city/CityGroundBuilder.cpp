@@ -15,12 +15,14 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "props/PondWater.h"
 #include "scenes/city/BuildingMeshBuilder.h"
 #include "scenes/city/ColourBatch.h"
 #include "scenes/city/DetailSwitch.h"
 #include "scenes/city/FlatMaterial.h"
 #include "scenes/city/MeshBatch.h"
 #include "scenes/city/ParkFurnitureBuilder.h"
+#include "scenes/city/RoadEdgeArt.h"
 #include "scenes/city/StreetDetail.h"
 #include "scenes/city/WaterRipples.h"
 #include "scenes/city/WindowGlow.h"
@@ -229,8 +231,19 @@ void AddBuildings(hs::Transform* root, const CityLayout& city) {
   }
 }
 
+// The water's trigger volume: a rider who goes in slows and falls in.
+void AddWaterVolume(hs::Transform* water, const CityRect& pond) {
+  constexpr float kVolumeHeight = 2;
+  hs::GameObject* volume = hs::GameObject::Create("PondWater", water);
+  volume->transform()->SetPosition(pond.center(kVolumeHeight / 2));
+  auto* box = volume->AddComponent<hs::BoxCollider>();
+  box->SetSize({pond.width(), kVolumeHeight, pond.depth()});
+  box->SetIsTrigger(true);
+  volume->AddComponent<game::PondWater>();
+}
+
 // The pond: deep blue water inside a stone edge, with pale ripple lines that sway and a few lily
-// pads. The edge is drawn only, so a rider can still end up in the water.
+// pads. The edge is drawn only, so a rider can ride into the water, and falls in.
 hs::GameObject* BuildPond(hs::Transform* root, const CityRect& pond) {
   MeshBatch water;
   water.AddBox(pond.center(kWaterThickness / 2), {pond.width(), kWaterThickness, pond.depth()});
@@ -241,6 +254,7 @@ hs::GameObject* BuildPond(hs::Transform* root, const CityRect& pond) {
   auto* source = object->AddComponent<hs::NavMeshSource>();
   source->SetArea(hs::NavMesh::kNotWalkable);
   source->SetTriangles(area->vertices(), area->triangles());
+  AddWaterVolume(object->transform(), pond);
   constexpr float kEdge = 0.8f, kEdgeHeight = 0.25f;
   constexpr hs::Color kStone{0.66f, 0.64f, 0.6f};
   ColourBatch edge;
@@ -300,6 +314,7 @@ CityGroundBuilder::Result CityGroundBuilder::Build(hs::Scene& scene, const CityL
   }
   AddNavPatches(root, city);
   AddMarkings(root, city);
+  RoadEdgeArt::Build(root, city);
   AddBuildings(root, city);
   ParkFurnitureBuilder::Build(root, city);
   result.water = BuildPond(root, city.water);

@@ -7,6 +7,7 @@
 #include "platform/runtime/Scene.h"
 #include "platform/services/character/ProgressBar.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ColourSymbol.h"
 #include "platform/ui/ControlHighlight.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
@@ -15,6 +16,8 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "rides/FixedTouchField.h"
+#include "scenes/city/GraphicsSettingsPage.h"
+#include "scenes/city/SettingsPanel.h"
 #include "scenes/city/UiFactory.h"
 
 namespace scenes {
@@ -141,24 +144,18 @@ void BuildMenu(hs::Transform* canvas, Result& r) {
 }
 
 void BuildSettings(hs::Transform* canvas, Result& r) {
-  r.onIcon = UI::OnIcon();
-  r.offIcon = UI::OffIcon();
-  hs::Image* panel = UI::Panel(canvas, "AudioPanel", UI::At(0.5f, 0.5f, 0, 0, 560, 420), UI::kPanelColor);
-  r.audioPanel = panel->gameObject();
-  hs::Transform* t = panel->transform();
-  UI::Label(t, "Title", UI::At(0.5f, 1, 0, -20, 500, 50), "SETTINGS", 36);
-  UI::Label(t, "SoundLabel", UI::At(0, 1, 30, -100, 220, 60), "Sound", 26);
-  r.soundButton = UI::Button(t, "SoundButton", UI::At(1, 1, -40, -100, 120, 60), "ON");
-  UI::Label(t, "HandLabel", UI::At(0, 1, 30, -180, 220, 60), "Controls", 26);
-  r.leftHandButton = UI::Button(t, "LeftHandButton", UI::At(1, 1, -170, -180, 120, 60), "LEFT");
-  r.rightHandButton = UI::Button(t, "RightHandButton", UI::At(1, 1, -40, -180, 120, 60), "RIGHT");
-  r.tutorialButton = UI::Button(t, "TutorialButton", UI::At(0.5f, 0, 0, 110, 260, 60), "HOW TO PLAY");
-  r.closeAudioButton = UI::Button(t, "CloseButton", UI::At(0.5f, 0, 0, 30, 260, 60), "CLOSE");
-  for (hs::Button* b : {r.soundButton, r.leftHandButton, r.rightHandButton}) UI::MakeSwitch(b, r.onIcon);
-  UI::CaptionSwitch(r.soundButton, "ON", "OFF");
+  r.settings = SettingsPanel::Build(canvas, true, "ON", "OFF");
+  r.onIcon = r.settings.onIcon;
+  r.offIcon = r.settings.offIcon;
+  r.audioPanel = r.settings.panel;
+  r.soundButton = r.settings.soundButton;
+  r.leftHandButton = r.settings.leftHandButton;
+  r.rightHandButton = r.settings.rightHandButton;
+  r.tutorialButton = r.settings.tutorialButton;
+  r.closeAudioButton = r.settings.closeButton;
   // In the top-right corner beside the wanted stars, clear of the clock and the score line.
   r.settingsButton = UI::Button(canvas, "SettingsButton", UI::At(1, 1, -200, -10, 140, 50), "SETTINGS")->gameObject();
-  r.audioPanel->SetActive(false);
+  GraphicsSettingsPage::Build(SettingsPanel::AddPage(r.settings, "GraphicsPage", "GRAPHICS"));
 }
 
 void BuildTutorial(hs::Transform* canvas, Result& r) {
@@ -278,9 +275,10 @@ void BuildControls(hs::Transform* canvas, Result& r) {
   r.rightNitro = r.rightRiding.nitro->gameObject();
   r.leftNitro = r.leftRiding.nitro->gameObject();
   r.leftControl->SetActive(false);
-  // Side by side in the band between the pedal controls and the minimap.
-  UI::VirtualButton(bike, "HornButton", UI::At(1, 0, -40, 305, 90, 90), "Horn", "HORN");
-  UI::VirtualButton(bike, "ReSpwanButton", UI::At(1, 0, -150, 305, 90, 90), "ReSpwan", "RESET");
+  // One above the other left of the pedal controls, in the bottom corner with them and clear of
+  // the minimap and its legend whatever the window's height; above the nitro meter's row.
+  UI::VirtualButton(bike, "ReSpwanButton", UI::At(1, 0, -320, 170, 90, 90), "ReSpwan", "RESET");
+  UI::VirtualButton(bike, "HornButton", UI::At(1, 0, -320, 70, 90, 90), "Horn", "HORN");
 
   r.bikeUI = UI::Element(canvas, "BikeUI", UI::Fill());
   BuildNitroMeter(r.bikeUI->transform(), r);
@@ -288,6 +286,18 @@ void BuildControls(hs::Transform* canvas, Result& r) {
 
   r.rideButton = UI::VirtualButton(canvas, "RideOnButton", UI::At(0.5f, 0, 0, 80, 130, 130), "Ride", "RIDE");
   r.missionButton = UI::Element(canvas, "StartMission", UI::At(0.5f, 1, 0, -110, 400, 30));
+}
+
+// A rule bar's name beside it while the colour-blind symbols are on, so that the bar does not
+// speak by its colour alone.
+void BarSymbol(hs::ProgressBar* bar, const std::string& word) {
+  hs::GameObject* owner = bar->gameObject();
+  hs::Image* plate = UI::Panel(owner->transform(), "Symbol", UI::At(0, 0.5f, -136, 0, 128, 26), UI::kPanelColor);
+  plate->SetRaycastTarget(false);
+  UI::Label(plate->transform(), "Text", UI::Fill(), word, 17);
+  auto* sw = owner->AddComponent<hs::ColourSymbol>();
+  sw->symbol = plate->gameObject();
+  sw->with = bar->background();
 }
 
 void BuildShopButtonsAndBars(hs::Scene& scene, hs::Transform* canvas, Result& r) {
@@ -312,12 +322,15 @@ void BuildShopButtonsAndBars(hs::Scene& scene, hs::Transform* canvas, Result& r)
       UI::Element(bars->transform(), "WrongWayBar", UI::At(0.5f, 1, 0, -172, 360, 22)), {1, 0.1f, 0.1f, 1});
   r.offRoadBar->Hide();
   r.wrongWayBar->Hide();
+  BarSymbol(r.offRoadBar, "OFF ROAD");
+  BarSymbol(r.wrongWayBar, "WRONG WAY");
 
   // The hide bar is found by its path from a root object, so it has a canvas of its own.
   hs::GameObject* hideRoot = UI::Canvas(scene, "PlayerHideProgressbar", 1);
   r.hideBar = hs::ProgressBar::AddTo(
       UI::Element(hideRoot->transform(), "UI ProgressBar", UI::At(0.5f, 1, 0, -204, 360, 22)), {0.2f, 0.7f, 1, 1});
   r.hideBar->Hide();
+  BarSymbol(r.hideBar, "HIDING");
 }
 
 void BuildOverlays(hs::Transform* canvas, Result& r) {

@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "scenes/city/SettingsPanel.h"
+
 namespace hs {
 class Button;
 class EventTrigger;
@@ -45,6 +47,7 @@ class CityInterfaceBuilder {
     hs::Button* replayButton = nullptr;
     hs::Button* quitButton = nullptr;
     // Settings.
+    SettingsPanel::Result settings;
     hs::GameObject* settingsButton = nullptr;
     hs::GameObject* audioPanel = nullptr;
     hs::Button* soundButton = nullptr;

@@ -9,14 +9,18 @@
 #include "platform/render/MeshPrimitives.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/GameObject.h"
+#include "rides/FallRecovery.h"
 #include "platform/runtime/Scene.h"
 #include "platform/services/character/ProgressBar.h"
 #include "scenes/city/CityBuild.h"
+#include "scenes/city/CityEdgeBuilder.h"
 #include "scenes/city/FlatMaterial.h"
 #include "scenes/city/PoliceCarBuilder.h"
 
 namespace scenes {
 namespace {
+
+constexpr float kPoliceFallHeight = -0.5f;
 
 // A hiding zone reads as a shelter: a roof on four posts over its lot, clear of the riders.
 constexpr float kShelterHeight = 5.f;
@@ -40,6 +44,11 @@ void BuildPolice(hs::Scene& scene, const CityBuild& city, CityLawBuilder::Result
     const int category = p.layer - 10;
     const std::string name = "PoliceCar_Cat" + std::to_string(category) + "_" + std::to_string(++perLayer[p.layer]);
     hs::GameObject* car = PoliceCarBuilder::Build(fleet, name, category, p.spot);
+    // A car pushed off the world in a chase comes back on the nearest road, as every vehicle does.
+    // Its body stands on the road (a little below it when settled): sunk half a metre it is
+    // pushed through the road, by a car landing on it, and is put back at once.
+    CityEdgeBuilder::AddFallRecovery(car, *city.layout);
+    car->GetComponent<game::FallRecovery>()->fallHeight = kPoliceFallHeight;
     r.policeCars.push_back(car->GetComponent<game::PoliceCarController>());
   }
 }

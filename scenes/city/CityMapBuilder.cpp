@@ -11,6 +11,7 @@
 #include "minimap/RouteGuide.h"
 #include "minimap/StayInside.h"
 #include "minimap/TargetGuide.h"
+#include "platform/math/Quaternion.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshPrimitives.h"
@@ -18,6 +19,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/services/character/ProgressBar.h"
+#include "platform/ui/ColourSymbol.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
@@ -81,14 +83,65 @@ hs::GameObject* Shape(hs::Transform* parent, const std::string& name, hs::Primit
   return object;
 }
 
-// A flat marker for the minimap camera only, held inside the map.
-hs::GameObject* Marker(hs::GameObject* owner, hs::Color color, float size) {
+// The shape a marker shows on top of its colour while the colour-blind symbols are on.
+enum class Symbol { Dot, Cross, Square, Bars, Saltire, Diamond, Tee };
+
+// One white bar of a symbol, in fractions of the marker's disc, turned by `angle` degrees.
+void Bar(hs::Transform* symbol, float x, float z, float width, float depth, float angle = 0) {
+  hs::GameObject* bar = Shape(symbol, "Bar", hs::PrimitiveType::Cube, hs::Color::white, {x, 0, z}, {width, 1, depth});
+  bar->transform()->SetLocalRotation(hs::Quaternion::Euler(0, angle, 0));
+  bar->SetLayer(CityActorBuilder::kMinimapLayer);
+}
+
+void AddSymbol(hs::GameObject* marker, Symbol kind) {
+  hs::GameObject* symbol = hs::GameObject::Create("Symbol", marker->transform());
+  // Just above the disc (1 unit thick in its own scale) and wider than it, so that the
+  // shape's outline reads on the small map around the coloured disc.
+  symbol->transform()->SetLocalPosition({0, 0.6f, 0});
+  symbol->transform()->SetLocalScale({2.5f, 1, 2.5f});
+  symbol->SetLayer(CityActorBuilder::kMinimapLayer);
+  hs::Transform* t = symbol->transform();
+  switch (kind) {
+    case Symbol::Dot:
+      Shape(t, "Dot", hs::PrimitiveType::Cylinder, hs::Color::white, {}, {0.4f, 1, 0.4f})
+          ->SetLayer(CityActorBuilder::kMinimapLayer);
+      break;
+    case Symbol::Cross:
+      Bar(t, 0, 0, 0.7f, 0.18f);
+      Bar(t, 0, 0, 0.18f, 0.7f);
+      break;
+    case Symbol::Square:
+      Bar(t, 0, 0, 0.45f, 0.45f);
+      break;
+    case Symbol::Bars:
+      Bar(t, 0, 0.14f, 0.65f, 0.14f);
+      Bar(t, 0, -0.14f, 0.65f, 0.14f);
+      break;
+    case Symbol::Saltire:
+      Bar(t, 0, 0, 0.7f, 0.16f, 45);
+      Bar(t, 0, 0, 0.7f, 0.16f, -45);
+      break;
+    case Symbol::Diamond:
+      Bar(t, 0, 0, 0.42f, 0.42f, 45);
+      break;
+    case Symbol::Tee:
+      Bar(t, 0, 0.22f, 0.65f, 0.16f);
+      Bar(t, 0, -0.06f, 0.16f, 0.5f);
+      break;
+  }
+  auto* sw = marker->AddComponent<hs::ColourSymbol>();
+  sw->symbol = symbol;
+}
+
+// A flat marker for the minimap camera only, held inside the map, with its symbol.
+hs::GameObject* Marker(hs::GameObject* owner, hs::Color color, float size, Symbol symbol) {
   if (!owner) return nullptr;
   hs::GameObject* marker = Shape(owner->transform(), owner->name() + "_MapMarker", hs::PrimitiveType::Cylinder, color,
                                  {0, 0, 0}, {size, 0.2f, size});
   marker->transform()->SetPosition({owner->transform()->position().x, kMarkerHeight, owner->transform()->position().z});
   marker->SetLayer(CityActorBuilder::kMinimapLayer);
   marker->AddComponent<game::StayInside>();
+  AddSymbol(marker, symbol);
   return marker;
 }
 
@@ -138,12 +191,13 @@ game::MiniMapController* BuildIconPanel(CityBuild& city) {
 void AddMarkers(CityBuild& city) {
   // On the map camera, which follows whatever the player moves with: on foot and riding alike.
   // Its disc lies flat under the camera, which looks straight down.
-  if (hs::GameObject* you = Marker(city.actors.minimapCamera, kPlayerColor, 10))
+  if (hs::GameObject* you = Marker(city.actors.minimapCamera, kPlayerColor, 10, Symbol::Dot))
     you->transform()->SetLocalEulerAngles({-90, 0, 0});
-  for (game::PoliceCarController* car : city.law.policeCars) Marker(car->gameObject(), kPoliceColor, 7);
-  for (game::PlayerHidingScript* zone : city.law.hidingZones) Marker(zone->gameObject(), kHidingColor, 9);
-  Marker(city.anchors.bikeShop.zone, kBikeShopColor, 9);
-  Marker(city.anchors.paintShop.zone, kPaintShopColor, 9);
+  for (game::PoliceCarController* car : city.law.policeCars) Marker(car->gameObject(), kPoliceColor, 7, Symbol::Cross);
+  for (game::PlayerHidingScript* zone : city.law.hidingZones)
+    Marker(zone->gameObject(), kHidingColor, 9, Symbol::Square);
+  Marker(city.anchors.bikeShop.zone, kBikeShopColor, 9, Symbol::Bars);
+  Marker(city.anchors.paintShop.zone, kPaintShopColor, 9, Symbol::Saltire);
 }
 
 // What the arrow keeps clear of: the play interface's panels and buttons. Holders that fill the
@@ -164,8 +218,8 @@ void AddAllCovers(CityBuild& city, hs::GameObject* legend, game::TargetGuide& gu
   const CityInterfaceBuilder::Result& ui = city.ui;
   for (hs::GameObject* o :
        {ui.infoPanel, ui.clock, ui.miniMapPanel, legend, ui.settingsButton, ui.bikeUI, ui.playerController,
-        ui.skateBoardController, ui.rightControl, ui.leftControl, ui.rightNitro, ui.leftNitro, ui.rideButton,
-        ui.missionButton, ui.bikeShopOpenButton, ui.paintShopOpenButton, ui.missionInfoLayer})
+        ui.skateBoardController, ui.bikeController, ui.rightNitro, ui.leftNitro, ui.rideButton, ui.missionButton,
+        ui.bikeShopOpenButton, ui.paintShopOpenButton, ui.missionInfoLayer})
     AddCovers(o, guide);
   if (!ui.stars.empty()) AddCovers(ui.stars.front()->transform()->parent()->gameObject(), guide);
   for (hs::ProgressBar* bar : {ui.offRoadBar, ui.wrongWayBar, ui.hideBar})
@@ -208,12 +262,12 @@ game::TargetGuide* BuildGuide(hs::Scene& scene, CityBuild& city, hs::GameObject*
   const game::DeliveryObjects& d = city.deliveries;
   for (hs::GameObject* point : d.pickupPoints) {
     Beacon(point, kPickupColor);
-    Marker(point, kPickupColor, 9);
+    Marker(point, kPickupColor, 9, Symbol::Diamond);
     guide->targets.emplace_back(point);
   }
   for (hs::GameObject* point : d.endPoints) {
     Beacon(point, kDeliveryColor);
-    Marker(point, kDeliveryColor, 9);
+    Marker(point, kDeliveryColor, 9, Symbol::Tee);
     guide->targets.emplace_back(point);
   }
   BuildPointers(city, *guide);
@@ -242,6 +296,10 @@ void BuildRouteGuide(hs::Scene& scene, CityBuild& city, game::TargetGuide& targe
 }
 
 }  // namespace
+
+void CityMapBuilder::AddCover(const Result& map, hs::GameObject* element) {
+  if (map.guide) AddCovers(element, *map.guide);
+}
 
 game::RoadGraph CityMapBuilder::RoadGraphOf(const CityLayout& layout) {
   game::RoadGraph graph;

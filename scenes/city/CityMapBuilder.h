@@ -4,6 +4,7 @@
 #include "minimap/RoadGraph.h"
 
 namespace hs {
+class GameObject;
 class Scene;
 }  // namespace hs
 
@@ -27,6 +28,9 @@ class CityMapBuilder {
   };
 
   static Result Build(hs::Scene& scene, CityBuild& city);
+  // Keeps the guidance arrow off an interface element built after the map (a holder that fills
+  // its parent gives its children instead); nothing in a city without deliveries.
+  static void AddCover(const Result& map, hs::GameObject* element);
   // The layout's streets and junctions as the road network the route guide plans on.
   static game::RoadGraph RoadGraphOf(const CityLayout& layout);
 };

@@ -20,8 +20,11 @@
 #include "scenes/city/BuiltInCity.h"
 #include "scenes/city/CityEdgeBuilder.h"
 #include "scenes/city/CompanionPanel.h"
+#include "scenes/city/FreeRideBuilder.h"
 #include "scenes/city/RidingButtons.h"
 #include "scenes/city/RoadMarkings.h"
+#include "scenes/city/RuleHudBuilder.h"
+#include "scenes/city/SaveNoticeBuilder.h"
 #include "scenes/city/SceneButtons.h"
 
 namespace scenes {
@@ -47,10 +50,13 @@ CitySceneBuilder::City CitySceneBuilder::Build(hs::Scene& scene, const CityLayou
   // After the cloud client, so that its start-up runs before the mission keeper's; before the
   // wiring, which hands the deliveries' panels and clock to the game controller and pause menu.
   if (missions) AddDeliveries(scene, city);
+  if (!missions) FreeRideBuilder::Build(scene, city);
   city.shops = CityShopsBuilder::Build(scene, city);
   city.ads = CityAdsBuilder::Build(scene, city);
   city.map = CityMapBuilder::Build(scene, city);
   CityEdgeBuilder::Build(scene, city);
+  RuleHudBuilder::Build(scene, city);
+  SaveNoticeBuilder::Build(scene);
   WireGameController(city);
   WireCrashHandling(city);
   WirePauseMenu(city);

@@ -22,6 +22,7 @@
 #include "scenes/city/PaintShopPage.h"
 #include "scenes/city/SceneButtons.h"
 #include "scenes/city/ShopFront.h"
+#include "scenes/city/ShopScreen.h"
 #include "scenes/city/ShopStage.h"
 #include "scenes/city/UiFactory.h"
 #include "shops/BikeShopManager.h"
@@ -198,6 +199,17 @@ game::PaintShop* WireCatalogue(hs::GameObject* manager, const PaintShopPage::Res
   return shop;
 }
 
+// While a shop's page shows, the play interface beneath it goes.
+ShopScreen* AddShopScreen(hs::Scene& scene, const CityBuild& city, hs::GameObject* paintPage) {
+  const CityInterfaceBuilder::Result& ui = city.ui;
+  auto* screen = scene.CreateGameObject("ShopScreen")->AddComponent<ShopScreen>();
+  screen->pages = {ui.bikeShopPanel, paintPage};
+  for (hs::GameObject* o : {ui.bikeController, ui.playerController, ui.bikeUI, ui.miniMapPanel, ui.rideButton,
+                            ui.bikeShopOpenButton, ui.paintShopOpenButton, ui.playOverlayLayer, ui.clock, ui.infoPanel})
+    screen->covered.emplace_back(o);
+  return screen;
+}
+
 }  // namespace
 
 CityShopsBuilder::Result CityShopsBuilder::Build(hs::Scene& scene, CityBuild& city) {
@@ -221,6 +233,7 @@ CityShopsBuilder::Result CityShopsBuilder::Build(hs::Scene& scene, CityBuild& ci
   if (city.missions) CaptionMoneyPanel(money);
   r.bikeShop = WireBikeShop(city, bikeStage, money);
   r.paintShopEnabler = WirePaintShopZone(city, page, paintStage.root, money);
+  r.screen = AddShopScreen(scene, city, page.root);
   // The catalogue and the panels' tabs live on an object of their own that is never hidden: the
   // catalogue paints the bike on every profile update, with the shop open or not.
   hs::GameObject* manager = scene.CreateGameObject("PaintShopManager");

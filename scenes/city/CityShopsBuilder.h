@@ -17,6 +17,7 @@ class PaintShopUIManager;
 namespace scenes {
 
 struct CityBuild;
+class ShopScreen;
 
 // Adds the bike shop and the paint shop to a city scene: their buildings and signs at the
 // layout's shop bays, the painted lots in their zones, the display stages with the turning
@@ -32,6 +33,7 @@ class CityShopsBuilder {
     game::PaintShopUIManager* paintShopPanels = nullptr;
     hs::GameObject* bikeShopFront = nullptr;
     hs::GameObject* paintShopFront = nullptr;
+    ShopScreen* screen = nullptr;
   };
 
   static Result Build(hs::Scene& scene, CityBuild& city);

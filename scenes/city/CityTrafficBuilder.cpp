@@ -8,6 +8,8 @@
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/Physics.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -22,6 +24,7 @@
 #include "scenes/city/TrafficArt.h"
 #include "scenes/city/UiFactory.h"
 #include "traffic/IndividualLightController.h"
+#include "traffic/PedestrianKnockdown.h"
 #include "traffic/PlayerNavigation.h"
 #include "traffic/PlayerNavigationPedestrian.h"
 #include "traffic/TrafficCollider.h"
@@ -59,6 +62,21 @@ std::vector<int> Spread(const std::vector<float>& lengths, int count, float room
   return counts;
 }
 
+// The first distance along the lane from `wanted` whose point keeps a car's room from every taken
+// spot; false when the whole lane is taken.
+bool FreeStart(const ClosedPath& lane, float wanted, const std::vector<hs::Vector3>& taken, float& at) {
+  for (float d = 0; d < lane.length(); d += 1.f) {
+    const hs::Vector3 p = lane.PointAt(wanted + d);
+    const bool clear = std::none_of(taken.begin(), taken.end(), [&](const hs::Vector3& t) {
+      return hs::Vector3::Distance(hs::Vector3(p.x, 0, p.z), hs::Vector3(t.x, 0, t.z)) < kCarRoom;
+    });
+    if (!clear) continue;
+    at = std::fmod(wanted + d, lane.length());
+    return true;
+  }
+  return false;
+}
+
 // The other lane of a car loop: the loop's rectangle mirrored across its street centre lines.
 ClosedPath OtherLane(const CityLayout::Loop& loop, float lane) {
   return ClosedPath::AroundRect(loop.rect.Inset(loop.clockwise ? -lane : lane), loop.clockwise, kWaypointStep);
@@ -77,12 +95,126 @@ void AddWalkRecovery(hs::GameObject* person, const std::vector<hs::Vector3>& rin
   }
 }
 
+// Walkers going opposite ways round a block keep to lines this far either side of the
+// footpath's middle; a bay cut into the footpath keeps its waypoints this far away.
+constexpr float kSideOffset = 0.75f;
+constexpr float kBayMargin = 1.f;
+constexpr float kSpotStep = 1.f;
+constexpr float kCornerCosine = 0.99f;
+constexpr float kPersonRadius = 0.3f;
+constexpr float kPersonHeight = 1.8f;
+
+bool InBay(const CityLayout& layout, const hs::Vector3& p) {
+  for (const CityLayout::Bay& bay : layout.bays)
+    if (bay.rect.Inset(-kBayMargin).Contains(p.x, p.z)) return true;
+  return false;
+}
+
+// A line round a block in one direction, as points a little apart, without those in a bay,
+// starting just past the bay (when there is one) so that the bay lies between its last point and
+// its first. True when a bay cut the line.
+bool FootpathLine(const CityLayout& layout, const CityRect& rect, bool clockwise, std::vector<hs::Vector3>& out) {
+  const ClosedPath dense = ClosedPath::AroundRect(rect, clockwise, kSpotStep);
+  const std::vector<hs::Vector3>& all = dense.points();
+  size_t first = 0;
+  bool cut = false;
+  for (size_t k = 0; k < all.size(); ++k)
+    if (InBay(layout, all[k]) && !InBay(layout, all[(k + 1) % all.size()])) {
+      first = (k + 1) % all.size();
+      cut = true;
+    }
+  out.clear();
+  for (size_t k = 0; k < all.size(); ++k) {
+    const hs::Vector3& p = all[(first + k) % all.size()];
+    if (!InBay(layout, p)) out.push_back(p);
+  }
+  return cut;
+}
+
+// Keeps the first and last points, every corner (a path to a point beyond a corner would cut it
+// and bring both lines together there) and enough between for points at most `step` apart.
+std::vector<hs::Vector3> Thinned(const std::vector<hs::Vector3>& points, float step) {
+  std::vector<hs::Vector3> kept;
+  float along = step;
+  for (size_t k = 0; k < points.size(); ++k) {
+    if (k > 0) along += hs::Vector3::Distance(points[k], points[k - 1]);
+    const bool corner = k > 0 && k + 1 < points.size() &&
+                        hs::Vector3::Dot((points[k] - points[k - 1]).normalized(),
+                                         (points[k + 1] - points[k]).normalized()) < kCornerCosine;
+    if (along < step && !corner && k + 1 < points.size()) continue;
+    kept.push_back(points[k]);
+    along = 0;
+  }
+  return kept;
+}
+
+// The walking loops of a block. People keep to their right: those going round counter-clockwise
+// on the line nearer the road, the others on the line nearer the buildings, so no two meet
+// head-on. Where a bay cuts the footpath the two lines join at its edges into one loop: out along
+// one line to the bay, back along the other.
+std::vector<ClosedPath> WalkLoops(const CityLayout& layout, const CityRect& outer) {
+  const float middle = layout.footpathWidth / 2;
+  std::vector<hs::Vector3> roadSide, houseSide;
+  const bool cut = FootpathLine(layout, outer.Inset(middle - kSideOffset), false, roadSide) |
+                   FootpathLine(layout, outer.Inset(middle + kSideOffset), true, houseSide);
+  if (!cut) return {ClosedPath(Thinned(roadSide, kWaypointStep)), ClosedPath(Thinned(houseSide, kWaypointStep))};
+  std::vector<hs::Vector3> loop = Thinned(roadSide, kWaypointStep);
+  for (const hs::Vector3& p : Thinned(houseSide, kWaypointStep)) loop.push_back(p);
+  return {ClosedPath(loop)};
+}
+
+// People per ring: the first rings take them at a comfortable spacing before a further ring
+// opens; any left over are spread at the closer spacing over all rings.
+std::vector<int> WalkerCounts(const std::vector<float>& rings, int total) {
+  std::vector<int> counts(rings.size(), 0);
+  int left = total;
+  for (size_t i = 0; i < rings.size() && left > 0; ++i) {
+    counts[i] = std::min(left, static_cast<int>(rings[i] / kWalkerSpread));
+    left -= counts[i];
+  }
+  if (left <= 0) return counts;
+  std::vector<float> lengths;
+  for (size_t i = 0; i < rings.size(); ++i) lengths.push_back(rings[i] - static_cast<float>(counts[i]) * kWalkerRoom);
+  const std::vector<int> more = Spread(lengths, left, kWalkerRoom);
+  for (size_t i = 0; i < rings.size(); ++i) counts[i] += more[i];
+  return counts;
+}
+
+// People are solid to the player: a kinematic body the agent moves, a capsule the rides hit, and a
+// fall when a ride hits them at speed.
+void MakeSolid(hs::GameObject* person) {
+  auto* body = person->AddComponent<hs::Rigidbody>();
+  body->SetIsKinematic(true);
+  auto* capsule = person->AddComponent<hs::CapsuleCollider>();
+  capsule->SetRadius(kPersonRadius);
+  capsule->SetHeight(kPersonHeight);
+  capsule->SetCenter({0, kPersonHeight / 2, 0});
+  person->SetLayer(CityTrafficBuilder::kPeopleLayer);
+  person->AddComponent<game::PedestrianKnockdown>();
+}
+
+// A person on the footpath with their navigation agent.
+hs::GameObject* AddWalker(hs::Transform* people, const TrafficArt& art, const std::string& name,
+                          const hs::Vector3& at, int id) {
+  hs::GameObject* person = art.Figure(people, name, at, id);
+  auto* agent = person->AddComponent<hs::NavMeshAgent>();
+  agent->SetSpeed(1.2f + 0.1f * static_cast<float>(id % 5));
+  agent->SetRadius(0.3f);
+  agent->SetHeight(1.8f);
+  agent->SetAcceleration(4.f);
+  agent->SetAngularSpeed(360.f);
+  agent->SetAreaMask(1 << hs::NavMesh::kFootpath);
+  MakeSolid(person);
+  return person;
+}
+
 }  // namespace
 
 CityTrafficBuilder::Result CityTrafficBuilder::Build(hs::Scene& scene, CityBuild& city) {
   Result r;
   // A car's sensor sees other cars' bodies, never their sensors: two cars never hold each other.
   hs::Physics::IgnoreLayerCollision(TrafficArt::kSensorLayer, TrafficArt::kSensorLayer);
+  hs::Physics::IgnoreLayerCollision(kPeopleLayer, kTrafficLayer);
   const TrafficArt art;
   hs::GameObject* controller = Group(scene, "TrafficController");
   r.controller = controller->AddComponent<game::TrafficController>();
@@ -127,16 +259,24 @@ void CityTrafficBuilder::AddCars(hs::Scene& scene, const CityBuild& city, const 
   std::vector<float> lengths;
   for (const ClosedPath& lane : lanes) lengths.push_back(lane.length());
   const std::vector<int> counts = Spread(lengths, game::TrafficPopulation::Scale(kCars), kCarRoom);
+  // Loops that share a street share its lanes: every start keeps clear of the starts before it,
+  // of the parked police cars and of the bike.
+  std::vector<hs::Vector3> taken{layout.bike.position};
+  for (const CityLayout::PoliceSpot& p : layout.policeSpots) taken.push_back(p.spot.position);
   hs::Transform* parent = Group(scene, "AICars")->transform();
   int paint = 0;
   for (size_t i = 0; i < lanes.size(); ++i) {
     const ClosedPath& lane = lanes[i];
     for (int c = 0; c < counts[i]; ++c) {
-      const float at = kCarStartOffset + lane.length() * static_cast<float>(c) / static_cast<float>(counts[i]);
+      const float wanted = kCarStartOffset + lane.length() * static_cast<float>(c) / static_cast<float>(counts[i]);
+      float at = 0;
+      if (!FreeStart(lane, wanted, taken, at)) continue;
+      taken.push_back(lane.PointAt(at));
       const hs::Vector3 start = lane.PointAt(at) + hs::Vector3(0, TrafficArt::kCarRideHeight, 0);
       const std::string name = "AICar_" + std::to_string(r.cars.size());
       // Each car's route starts where the car does, so restarting it sends the car on from its start.
       hs::GameObject* car = art.Car(parent, name, start, CityLayout::YawOf(lane.DirectionAt(at)), paint++);
+      car->SetLayer(kTrafficLayer);
       auto* route = car->AddComponent<hs::WaypointCircuit>();
       route->SetPoints(lane.StartingAt(at));
       car->GetComponent<hs::WaypointProgressTracker>()->SetCircuit(route);
@@ -150,64 +290,42 @@ void CityTrafficBuilder::AddCars(hs::Scene& scene, const CityBuild& city, const 
 
 void CityTrafficBuilder::AddWalkers(hs::Scene& scene, const CityBuild& city, const TrafficArt& art, Result& r) {
   const CityLayout& layout = *city.layout;
-  // The authored walks first, then the footpath rings of the other blocks for larger crowds.
-  std::vector<ClosedPath> rings;
-  std::vector<const CityLayout::Block*> used;
-  for (const CityLayout::Loop& loop : layout.walkLoops) {
-    if (loop.waypoints.empty()) continue;
-    rings.emplace_back(loop.waypoints);
-    used.push_back(layout.BlockAt(loop.col, loop.row));
-  }
+  // The blocks of the authored walks first, then the other blocks for larger crowds.
+  std::vector<const CityLayout::Block*> blocks;
+  for (const CityLayout::Loop& loop : layout.walkLoops)
+    if (!loop.waypoints.empty()) blocks.push_back(layout.BlockAt(loop.col, loop.row));
   for (const CityLayout::Block& b : layout.blocks)
-    if (std::find(used.begin(), used.end(), &b) == used.end())
-      rings.push_back(ClosedPath::AroundRect(b.outer.Inset(layout.footpathWidth / 2), false, kWaypointStep));
-  const int total = game::TrafficPopulation::Scale(kWalkers);
-  // The first rings take people at a comfortable spacing before a further ring opens.
-  std::vector<int> counts(rings.size(), 0);
-  int left = total;
-  for (size_t i = 0; i < rings.size() && left > 0; ++i) {
-    counts[i] = std::min(left, static_cast<int>(rings[i].length() / kWalkerSpread));
-    left -= counts[i];
-  }
-  if (left > 0) {
-    std::vector<float> lengths;
-    for (size_t i = 0; i < rings.size(); ++i) lengths.push_back(rings[i].length() - counts[i] * kWalkerRoom);
-    const std::vector<int> more = Spread(lengths, left, kWalkerRoom);
-    for (size_t i = 0; i < rings.size(); ++i) counts[i] += more[i];
-  }
+    if (std::find(blocks.begin(), blocks.end(), &b) == blocks.end()) blocks.push_back(&b);
+  std::vector<float> rings;
+  for (const CityLayout::Block* b : blocks)
+    rings.push_back(ClosedPath::AroundRect(b->outer.Inset(layout.footpathWidth / 2), false, kWaypointStep).length());
+  const std::vector<int> counts = WalkerCounts(rings, game::TrafficPopulation::Scale(kWalkers));
   hs::Transform* waypoints = Group(scene, "PedestrianWaypoints")->transform();
   hs::Transform* people = Group(scene, "Pedestrians")->transform();
-  for (size_t i = 0; i < rings.size(); ++i) {
+  for (size_t i = 0; i < blocks.size(); ++i) {
     if (counts[i] == 0) continue;
-    std::vector<hs::GameObject*> points;
-    for (const hs::Vector3& p : rings[i].points()) {
-      hs::GameObject* point =
-          hs::GameObject::Create("Waypoint_" + std::to_string(i) + "_" + std::to_string(points.size()), waypoints);
-      point->transform()->SetPosition(p);
-      points.push_back(point);
-    }
-    const size_t n = points.size();
-    for (int c = 0; c < counts[i]; ++c) {
-      const float at = rings[i].length() * (static_cast<float>(c) + 0.5f) / static_cast<float>(counts[i]);
-      const int id = static_cast<int>(r.walkers.size());
-      hs::GameObject* person = art.Figure(people, "Pedestrian_" + std::to_string(id), rings[i].PointAt(at), id);
-      auto* agent = person->AddComponent<hs::NavMeshAgent>();
-      agent->SetSpeed(1.2f + 0.1f * static_cast<float>(id % 5));
-      agent->SetRadius(0.3f);
-      agent->SetHeight(1.8f);
-      agent->SetAcceleration(4.f);
-      agent->SetAngularSpeed(360.f);
-      agent->SetAreaMask(1 << hs::NavMesh::kFootpath);
-      AddWalkRecovery(person, rings[i].points());
-      auto* walk = person->AddComponent<game::PlayerNavigationPedestrian>();
-      // Every other person walks the ring the other way round; each starts at its next waypoint.
-      const bool reverse = id % 2 == 1;
-      const size_t next = rings[i].NextIndex(at);
-      for (size_t k = 0; k < n; ++k) {
-        const size_t forward = (next + k) % n;
-        const size_t backward = (next + n - 1 - k) % n;
-        walk->points.emplace_back(points[reverse ? backward : forward]);
+    const std::vector<ClosedPath> loops = WalkLoops(layout, blocks[i]->outer);
+    std::vector<std::vector<hs::GameObject*>> points(loops.size());
+    for (size_t side = 0; side < loops.size(); ++side)
+      for (const hs::Vector3& p : loops[side].points()) {
+        const std::string name = "Waypoint_" + std::to_string(i) + "_" + std::to_string(side) + "_" +
+                                 std::to_string(points[side].size());
+        hs::GameObject* point = hs::GameObject::Create(name, waypoints);
+        point->transform()->SetPosition(p);
+        points[side].push_back(point);
       }
+    for (int c = 0; c < counts[i]; ++c) {
+      const int id = static_cast<int>(r.walkers.size());
+      const size_t side = static_cast<size_t>(id) % loops.size();
+      const ClosedPath& loop = loops[side];
+      const float at = loop.length() * (static_cast<float>(c) + 0.5f) / static_cast<float>(counts[i]);
+      hs::GameObject* person = AddWalker(people, art, "Pedestrian_" + std::to_string(id), loop.PointAt(at), id);
+      AddWalkRecovery(person, loop.points());
+      auto* walk = person->AddComponent<game::PlayerNavigationPedestrian>();
+      // Each starts at its next waypoint.
+      const size_t n = points[side].size();
+      const size_t next = loop.NextIndex(at);
+      for (size_t k = 0; k < n; ++k) walk->points.emplace_back(points[side][(next + k) % n]);
       r.walkers.push_back(person);
     }
   }
@@ -237,6 +355,7 @@ void CityTrafficBuilder::AddWanderers(hs::Scene& scene, const CityBuild& city, c
     agent->SetAcceleration(3.f);
     agent->SetAngularSpeed(360.f);
     agent->SetAreaMask(1 << hs::NavMesh::kPark);
+    MakeSolid(person);
     AddWalkRecovery(person, {person->transform()->position()});
     person->AddComponent<game::PlayerNavigation>();
     r.wanderers.push_back(person);

@@ -29,6 +29,10 @@ class CityTrafficBuilder {
   static constexpr int kCars = 24;
   static constexpr int kWalkers = 30;
   static constexpr int kWanderers = 10;
+  // People's bodies and the AI cars' bodies stand on layers of their own that pass through each
+  // other: people are solid to the player, but an AI car cutting a corner is not held by them.
+  static constexpr int kPeopleLayer = 23;
+  static constexpr int kTrafficLayer = 24;
 
   // What the other builders and the wiring need of it.
   struct Result {

@@ -2,6 +2,8 @@
 
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Accessibility.h"
 
 namespace scenes {
 
@@ -15,6 +17,8 @@ void LampGlow::LateUpdate() {
   for (Lamp& lamp : lamps) {
     const bool lit = lamp.light && lamp.light->intensity() > 0;
     if (lit != lamp.shown) Show(lamp, lit);
+    const bool symbol = lit && hs::Accessibility::colourSymbols();
+    if (lamp.symbol && lamp.symbol->activeSelf() != symbol) lamp.symbol->SetActive(symbol);
   }
 }
 

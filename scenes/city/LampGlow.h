@@ -7,6 +7,7 @@
 #include "platform/runtime/Registry.h"
 
 namespace hs {
+class GameObject;
 class Light;
 class Material;
 class MeshRenderer;
@@ -25,6 +26,8 @@ class LampGlow : public hs::Behaviour {
     hs::Ref<hs::MeshRenderer> glass;
     std::shared_ptr<hs::Material> lit, dark;
     bool shown = false;
+    // Its shape for colour-blind players, shown while it is lit and the symbols are on.
+    hs::Ref<hs::GameObject> symbol;
   };
   std::array<Lamp, 3> lamps;
 

@@ -29,8 +29,12 @@
 #include "props/TilesManager.h"
 #include "scenes/city/FlatMaterial.h"
 #include "scenes/city/MeshBatch.h"
+#include "scenes/city/GraphicsSettingsPage.h"
 #include "scenes/city/RiderFigure.h"
+#include "scenes/city/SaveNoticeBuilder.h"
 #include "scenes/city/SceneButtons.h"
+#include "scenes/city/ServicesScreens.h"
+#include "scenes/city/SettingsPanel.h"
 #include "scenes/city/UiFactory.h"
 
 namespace scenes {
@@ -250,6 +254,7 @@ void SelectionSceneBuilder::Build(hs::Scene& scene) {
   auto* audio = scene.CreateGameObject("AudioManager")->AddComponent<game::AudioManager>();
   auto* controller = scene.CreateGameObject("SceneController")->AddComponent<game::SceneController>();
 
+  SaveNoticeBuilder::Build(scene);
   hs::GameObject* canvas = UI::Canvas(scene, "MenuCanvas", 0);
   hs::Image* modes = UI::Panel(canvas->transform(), "ModePanel", UI::Fill(), {0.05f, 0.05f, 0.08f, 0.6f});
   modes->gameObject()->AddComponent<game::MenuSoundController>();
@@ -258,20 +263,15 @@ void SelectionSceneBuilder::Build(hs::Scene& scene) {
   hs::Button* mission = UI::Button(t, "MissionModeButton", UI::At(0.5f, 0.55f, 0, 0, 360, 90), "DELIVER PIZZA");
   hs::Button* freeRide = UI::Button(t, "FreeRideButton", UI::At(0.5f, 0.55f, 0, -110, 360, 90), "FREE RIDE");
   hs::Button* leaderboard = UI::Button(t, "LeaderboardButton", UI::At(0.5f, 0.55f, 0, -220, 360, 70), "LEADERBOARD");
+  hs::Button* achievements = UI::Button(t, "AchievementsButton", UI::At(0.5f, 0.55f, 0, -300, 360, 70), "ACHIEVEMENTS");
   // The player's profile, left of the mode buttons and narrow enough to stay clear of them on a
   // narrow screen; filled each time the menu shows.
   hs::GameObject* profile = UI::Element(t, "Profile", UI::At(0, 0.55f, 20, 0, 330, 260));
   game::BuildProfileScorePanel(profile->transform())->GetComponent<hs::RectTransform>()->Stretch();
   hs::Button* settings = UI::Button(canvas->transform(), "SettingsButton", UI::At(1, 1, -20, -20, 140, 56), "SETTINGS");
 
-  hs::Image* panel = UI::Panel(canvas->transform(), "AudioPanel", UI::At(0.5f, 0.5f, 0, 0, 520, 340), UI::kPanelColor);
-  hs::Transform* p = panel->transform();
-  UI::Label(p, "Title", UI::At(0.5f, 1, 0, -20, 480, 50), "SETTINGS", 36);
-  hs::Button* sound = UI::Button(p, "SoundButton", UI::At(0.5f, 1, 0, -100, 220, 60), "SOUND ON");
-  hs::Button* left = UI::Button(p, "LeftHandButton", UI::At(0.5f, 1, -70, -180, 120, 60), "LEFT");
-  hs::Button* right = UI::Button(p, "RightHandButton", UI::At(0.5f, 1, 70, -180, 120, 60), "RIGHT");
-  hs::Button* close = UI::Button(p, "CloseButton", UI::At(0.5f, 0, 0, 30, 240, 60), "CLOSE");
-  panel->gameObject()->SetActive(false);
+  const SettingsPanel::Result panel = SettingsPanel::Build(canvas->transform(), false, "SOUND ON", "SOUND OFF");
+  GraphicsSettingsPage::Build(SettingsPanel::AddPage(panel, "GraphicsPage", "GRAPHICS"));
 
   // Over everything for its first seconds, then it fades and switches itself off.
   hs::Image* cover = UI::Panel(canvas->transform(), "LoadingPanel", UI::Fill(), {0, 0, 0, 1});
@@ -283,25 +283,25 @@ void SelectionSceneBuilder::Build(hs::Scene& scene) {
   mission->AddListener([controller] { controller->LoadScene(true); }, controller);
   freeRide->AddListener([controller] { controller->LoadScene(false); }, controller);
   SceneButtons::Bind(leaderboard, controller, &game::SceneController::ShowLeaderboard);
+  SceneButtons::Bind(achievements, controller, &game::SceneController::ShowAchievements);
+  ServicesScreens::Build(scene);
 
   audio->sounds = game::AudioManager::DefaultSounds();
   audio->victoryAudioClip = game::AudioManager::DefaultVictoryClips();
-  audio->soundButton = sound;
-  audio->leftHandeButton = left;
-  audio->rightHandeButton = right;
-  audio->onIcon = UI::OnIcon();
-  audio->offIcon = UI::OffIcon();
-  for (hs::Button* b : {sound, left, right}) UI::MakeSwitch(b, audio->onIcon);
-  UI::CaptionSwitch(sound, "SOUND ON", "SOUND OFF");
-  audio->AudioPanel = panel->gameObject();
+  audio->soundButton = panel.soundButton;
+  audio->leftHandeButton = panel.leftHandButton;
+  audio->rightHandeButton = panel.rightHandButton;
+  audio->onIcon = panel.onIcon;
+  audio->offIcon = panel.offIcon;
+  audio->AudioPanel = panel.panel;
   audio->menuPanel = modes->gameObject();
   audio->settingsButton = settings->gameObject();
-  SceneButtons::Bind(sound, audio, &game::AudioManager::SoundClickButton);
-  SceneButtons::Bind(left, audio, &game::AudioManager::ControllerClickButton);
-  SceneButtons::Bind(right, audio, &game::AudioManager::ControllerClickButton);
-  SceneButtons::Bind(close, audio, &game::AudioManager::CloseAudioPanel);
+  SceneButtons::Bind(panel.soundButton, audio, &game::AudioManager::SoundClickButton);
+  SceneButtons::Bind(panel.leftHandButton, audio, &game::AudioManager::ControllerClickButton);
+  SceneButtons::Bind(panel.rightHandButton, audio, &game::AudioManager::ControllerClickButton);
+  SceneButtons::Bind(panel.closeButton, audio, &game::AudioManager::CloseAudioPanel);
   // Opening the panel is the scene's own business here: there is no game controller.
-  hs::GameObject* panelObject = panel->gameObject();
+  hs::GameObject* panelObject = panel.panel;
   hs::GameObject* settingsObject = settings->gameObject();
   settings->AddListener(
       [panelObject, settingsObject] {

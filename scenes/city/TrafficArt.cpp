@@ -91,6 +91,17 @@ hs::GameObject* TrafficArt::Part(hs::Transform* parent, const std::string& name,
   return part;
 }
 
+// The colour-blind symbol on a lamp's face, dark on the lit glass: a bar across the red (stop),
+// a diamond on the yellow, a bar upright on the green (go). Shown by the lamp's glow.
+hs::GameObject* TrafficArt::LampSymbol(hs::Transform* head, int index, float y) const {
+  constexpr Vector3 kSizes[3] = {{0.24f, 0.07f, 0.03f}, {0.13f, 0.13f, 0.03f}, {0.07f, 0.24f, 0.03f}};
+  hs::GameObject* symbol = Part(head, std::string(kLampNames[index]) + "Symbol", cube_, housing_,
+                                {0, y, kHousing.z / 2 + kLampRadius + 0.01f}, kSizes[index]);
+  if (index == 1) symbol->transform()->SetLocalRotation(hs::Quaternion::Euler(0, 0, 45));
+  symbol->SetActive(false);
+  return symbol;
+}
+
 void TrafficArt::Lamp(hs::Transform* head, int index, LampGlow* glow) const {
   const float y = kPoleHeight + kHousing.y / 2 + kLampSpacing * static_cast<float>(1 - index);
   const float d = kLampRadius * 2;
@@ -104,7 +115,7 @@ void TrafficArt::Lamp(hs::Transform* head, int index, LampGlow* glow) const {
   light->SetRange(kLampRange);
   light->SetIntensity(0);
   glow->lamps[static_cast<size_t>(index)] = {light, glass->GetComponent<hs::MeshRenderer>(), lampLit_[index],
-                                             lampDark_[index], false};
+                                             lampDark_[index], false, LampSymbol(head, index, y)};
 }
 
 game::IndividualLightController* TrafficArt::LightHead(hs::Transform* parent, const std::string& name,

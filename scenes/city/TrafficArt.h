@@ -54,6 +54,7 @@ class TrafficArt {
                        const std::shared_ptr<hs::Material>& material, const hs::Vector3& at,
                        const hs::Vector3& scale) const;
   void Lamp(hs::Transform* head, int index, LampGlow* glow) const;
+  hs::GameObject* LampSymbol(hs::Transform* head, int index, float y) const;
 
   std::shared_ptr<hs::Mesh> cube_, sphere_, cylinder_;
   std::shared_ptr<hs::Material> pole_, housing_, glass_, tyre_, skin_, trousers_;

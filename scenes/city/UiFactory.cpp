@@ -24,6 +24,9 @@ constexpr float kStickHandleShare = 0.45f;
 // The scenes' layouts keep their corners and middle apart down to this many canvas units across
 // (a 600 x 700 window): narrower screens scale the interface down rather than overlap it.
 constexpr float kMinimumCanvasWidth = 1100;
+// And from top to bottom: the settings panel (600 units) fits, and the minimap column stays
+// clear of the riding controls below it.
+constexpr float kMinimumCanvasHeight = 620;
 // A virtual button lights up (a paler face) while held by a pointer, key or pad button.
 constexpr hs::Color kLitTint{1.05f, 1.4f, 2.5f, 1};
 
@@ -41,6 +44,7 @@ hs::GameObject* UiFactory::Canvas(hs::Scene& scene, const std::string& name, int
   auto* canvas = root->AddComponent<hs::Canvas>();
   canvas->SetSortingOrder(sortingOrder);
   canvas->SetMinimumWidth(kMinimumCanvasWidth);
+  canvas->SetMinimumHeight(kMinimumCanvasHeight);
   return root;
 }
 

@@ -74,7 +74,7 @@ TEST_F(AudioTest, DefaultTableHasEveryNamedSoundWithItsOwnSource) {
   const Expected table[] = {{"bgMusic", true},          {"menuBackgroundSound", true}, {"chaseSound", true},
                             {"victorySound", false},    {"loseSound", false},          {"missionStart", false},
                             {"missionFinished", false}, {"bikeHorn", false},           {"hoverSound", false},
-                            {"clickSound", false}};
+                            {"clickSound", false},      {"ruleWarning", false}};
   ASSERT_EQ(manager->sounds.size(), std::size(table));
   std::set<AudioSource*> sources;
   for (const Expected& e : table) {

@@ -1,3 +1,5 @@
+#include <climits>
+#include <utility>
 #include <vector>
 
 #include "base/Constants.h"
@@ -111,9 +113,20 @@ TEST(NitroChargesTest, EveryChangeIsStoredAndAnnouncedWithTheNewCount) {
   EXPECT_EQ(Prefs::Store().FlushedInt(Constants::nitroKey, -1), 1) << "a used charge is saved at once";
   NitroCharges::Set(-3);
   EXPECT_FALSE(NitroCharges::Spend()) << "a negative count gives no charge";
-  EXPECT_EQ(Prefs::GetInt(Constants::nitroKey), -3);
-  EXPECT_EQ(announced, (std::vector<int>{2, 1, -3}));
+  EXPECT_EQ(Prefs::GetInt(Constants::nitroKey), 0) << "stored within the shop's range";
+  EXPECT_EQ(announced, (std::vector<int>{2, 1, 0}));
   NitroCharges::OnNitroChargesChanged.Unsubscribe(id);
+}
+
+// A count from a damaged or edited store (or cloud copy) shows within the shop's range.
+TEST(NitroChargesTest, AStoredCountOutOfRangeShowsWithinIt) {
+  const std::pair<int, const char*> cases[] = {{-1, "0"}, {0, "0"}, {3, "3"}, {5, "5"}, {9, "5"}, {INT_MAX, "5"}};
+  for (const auto& [stored, shown] : cases) {
+    SCOPED_TRACE(stored);
+    Prefs::SetInt(Constants::nitroKey, stored);
+    EXPECT_EQ(NitroCharges::Text(), shown);
+  }
+  Prefs::DeleteAll();
 }
 
 }  // namespace

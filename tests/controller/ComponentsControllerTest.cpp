@@ -151,6 +151,7 @@ TEST_F(ControllerTest, PanelHandlerShowsTheOutcomePanelAndRemembersTheControls) 
     cc->Play();
     cc->bikeController->SetActive(c.onBike);
     cc->playerController->SetActive(!c.onBike);
+    ComponentsController::vehicle = c.onBike ? cc->bike : Ref<GameObject>();
     cc->missionFailed = c.failed;
     cc->missionCompleted = c.completed;
     cc->PanelHandler();
@@ -282,12 +283,14 @@ TEST_F(ControllerTest, PoliceCatchEndsOnFootAtTheFixedPlacesWithTheRestartPanel)
   ExpectNear(cc->skateBoardTranfrom->position(), cc->initPositionSkateBoard);
   EXPECT_FALSE(cc->ride);
   Play(1.5f);
-  EXPECT_EQ(ComponentsController::OnShowAdEvent.raiseCount(), ads + 1);
+  // The ad waits for the restart panel, so the reason is read first.
+  EXPECT_EQ(ComponentsController::OnShowAdEvent.raiseCount(), ads);
   EXPECT_TRUE(Active(cc->reStartPanel));
   EXPECT_FALSE(Active(cc->rideButton));
   EXPECT_FALSE(cc->missionPauseImage->isEnabled());
 
   cc->CloseReStartPannel();
+  EXPECT_EQ(ComponentsController::OnShowAdEvent.raiseCount(), ads + 1);
   EXPECT_TRUE(Active(cc->playerController));
   EXPECT_FALSE(cc->reasonPoliceCaught);
   Play(5);

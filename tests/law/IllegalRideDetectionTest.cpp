@@ -188,6 +188,27 @@ TEST_F(IllegalRideDetectionTest, AViolationOffTheRoadLayersRaisesTheLevelButSend
   for (PoliceCarController* car : police) EXPECT_FALSE(car->isRuning);
 }
 
+// The kind of each counted violation is kept for the player: the wrong-way timer's own count
+// is "Wrong way", any other a red light; an ignored report leaves it, a reset clears it.
+TEST_F(IllegalRideDetectionTest, EachCountedViolationNamesItsKind) {
+  Load();
+  Place(kRoad, kWrongYaw);
+  Play(10.2f);
+  EXPECT_EQ(IllegalRideDetection::trafficCounter, 1);
+  EXPECT_EQ(IllegalRideDetection::lastViolation, IllegalRideDetection::kWrongWay);
+  RedLight();
+  EXPECT_EQ(IllegalRideDetection::lastViolation, IllegalRideDetection::kRedLight);
+  ComponentsControllerEvents::OnResetEvent.Raise();
+  EXPECT_EQ(IllegalRideDetection::lastViolation, "");
+  RedLight();
+  RedLight();
+  Play(10.2f);
+  EXPECT_EQ(IllegalRideDetection::trafficCounter, 3);
+  EXPECT_EQ(IllegalRideDetection::lastViolation, IllegalRideDetection::kWrongWay);
+  RedLight();
+  EXPECT_EQ(IllegalRideDetection::lastViolation, IllegalRideDetection::kWrongWay);
+}
+
 TEST_F(IllegalRideDetectionTest, ResetClearsTheTimersCounterAndBars) {
   Load();
   Place(kGrass, 0);

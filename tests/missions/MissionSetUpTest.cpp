@@ -102,11 +102,12 @@ struct ShopCase {
 
 TEST_F(MissionSetUpTest, ShopDataGoesToTheLongerListsSide) {
   const ShopCase cases[] = {
-      {"stored list longer", "0,3,5", "0,3", "9", "0,3,5", "0,3", 2},
-      {"cloud list as long", "0,3", "0,4", "9", "0,4", "0,4", 9},
-      {"cloud list longer", "0", "0,3,5", "9", "0,3,5", "0,3,5", 9},
-      {"cloud without shop data", "0,3", "", "9", "0,3", "0,3", 2},
+      {"stored list longer", "0,3,5", "0,3", "4", "0,3,5", "0,3", 2},
+      {"cloud list as long", "0,3", "0,4", "4", "0,4", "0,4", 4},
+      {"cloud list longer", "0", "0,3,5", "4", "0,3,5", "0,3,5", 4},
+      {"cloud without shop data", "0,3", "", "4", "0,3", "0,3", 2},
       {"cloud nitro not a number", "0", "0,1", "lots", "0,1", "0,1", 2},
+      {"cloud nitro above the shop's maximum", "0", "0,1", "12", "0,1", "0,1", 5},
   };
   Load();
   for (const ShopCase& c : cases) {

@@ -1,7 +1,9 @@
 #include <climits>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "base/BikeShopManagerEvents.h"
 #include "base/ComponentsControllerEvents.h"
@@ -64,8 +66,8 @@ enum class Place { City, FreeRide, HighScore };
 // The whole save path on one device, driven at random: purchases, used charges, paint, deliveries,
 // scene changes (the mission city, a city without keeper, the high-score demo), restarts with and
 // without a save of the store, failing cloud commits, sign-in and sign-out, and now and then a
-// damaged local copy. After every restart no value the last save had stored has gone back, and the
-// cloud never falls behind what it held or gets ahead of the stored level.
+// damaged local copy, a damaged page of the store file, a second writer on it. After every restart no value the last
+// save had stored has gone back, and the cloud never falls behind what it held or gets ahead of the stored level.
 class SaveModelTest : public MissionCity {
  protected:
   void SetUp() override {
@@ -74,7 +76,7 @@ class SaveModelTest : public MissionCity {
     const std::filesystem::path base =
         std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
     storePath_ = (base / ("hs_save_model_" + std::to_string(getpid()) + ".db")).string();
-    std::filesystem::remove(storePath_);
+    RemoveStore();
     OpenStore();
     SceneManager::Register("FreeRide", [](Scene& scene) { scene.CreateGameObject("Canvas")->AddComponent<Canvas>(); });
     SceneManager::Register("HighScore", scenes::HighScoreDemoScene::Build);
@@ -83,16 +85,48 @@ class SaveModelTest : public MissionCity {
   void TearDown() override {
     MissionCity::TearDown();
     prefs.reset();
-    std::filesystem::remove(storePath_);
+    RemoveStore();
   }
 
-  void OpenStore() {
+  // The store's file with its side files and its last good copy.
+  void RemoveStore() {
+    for (const char* suffix : {"", "-wal", "-shm", ".good"}) std::filesystem::remove(storePath_ + suffix);
+  }
+
+  // `damaged`: one bit of the closed file flips first, anywhere; the store then restores what
+  // the last save kept (and says so), or the flip touched nothing it reads.
+  void OpenStore(bool damaged = false) {
     Prefs::Bind(nullptr);
     prefs.reset();
+    if (damaged) FlipABit();
     std::string notice;
     prefs = PreferenceStore::Open(storePath_, &notice);
-    ASSERT_EQ(notice, "");
+    if (!damaged) {
+      ASSERT_EQ(notice, "");
+    }
     Prefs::Bind(prefs.get());
+  }
+
+  // Flips a bit of a byte that holds something (most of a small store's pages are empty).
+  void FlipABit() {
+    std::string bytes;
+    {
+      std::ifstream in(storePath_, std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::vector<std::size_t> used;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+      if (bytes[i] != 0) used.push_back(i);
+    if (used.empty()) return;
+    bytes[used[Random(static_cast<int>(used.size()))]] ^= static_cast<char>(1 << Random(8));
+    std::ofstream(storePath_, std::ios::binary | std::ios::trunc) << bytes;
+  }
+
+  // Another writer on the same file saves a value of its own while this game runs.
+  void SecondWriter() {
+    auto other = PreferenceStore::Open(storePath_, nullptr);
+    other->SetInt("otherWriter", Random(1000));
+    ASSERT_TRUE(other->Save());
   }
 
   int Random(int below) { return std::uniform_int_distribution<int>(0, below - 1)(rng_); }
@@ -108,12 +142,12 @@ class SaveModelTest : public MissionCity {
   }
 
   // The program ends (after a save of the store or not) and starts again in a scene.
-  void Restart(bool save, Place next, bool check = true) {
+  void Restart(bool save, Place next, bool check = true, bool damaged = false) {
     if (save) Prefs::Save();
     Profile seen = Flushed();
     const bool hadHighscore = prefs->FlushedHas(PlayGamesScript::SAVE_NAME);
     SceneManager::LoadScene("Blank");
-    OpenStore();
+    OpenStore(damaged);
     ResetStatics();
     Time::ResetAll();
     hs::Random::InitState(kSeed);
@@ -229,12 +263,17 @@ class SaveModelTest : public MissionCity {
         Prefs::SetString(PlayGames::SAVE_NAME, "{\"myKey\":[\"9");
         Prefs::Save();
       }
-      Restart(save, Random(3) == 0 ? static_cast<Place>(Random(3)) : Place::City);
-      return save ? "restart" : "kill";
+      const bool damaged = Random(4) == 0;
+      Restart(save, Random(3) == 0 ? static_cast<Place>(Random(3)) : Place::City, true, damaged);
+      return std::string(save ? "restart" : "kill") + (damaged ? " with a damaged page" : "");
     }
-    if (op < 17) {
+    if (op < 16) {
       services->FailNext(CloudRequest::Commit);
       return "fail commit";
+    }
+    if (op < 17) {
+      SecondWriter();
+      return "second writer";
     }
     signedIn_ = !signedIn_;
     services->SetSignInSucceeds(signedIn_);
@@ -262,7 +301,7 @@ TEST_F(SaveModelTest, NoStoredValueGoesBackOverRandomPlay) {
   constexpr int kSteps = 60;
   for (int seed = 1; seed <= kSequences && !HasFailure(); ++seed) {
     rng_.seed(seed);
-    std::filesystem::remove(storePath_);
+    RemoveStore();
     services->PutSave(PlayGames::SAVE_NAME, "");
     services->PutSave(PlayGamesScript::SAVE_NAME, "");
     cloudLevel_ = 0;

@@ -123,7 +123,7 @@ TEST(CityLayoutParser, ReportsTheFirstProblemWithItsLine) {
        true,
        "the customer must stand on a footpath"},
       {"police spot on the wrong layer",
-       {"police 11  -80", "police 11 -80 -155.5"},
+       {"police 11    -80 -325.05", "police 11 -80 -154.95"},
        true,
        "the spot must be on a road of layer 11"},
       {"landmark on the wrong ground",
@@ -131,7 +131,7 @@ TEST(CityLayoutParser, ReportsTheFirstProblemWithItsLine) {
        true,
        "Landmark_Park must stand on a park"},
       {"water outside a park", {"water ", "water 40 40 60 60"}, true, "water must lie inside a park"},
-      {"too few police for a layer", {"police 13 -324.5", ""}, false, "road layer 13 has 1 police spot(s)"},
+      {"too few police for a layer", {"police 13 -325.05", ""}, false, "road layer 13 has 1 police spot(s)"},
       {"missing bike", {"bike ", ""}, false, "the 'bike', 'bikeAtPS' and 'playerAtPS' lines are required"},
   };
   for (const ErrorCase& c : cases) {

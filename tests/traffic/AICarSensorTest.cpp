@@ -100,9 +100,33 @@ TEST_F(AICarSensorTest, TheCheckComesEveryTenSecondsAndACarHeldAtTheLowCapWaitsF
   car->SetMaxSpeed(40);
   Drift(0);
   sensor->time = 0;
+  sensor->stillTime = 0;  // the standstill watch needs a whole cycle; the check comes first
   Seconds(9.9f);
   EXPECT_GT(Vector3::Distance(car->transform()->position(), start), 1.f);
   Seconds(0.2f);
+  EXPECT_LT(Vector3::Distance(car->transform()->position(), start), 0.01f);
+}
+
+// A car jammed at a stop line whose light is green while no check falls: the periodic checks land
+// in its red (the cap low) every time, so only its standstill over a whole cycle returns it.
+TEST_F(AICarSensorTest, ACarJammedThroughItsGreenIsReturnedAfterACycleAndOneWaitingAtRedNever) {
+  Drift(0);
+  sensor->time = 0;
+  auto light = [&](bool green, float seconds) {
+    car->SetMaxSpeed(green ? 40.f : 0.f);
+    driver->SetDriving(green);
+    body->SetVelocity(Vector3::zero);
+    Seconds(seconds);
+  };
+  // Red through two whole cycles: waiting, never returned.
+  for (int cycle = 0; cycle < 2; ++cycle) light(false, 20);
+  EXPECT_EQ(sensor->returns, 0);
+  // Red at every tenth second, green for three seconds between, never moving.
+  sensor->time = 0;
+  light(false, 10.5f);
+  light(true, 3);
+  light(false, 7);
+  EXPECT_EQ(sensor->returns, 1);
   EXPECT_LT(Vector3::Distance(car->transform()->position(), start), 0.01f);
 }
 
@@ -132,6 +156,12 @@ TEST_F(AICarSensorTest, TheCarStopsForWhatComesInAndStartsWhenOneOfTwoLeaves) {
   Collider* stranger = Tagged("Pedestrian", "Untagged");
   sensor->OnTriggerEnter(stranger);
   EXPECT_TRUE(driver->driving());
+  // A parked or chasing police car is a car ahead like any other.
+  Collider* police = Tagged("Police", "Cat4PoliceCar");
+  sensor->OnTriggerEnter(police);
+  EXPECT_FALSE(driver->driving());
+  sensor->OnTriggerExit(police);
+  Seconds(1.3f);
   sensor->OnTriggerEnter(player);
   sensor->OnTriggerEnter(bike);
   EXPECT_FALSE(driver->driving());

@@ -36,17 +36,23 @@ class PedestrianTest : public TrafficFixture {
     g->AddComponent<NavMeshAgent>();
     return g;
   }
+  // A waypoint walker at the origin with waypoints at `at`.
+  static GameObject* Walker(const std::vector<Vector3>& at) {
+    GameObject* g = Person("Walker", {0, 0, 0});
+    auto* walk = g->AddComponent<PlayerNavigationPedestrian>();
+    for (size_t i = 0; i < at.size(); ++i) {
+      GameObject* p = GameObject::Create("Point" + std::to_string(i));
+      p->transform()->SetPosition(at[i]);
+      walk->points.emplace_back(p);
+    }
+    return g;
+  }
 };
 
 TEST_F(PedestrianTest, AWalkerGoesRoundItsWaypointsInOrder) {
-  GameObject* g = Person("Walker", {0, 0, 0});
-  auto* walk = g->AddComponent<PlayerNavigationPedestrian>();
   const std::vector<Vector3> at = {{10, 0, 0}, {10, 0, 10}, {0, 0, 10}};
-  for (size_t i = 0; i < at.size(); ++i) {
-    GameObject* p = GameObject::Create("Point" + std::to_string(i));
-    p->transform()->SetPosition(at[i]);
-    walk->points.emplace_back(p);
-  }
+  GameObject* g = Walker(at);
+  auto* walk = g->GetComponent<PlayerNavigationPedestrian>();
   auto* agent = g->GetComponent<NavMeshAgent>();
   std::vector<int> visited;
   for (int i = 0; i < 3000 && visited.size() < 5; ++i) {
@@ -66,6 +72,22 @@ TEST_F(PedestrianTest, AWalkerGoesRoundItsWaypointsInOrder) {
     }
   }
   EXPECT_EQ(visited, (std::vector<int>{0, 1, 2, 0, 1}));
+}
+
+// A waypoint off the walkable mesh (in a road bay, say) has no path: the walker goes on to the
+// next one rather than standing for good.
+TEST_F(PedestrianTest, AWalkerPassesOverAWaypointNoPathReaches) {
+  const std::vector<Vector3> at = {{10, 0, 0}, {0, 0, 500}, {0, 0, 10}};
+  GameObject* g = Walker(at);
+  auto* agent = g->GetComponent<NavMeshAgent>();
+  std::vector<int> visited;
+  for (int i = 0; i < 3000 && visited.size() < 4; ++i) {
+    Frames(1);
+    for (size_t k = 0; k < at.size(); ++k)
+      if (Vector3::Distance(agent->destination(), at[k]) < 0.3f && (visited.empty() || visited.back() != int(k)))
+        visited.push_back(static_cast<int>(k));
+  }
+  EXPECT_EQ(visited, (std::vector<int>{0, 1, 2, 0}));
 }
 
 TEST_F(PedestrianTest, AWalkerWithoutWaypointsIsSwitchedOffAndNeverMoves) {

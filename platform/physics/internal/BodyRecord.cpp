@@ -11,7 +11,6 @@
 namespace hs {
 namespace {
 
-constexpr float kFriction = 0.6f;
 
 btRigidBody::btRigidBodyConstructionInfo EmptyBodyInfo(btCollisionShape* shape) {
   return btRigidBody::btRigidBodyConstructionInfo(1.f, nullptr, shape, btVector3(1, 1, 1));
@@ -39,7 +38,7 @@ BodyRecord::BodyRecord(Rigidbody* o)
   // Gyroscopic terms misbehave with a zeroed inertia axis (frozen rotation); the bodies here
   // are vehicles and crates, which do not need them.
   body->setFlags(0);
-  body->setFriction(kFriction);
+  body->setFriction(Collider::kDefaultFriction);
   body->setDamping(0, 0);
 }
 
@@ -94,6 +93,31 @@ btVector3 BodyRecord::InertiaAbout(float mass) const {
   return inertia;
 }
 
+namespace {
+
+// The friction of the collider a contact touches: a body's child by its index, or the object's own.
+float FrictionAt(const btCollisionObjectWrapper* side, int index) {
+  const btCollisionObject* object = side->getCollisionObject();
+  const auto* proxy = static_cast<const PhysicsProxy*>(object->getUserPointer());
+  if (!proxy || !proxy->body || index < 0) return object->getFriction();
+  const std::vector<ColliderRecord*>& solids = proxy->body->solids;
+  if (static_cast<size_t>(index) >= solids.size()) return object->getFriction();
+  return solids[static_cast<size_t>(index)]->owner->friction();
+}
+
+}  // namespace
+
+bool BodyRecord::CombineFriction(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
+                                 const btCollisionObjectWrapper* b, int, int indexB) {
+  point.m_combinedFriction = FrictionAt(a, indexA) * FrictionAt(b, indexB);
+  return true;
+}
+
+btVector3 BodyRecord::Inertia() const {
+  if (owner->customInertiaTensor_) return ToBt(*owner->customInertiaTensor_);
+  return InertiaAbout(std::max(owner->mass_, 1e-4f));
+}
+
 void BodyRecord::Rebuild(const btVector3& gravity) {
   const btTransform objectPose = ObjectPose();
   const btTransform toLocal = objectPose.inverse();
@@ -112,6 +136,10 @@ void BodyRecord::Rebuild(const btVector3& gravity) {
   }
   body->setCollisionShape(fresh.get());
   compound = std::move(fresh);
+  const bool mixed = std::any_of(solids.begin(), solids.end(),
+                                 [](const ColliderRecord* c) { return c->owner->friction() != Collider::kDefaultFriction; });
+  const int flags = body->getCollisionFlags() & ~btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  body->setCollisionFlags(mixed ? flags | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK : flags);
   sweepRadius = solids.empty() ? 0.1f : std::max(smallest, 0.01f);
   body->setCcdMotionThreshold(sweepRadius);
   body->setCcdSweptSphereRadius(sweepRadius * 0.9f);
@@ -141,7 +169,7 @@ void BodyRecord::ApplyMass() {
                           ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT));
   body->setMotionState(nullptr);
   if (body->getActivationState() == DISABLE_DEACTIVATION) body->forceActivationState(ACTIVE_TAG);
-  body->setMassProps(mass, InertiaAbout(mass));
+  body->setMassProps(mass, Inertia());
   const RigidbodyConstraints c = owner->constraints_;
   btVector3 inv = body->getInvInertiaDiagLocal();
   if (HasFlag(c, RigidbodyConstraints::FreezeRotationX)) inv.setX(0);

@@ -55,6 +55,8 @@ struct BodyRecord {
   void Rebuild(const btVector3& gravity);
   // Mass, inertia and the freezes (a frozen rotation axis has zero local inverse inertia).
   void ApplyMass();
+  // The diagonal of the inertia tensor in use: the one set on the body, or the colliders'.
+  btVector3 Inertia() const;
   void ApplyGravity(const btVector3& gravity);
   // Before a step: transform writes, pending moves (unless a later transform write overtook
   // them), drag and the freezes on the velocities.
@@ -67,6 +69,10 @@ struct BodyRecord {
   // Moves the centre of mass of the built body without a rebuild: the object keeps its pose,
   // and its points their velocities.
   void ShiftCenterOfMass(const Vector3& local);
+  // Bullet grips a body's contacts by one friction for the whole body; a body whose colliders
+  // differ asks for this at each new contact point, which takes the touching collider's.
+  static bool CombineFriction(btManifoldPoint& point, const btCollisionObjectWrapper* a, int partA, int indexA,
+                              const btCollisionObjectWrapper* b, int partB, int indexB);
 
  private:
   Vector3 AutoCenterOfMass() const;

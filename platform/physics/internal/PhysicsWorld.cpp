@@ -107,6 +107,7 @@ PhysicsWorld::PhysicsWorld()
   // Static objects and triggers are moved by hand, with their boxes updated as they move.
   dynamics_->setForceUpdateAllAabbs(false);
   dynamics_->setInternalTickCallback(&PhysicsWorld::OnTick, this);
+  gContactAddedCallback = &BodyRecord::CombineFriction;
   events_.reserve(512);
 }
 
@@ -260,7 +261,7 @@ void PhysicsWorld::AddStandalone(ColliderRecord& c) {
   c.object->setCollisionShape(c.shape.get());
   c.object->setUserPointer(&c.proxy);
   c.object->setWorldTransform(c.WorldPose());
-  c.object->setFriction(0.6f);
+  c.object->setFriction(c.owner->friction());
   const bool trigger = c.isTrigger();
   if (trigger) c.object->setCollisionFlags(c.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
   static_cast<CappedDynamicsWorld&>(*dynamics_)

@@ -59,6 +59,7 @@ class AudioSourceTest : public ::testing::Test {
     Engine::Shutdown();
     AudioBackend::Install(nullptr);
     AudioListener::ResetGlobals();
+    AudioMixer::Reset();
     Log::SetEcho(true);
   }
   static std::shared_ptr<AudioClip> Clip(const std::string& name, float seconds) {
@@ -121,6 +122,23 @@ TEST_F(AudioSourceTest, MuteSilencesButKeepsPlaying) {
   source->SetMute(false);
   AudioSystem::Step(0.1f);
   EXPECT_FLOAT_EQ(source->heardGain(), 0.6f);
+}
+
+TEST_F(AudioSourceTest, TheGroupsVolumeScalesOnlyItsOwnSources) {
+  source->SetVolume(0.6f);
+  source->SetGroup(AudioGroup::Music);
+  source->Play();
+  AudioMixer::SetVolume(AudioGroup::Effects, 0);
+  AudioMixer::SetVolume(AudioGroup::Music, 0.5f);
+  AudioSystem::Step(0.1f);
+  EXPECT_FLOAT_EQ(source->heardGain(), 0.3f);
+  AudioMixer::SetVolume(AudioGroup::Music, 7);
+  AudioSystem::Step(0.1f);
+  EXPECT_FLOAT_EQ(source->heardGain(), 0.6f) << "a volume is kept within 0 and 1";
+  source->SetGroup(AudioGroup::Effects);
+  AudioSystem::Step(0.1f);
+  EXPECT_EQ(source->heardGain(), 0);
+  EXPECT_TRUE(AudioBackend::HasDevice());
 }
 
 TEST_F(AudioSourceTest, ANewClipStopsTheOldOneAndStartsNothing) {

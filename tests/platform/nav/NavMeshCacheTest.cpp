@@ -1,18 +1,27 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <DetourNavMesh.h>
+
+#include "platform/runtime/Fnv1a.h"
 #include "tests/platform/nav/NavTestSupport.h"
 
 namespace hs::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+struct Damage {
+  const char* name;
+  std::function<void(std::string&)> apply;
+};
 
 // The fixture's scene with the mesh kept in a fresh directory.
 class NavMeshCacheTest : public NavTest {
@@ -57,6 +66,32 @@ class NavMeshCacheTest : public NavTest {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   static bool Warned() { return Log::Joined().find("NavMesh: cache") != std::string::npos; }
+
+  // Each damage to the kept file is reported in one line, the mesh is built again and the file
+  // is replaced by a good one, which the next build uses quietly.
+  template <size_t N>
+  void ExpectEachRefusedAndReplaced(const Damage (&damages)[N]) {
+    ASSERT_TRUE(NavMesh::Build());
+    const fs::path kept = Files().front();
+    for (const Damage& d : damages) {
+      SCOPED_TRACE(d.name);
+      std::string bytes;
+      {
+        std::ifstream in(kept, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      }
+      d.apply(bytes);
+      std::ofstream(kept, std::ios::binary | std::ios::trunc) << bytes;
+      Log::Clear();
+      ASSERT_TRUE(NavMesh::Build());
+      EXPECT_TRUE(Warned());
+      EXPECT_EQ(Route(), expected_);
+      Log::Clear();
+      ASSERT_TRUE(NavMesh::Build());
+      EXPECT_FALSE(Warned()) << "the refused file was replaced";
+      EXPECT_EQ(Files().size(), 1u);
+    }
+  }
 
   fs::path dir_;
   std::string expected_;
@@ -128,11 +163,6 @@ TEST_F(NavMeshCacheTest, AMeshBuiltIntoTheProgramServesItsOwnGeometryFirst) {
   EXPECT_EQ(Route(), expected_);
 }
 
-struct Damage {
-  const char* name;
-  std::function<void(std::string&)> apply;
-};
-
 // A kept file that cannot be used is reported in one line, the mesh is built again, and the
 // file is replaced by a good one.
 TEST_F(NavMeshCacheTest, ADamagedFileIsReportedAndReplaced) {
@@ -143,26 +173,89 @@ TEST_F(NavMeshCacheTest, ADamagedFileIsReportedAndReplaced) {
       {"other file", [](std::string& b) { b.replace(0, 8, "SQLite f"); }},
       {"trailing bytes", [](std::string& b) { b += "extra"; }},
   };
+  ExpectEachRefusedAndReplaced(damages);
+}
+
+// The cache file's layout as far as these tests reach into it: a header of 64 bytes (60 and padding) holding the
+// file checksum at 24 and the mesh origin at 32, then each tile as its size and Detour's bytes.
+constexpr size_t kHeaderSize = 64;
+constexpr size_t kChecksumAt = 24;
+constexpr size_t kOriginAt = 32;
+constexpr size_t kTileAt = kHeaderSize + 4;
+
+// Recomputes the file checksum, as a crafted file would.
+void Reseal(std::string& b) {
+  std::string zeroed = b;
+  std::memset(zeroed.data() + kChecksumAt, 0, 8);
+  Fnv1a sum;
+  sum.Add(zeroed.data(), kHeaderSize);
+  sum.Add(zeroed.data() + kHeaderSize, zeroed.size() - kHeaderSize);
+  const uint64_t value = sum.value();
+  std::memcpy(b.data() + kChecksumAt, &value, 8);
+}
+
+template <class T>
+T At(const std::string& b, size_t offset) {
+  T v;
+  std::memcpy(&v, b.data() + offset, sizeof v);
+  return v;
+}
+
+template <class T>
+void Put(std::string& b, size_t offset, T v) {
+  std::memcpy(b.data() + offset, &v, sizeof v);
+}
+
+// Header fields and tiles are covered by the check, and a tile that passes the checksum is still
+// checked against Detour's layout before Detour reads it: nothing crafted crashes the start.
+TEST_F(NavMeshCacheTest, HeaderAndCraftedTilesAreRefused) {
+  const Damage damages[] = {
+      {"origin's sign flipped", [](std::string& b) { b[kOriginAt + 3] ^= static_cast<char>(0x80); }},
+      {"a tile claiming more polygons than it holds",
+       [](std::string& b) {
+         Put<int>(b, kTileAt + 24, 1 << 20);
+         Reseal(b);
+       }},
+      {"a polygon's vertex beyond the tile's vertices",
+       [](std::string& b) {
+         const int vertCount = At<int>(b, kTileAt + 28);
+         const size_t polys = kTileAt + ((sizeof(dtMeshHeader) + 3) & ~size_t{3}) + ((vertCount * 12 + 3) & ~3);
+         Put<unsigned short>(b, polys + 4, 0xFFFF);
+         Reseal(b);
+       }},
+      {"a mesh asking for a million tiles",
+       [](std::string& b) {
+         Put<int>(b, kOriginAt + 20, 1 << 20);
+         Reseal(b);
+       }},
+  };
+  ExpectEachRefusedAndReplaced(damages);
+}
+
+// A file far larger than any mesh is refused by its size, before anything is read.
+TEST_F(NavMeshCacheTest, AnOversizedFileIsRefusedUnread) {
   ASSERT_TRUE(NavMesh::Build());
   const fs::path kept = Files().front();
-  for (const Damage& d : damages) {
-    SCOPED_TRACE(d.name);
-    std::string bytes;
-    {
-      std::ifstream in(kept, std::ios::binary);
-      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    d.apply(bytes);
-    std::ofstream(kept, std::ios::binary | std::ios::trunc) << bytes;
-    Log::Clear();
-    ASSERT_TRUE(NavMesh::Build());
-    EXPECT_TRUE(Warned());
-    EXPECT_EQ(Route(), expected_);
-    Log::Clear();
-    ASSERT_TRUE(NavMesh::Build());
-    EXPECT_FALSE(Warned());
-    EXPECT_EQ(Files().size(), 1u);
-  }
+  fs::resize_file(kept, uintmax_t{1} << 34);  // sparse: no disk is used
+  Log::Clear();
+  ASSERT_TRUE(NavMesh::Build());
+  EXPECT_NE(Log::Joined().find("impossible size"), std::string::npos) << Log::Joined();
+  EXPECT_EQ(Route(), expected_);
+  EXPECT_LT(fs::file_size(kept), uintmax_t{1} << 24);
+}
+
+// A temporary file of a process killed between writing and renaming is removed; one of a
+// running process is that process's business.
+TEST_F(NavMeshCacheTest, TemporariesOfDeadProcessesAreRemoved) {
+  ASSERT_TRUE(NavMesh::Build());
+  const std::string name = Files().front().filename().string();
+  const fs::path dead = dir_ / (name + ".2147483646.tmp");
+  const fs::path alive = dir_ / (name + "." + std::to_string(::getpid()) + ".tmp");
+  std::ofstream(dead) << "left by a kill";
+  std::ofstream(alive) << "being written";
+  ASSERT_TRUE(NavMesh::Build());
+  EXPECT_FALSE(fs::exists(dead));
+  EXPECT_TRUE(fs::exists(alive));
 }
 
 // Something that is no file where the mesh would be kept: reported, built, never thrown.

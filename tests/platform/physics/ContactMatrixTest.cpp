@@ -112,5 +112,45 @@ TEST_F(PhysicsTest, IgnoredLayersNeitherCollideNorReport) {
   EXPECT_EQ(log->Folded(), "");
 }
 
+// A sliding contact's friction is the product of the two colliders' own, and a body with
+// colliders of different friction grips by the one that touches.
+struct FrictionCase {
+  const char* name;
+  float floor, skid, roof;  // the floor's friction; the body's lower box, which slides, and upper box
+  float mu;
+};
+
+class FrictionTest : public PhysicsTest, public ::testing::WithParamInterface<FrictionCase> {};
+
+TEST_P(FrictionTest, ASlidingBoxSlowsByItsContactsFriction) {
+  const FrictionCase& c = GetParam();
+  Box("Floor", {0, -0.5f, 0}, {60, 1, 60})->GetComponent<BoxCollider>()->SetFriction(c.floor);
+  GameObject* crate = GameObject::Create("Crate");
+  crate->transform()->SetPosition({0, 0.25f, 0});
+  GameObject* skid = Box("Skid", {0, 0.25f, 0}, {1, 0.5f, 1});
+  GameObject* roof = Box("Roof", {0, 1, 0}, {0.6f, 0.5f, 0.6f});
+  skid->GetComponent<BoxCollider>()->SetFriction(c.skid);
+  roof->GetComponent<BoxCollider>()->SetFriction(c.roof);
+  skid->transform()->SetParent(crate->transform());
+  roof->transform()->SetParent(crate->transform());
+  Rigidbody* rb = AddBody(crate, Body::Dynamic);
+  Seconds(0.3f);
+  rb->SetVelocity({4, 0, 0});
+  Seconds(0.5f);
+  EXPECT_NEAR(4 - rb->velocity().x, c.mu * 9.81f * 0.5f, 0.15f);
+}
+
+const FrictionCase kFriction[] = {
+    {"Defaults", 0.6f, 0.6f, 0.6f, 0.36f},
+    {"SlipperyFloor", 0.1f, 0.6f, 0.6f, 0.06f},
+    {"SlipperySkid", 0.6f, 0.05f, 0.6f, 0.03f},
+    {"FrictionlessSkid", 0.6f, 0, 0.6f, 0},
+    {"OnlyTheRoofSlippery", 0.6f, 0.6f, 0.05f, 0.36f},
+};
+
+INSTANTIATE_TEST_SUITE_P(Friction, FrictionTest, ::testing::ValuesIn(kFriction),
+                         [](const ::testing::TestParamInfo<FrictionCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace hs::test
+

@@ -157,6 +157,28 @@ TEST_F(RigidbodyTest, MovingTheCentreOfMassKeepsThePoseAndThePointVelocities) {
               1e-3f);
 }
 
+// A set inertia stays what the body turns with, through a centre-of-mass move and a collider
+// change, until it is reset to the colliders' again.
+TEST_F(RigidbodyTest, ASetInertiaTensorHoldsUntilReset) {
+  Rigidbody* rb = Crate();
+  const Vector3 own = rb->inertiaTensor();
+  EXPECT_NEAR(own.y, 2.f / 6.f, 1e-4f) << "a 1 m cube of 2 kg";
+  auto spinFrom = [&](float impulse) {
+    rb->SetAngularVelocity(Vector3::zero);
+    rb->AddTorque({0, impulse, 0}, ForceMode::Impulse);
+    Step();
+    return rb->angularVelocity().y;
+  };
+  rb->SetInertiaTensor({1, 4, 1});
+  EXPECT_NEAR(spinFrom(2), 0.5f, 1e-3f);
+  rb->SetCenterOfMass({0, -0.3f, 0});
+  rb->GetComponent<BoxCollider>()->SetSize({2, 1, 2});
+  EXPECT_NEAR(spinFrom(2), 0.5f, 1e-3f);
+  EXPECT_NEAR(rb->inertiaTensor().y, 4.f, 1e-6f);
+  rb->ResetInertiaTensor();
+  EXPECT_GT(spinFrom(2), 0.5f) << "the colliders' own inertia is smaller";
+}
+
 TEST_F(RigidbodyTest, SleepHoldsABodyUntilAForceWakesIt) {
   Physics::SetGravity({0, -9.81f, 0});
   Rigidbody* rb = Crate({0, 10, 0});

@@ -47,7 +47,7 @@ TEST(RandomRanges, TheSameSeedGivesTheSameDraws) {
   EXPECT_EQ(draws(), draws());
 }
 
-TEST(LogCapture, KeepsEveryLineAndEchoesFromTheLevelUp) {
+TEST(LogCapture, KeepsEachLineAndEchoesFromTheLevelUp) {
   Log::Clear();
   Log::SetEcho(true);
   Log::SetEchoLevel(LogLevel::Warning);
@@ -59,6 +59,22 @@ TEST(LogCapture, KeepsEveryLineAndEchoesFromTheLevelUp) {
   EXPECT_EQ(Log::Joined(), "quiet\nWarning: loud\nError: louder");
   EXPECT_EQ(echoed, "Warning: loud\nError: louder\n");
   Log::Clear();
+}
+
+// A long game writes far more lines than are kept: the latest stay, the count of errors is
+// whole, and the kept lines never pass their bound.
+TEST(LogCapture, KeepsTheLatestLinesWithinItsBoundAndCountsEveryError) {
+  Log::Clear();
+  Log::SetEcho(false);
+  const std::size_t written = Log::kKeptLines * 3 + 7;
+  for (std::size_t i = 0; i < written; ++i) Log::Error("line " + std::to_string(i));
+  EXPECT_LE(Log::Lines().size(), Log::kKeptLines);
+  EXPECT_GE(Log::Lines().size(), Log::kKeptLines / 2);
+  EXPECT_EQ(Log::Lines().back(), "Error: line " + std::to_string(written - 1));
+  EXPECT_EQ(Log::ErrorCount(), static_cast<int>(written));
+  Log::Clear();
+  EXPECT_EQ(Log::ErrorCount(), 0);
+  Log::SetEcho(true);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/store/PreferenceStore.h"
+#include "platform/store/StoreGeneration.h"
 #include "tests/platform/store/StoreTestDir.h"
 
 namespace hs {
@@ -96,7 +97,7 @@ TEST_F(PreferenceStoreRecoveryTest, DamagedFileIsMovedAsideAndAFreshStoreWorks) 
 
 // A file the store cannot get at, or one it does not understand (another program's, a newer
 // version's), may hold the player's progress: it is left exactly as it is, the run goes on in
-// memory, and nothing that run saves reaches the file.
+// memory, and nothing that run saves reaches the file: its saves fail and say so.
 TEST_F(PreferenceStoreRecoveryTest, FileOutOfReachOrOfAnotherLayoutIsLeftAsItIs) {
   const std::vector<StoreFileCase> cases = {
       {"foreign schema",
@@ -116,12 +117,6 @@ TEST_F(PreferenceStoreRecoveryTest, FileOutOfReachOrOfAnotherLayoutIsLeftAsItIs)
          db.Exec("PRAGMA user_version = 1");
        },
        "unexpected columns"},
-      {"value not of its type",
-       [](const std::string& p) {
-         { auto store = PreferenceStore::Open(p, nullptr); }
-         RawDatabase(p).Exec("INSERT INTO prefs VALUES ('levelNum', 0, 'three')");
-       },
-       "levelNum"},
       {"directory in its place", [](const std::string& p) { std::filesystem::create_directory(p); }, "cannot open"},
       {"journal blocked by a directory",
        [](const std::string& p) {
@@ -159,8 +154,9 @@ TEST_F(PreferenceStoreRecoveryTest, FileOutOfReachOrOfAnotherLayoutIsLeftAsItIs)
     EXPECT_EQ(notice.find('\n'), std::string::npos) << notice;
     EXPECT_TRUE(FilesStartingWith("prefs.db.corrupt-").empty());
     EXPECT_FALSE(store->IsPersistent());
+    EXPECT_FALSE(store->SavingWorks());
     store->SetInt("levelNum", 1);
-    EXPECT_TRUE(store->Save());
+    EXPECT_FALSE(store->Save());
     store.reset();
     if (isFile) {
       EXPECT_EQ(ReadBytes(File()), original);
@@ -312,6 +308,12 @@ TEST_F(PreferenceStoreRecoveryTest, KillDuringSaveLosesNothingEarlierSaved) {
     const int round = store->GetInt("k0");
     EXPECT_GE(round, 1);
     for (int k = 1; k < kKeys; ++k) EXPECT_EQ(store->GetInt("k" + std::to_string(k)), round);
+    // The last good copy is the one before the cut or the one after it, never a torn one.
+    std::string problem;
+    const auto copy = StoreGeneration::Read(StoreGeneration::PathFor(File()), &problem);
+    ASSERT_TRUE(copy) << problem;
+    const int copied = std::get<int>(copy->values.at("k0"));
+    EXPECT_TRUE(copied == round || copied == round - 1) << copied << " vs " << round;
   }
 }
 

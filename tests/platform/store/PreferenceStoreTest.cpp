@@ -166,20 +166,24 @@ TEST_F(PreferenceStoreTest, DeletionsReachTheFileOnSave) {
   EXPECT_EQ(store->GetInt("d"), 4);
 }
 
-// Save writes the whole live state, so the file ends up equal to it even if another instance
-// changed the file in between.
-TEST_F(PreferenceStoreTest, SaveWritesTheWholeStateOverAnotherInstancesChanges) {
+// Save writes only what changed since the last save, so two writers of one file never undo each
+// other's other values: a delivery made in one and a purchase made in the other both stay.
+TEST_F(PreferenceStoreTest, SaveWritesOnlyWhatChangedSoAnotherWritersValuesStay) {
   auto first = PreferenceStore::Open(File(), nullptr);
   first->SetInt("levelNum", 5);
+  first->SetInt("money", 100);
   ASSERT_TRUE(first->Save());
   auto second = PreferenceStore::Open(File(), nullptr);
-  second->SetInt("levelNum", 9);
-  second->SetInt("extra", 1);
+  second->SetInt("levelNum", 6);
   ASSERT_TRUE(second->Save());
+  first->SetInt("money", 40);
+  first->DeleteKey("none");
   ASSERT_TRUE(first->Save());
-  auto reopened = PreferenceStore::Open(File(), nullptr);
-  EXPECT_EQ(reopened->GetInt("levelNum"), 5);
-  EXPECT_FALSE(reopened->HasKey("extra"));
+  std::string notice;
+  auto reopened = PreferenceStore::Open(File(), &notice);
+  EXPECT_EQ(reopened->GetInt("levelNum"), 6);
+  EXPECT_EQ(reopened->GetInt("money"), 40);
+  EXPECT_EQ(notice, "") << "both writers keep the checksum right";
 }
 
 TEST(PreferenceStoreInMemoryTest, SaveMovesLiveStateIntoTheFlushedView) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Time.h"
@@ -107,6 +108,46 @@ TEST_F(CameraRigTest, StepsOncePerFrameOrOncePerPhysicsStep) {
     Frames(5, c.frameDelta);
     EXPECT_EQ(rig->steps - before, c.steps);
     EXPECT_FLOAT_EQ(rig->lastDelta, c.delta);
+  }
+}
+
+// The camera hangs 4.5 m behind a pivot 1.8 m above the player's feet. Tilted to look up, it would
+// swing below the feet; in front of a wall it would be behind it. It stops above the feet and in
+// front of the wall, and goes back out when the way is clear.
+TEST_F(CameraRigTest, TheCameraStaysAboveTheFeetAndInFrontOfWallsAtEveryTilt) {
+  CameraRig* rig = nullptr;
+  GameObject* wall = nullptr;
+  Load([&](Scene& scene) {
+    GameObject* r = scene.CreateGameObject("Rig");
+    GameObject* pivot = scene.CreateGameObject("Pivot", r->transform());
+    pivot->transform()->SetLocalPosition({0, 1.8f, 0});
+    GameObject* cam = scene.CreateGameObject("Camera", pivot->transform());
+    cam->transform()->SetLocalPosition({0, 0, -4.5f});
+    cam->AddComponent<Camera>();
+    rig = r->AddComponent<CameraRig>();
+    rig->lineOfSightMask = 1u;
+    AddPlayer(scene, "Walker", {0, 0, 0})->AddComponent<BoxCollider>()->SetSize({0.6f, 1.8f, 0.6f});
+    wall = scene.CreateGameObject("Wall");
+    wall->transform()->SetPosition({0, 2, -3});
+    wall->AddComponent<BoxCollider>()->SetSize({10, 4, 0.2f});
+    wall->SetActive(false);
+  });
+  struct Case {
+    float tilt;
+    bool wall;
+  };
+  for (const Case c : {Case{12, false}, Case{-25, false}, Case{-45, false}, Case{-80, false}, Case{12, true}}) {
+    SCOPED_TRACE(c.tilt);
+    wall->SetActive(c.wall);
+    rig->pivot()->SetLocalEulerAngles({c.tilt, 0, 0});
+    Frames(2);
+    const Vector3 cam = rig->cameraTransform()->position();
+    EXPECT_GE(cam.y, rig->viewClearance - 1e-3f);
+    if (c.wall) {
+      EXPECT_GT(cam.z, -3.f + 0.1f);
+    } else if (c.tilt > 0) {
+      EXPECT_NEAR(Vector3::Distance(cam, rig->pivot()->position()), 4.5f, 1e-3f);
+    }
   }
 }
 
