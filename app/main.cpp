@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/BuiltInNavMeshes.h"
 #include "app/CrashGuard.h"
 #include "app/HeadlessSession.h"
 #include "app/ScenarioRunner.h"
@@ -199,6 +200,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  hs::BuiltInNavMeshes::Install();
   scenes::RegisterAllScenes();
   if (!cl.headless) return RunDesktopGame(cl);
   if (cl.autoplay) return RunAutoplay(cl);

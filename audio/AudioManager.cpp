@@ -84,6 +84,7 @@ void AudioManager::Awake() {
   for (AudioManager* other : FindObjectsOfType<AudioManager>(true))
     if (other != this && other->gameObject()->scene() == SceneManager::persistentScene())
       Object::Destroy(other->gameObject());
+  newest_ = this;
   for (Sound& s : sounds) {
     auto* source = gameObject()->AddComponent<AudioSource>();
     source->SetPlayOnAwake(false);
@@ -140,6 +141,12 @@ AudioSource* AudioManager::SourceOf(const std::string& name) {
   // Entries get their sources when the manager is created; a menu enabled earlier in the same
   // scene load finds none yet and stays silent.
   return s ? s->source.get() : nullptr;
+}
+
+AudioManager* AudioManager::Active() {
+  AudioManager* newest = newest_.get();
+  if (newest && !newest->gameObject()->isDestroyPending() && newest->gameObject()->activeInHierarchy()) return newest;
+  return FindObjectOfType<AudioManager>();
 }
 
 const Sound* AudioManager::LiveSound(const std::string& name) {

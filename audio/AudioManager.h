@@ -59,6 +59,9 @@ class AudioManager : public Behaviour {
   void StopSound(const std::string& name);
   // True while the named entry's source plays.
   bool IsPlaying(const std::string& name);
+  // The manager in charge: the newest one while its object is active, else the first active one
+  // in the loaded scenes (a search, which the game never needs); null when none.
+  static AudioManager* Active();
   // The first entry of that name among the live managers, for test tools; null when none.
   static const Sound* LiveSound(const std::string& name);
 
@@ -76,6 +79,8 @@ class AudioManager : public Behaviour {
   void ButtonInitialization();
   void ControllerButtonInitializer();
   void SetButtonIcon(Button* button, bool on);
+
+  static inline Ref<AudioManager> newest_;
 };
 
 }  // namespace hs::game

@@ -1,12 +1,11 @@
 #include "audio/btnFX.h"
 
 #include "audio/AudioManager.h"
-#include "platform/runtime/SceneManager.h"
 
 namespace hs::game {
 
 AudioManager* btnFX::Manager() {
-  if (!aManager) aManager = FindObjectOfType<AudioManager>();
+  if (!aManager) aManager = AudioManager::Active();
   return aManager;
 }
 

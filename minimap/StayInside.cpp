@@ -7,7 +7,7 @@ namespace hs::game {
 
 void StayInside::Update() {
   MinimapSize = kMapRadius;
-  GameObject* camera = GameObject::FindWithTag(kCameraTag);
+  GameObject* camera = Camera();
   MinimapCam = camera ? camera->transform() : nullptr;
   if (!MinimapCam && !reportedNoCamera_) {
     reportedNoCamera_ = true;
@@ -18,6 +18,13 @@ void StayInside::Update() {
   if (!owner) return;
   const Vector3 above = owner->position();
   transform()->SetPosition({above.x, transform()->position().y, above.z});
+}
+
+GameObject* StayInside::Camera() {
+  GameObject* kept = camera_.get();
+  if (kept && kept->activeInHierarchy() && kept->CompareTag(kCameraTag)) return kept;
+  camera_ = GameObject::FindWithTag(kCameraTag);
+  return camera_.get();
 }
 
 void StayInside::LateUpdate() {

@@ -18,7 +18,8 @@ class StayInside : public Behaviour {
   static constexpr const char* kCameraTag = "MiniMapCamera";
   static constexpr float kMapRadius = 77.5f;
 
-  // Looked up every frame by its tag.
+  // The object tagged kCameraTag, set every frame: the tagged object found once is kept until it
+  // is destroyed, switched off or untagged, and only then looked up again.
   Ref<Transform> MinimapCam;
   // The centre of the holding sphere: the camera's point, a little lowered.
   Vector3 centerPosition;
@@ -31,6 +32,9 @@ class StayInside : public Behaviour {
   static void Describe(TypeBuilder<StayInside>& b);
 
  private:
+  GameObject* Camera();
+
+  Ref<GameObject> camera_;
   bool reportedNoCamera_ = false;
 };
 

@@ -97,12 +97,24 @@ void Animator::SetIKRotationWeight(AvatarIKGoal goal, float weight) {
   Goal(goal).rotationWeight = Mathf::Clamp01(weight);
 }
 
-void Animator::LateUpdate() {
+void Animator::ResolveIKHandlers() {
+  const uint32_t version = gameObject()->componentsVersion();
+  if (ikHandlersKnown_ && ikHandlersVersion_ == version) return;
   ikHandlers_.clear();
   for (const auto& c : gameObject()->components())
     if (auto* h = dynamic_cast<AnimatorIKHandler*>(c.get())) ikHandlers_.emplace_back(c.get(), h);
-  for (auto [component, handler] : ikHandlers_)
+  ikHandlersVersion_ = version;
+  ikHandlersKnown_ = true;
+}
+
+void Animator::LateUpdate() {
+  ResolveIKHandlers();
+  // Indexed over the handlers taken before the first call: one that adds a component joins
+  // from the next pass.
+  for (size_t i = 0, count = ikHandlers_.size(); i < count; ++i) {
+    auto [component, handler] = ikHandlers_[i];
     if (component->isActiveAndEnabled()) handler->OnAnimatorIK(0);
+  }
 }
 
 HS_REGISTER(Animator);

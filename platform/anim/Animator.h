@@ -79,6 +79,7 @@ class Animator final : public Component {
   // The parameter to write, or null (after a warning) when it exists with another type.
   Parameter* Writable(const std::string& name, AnimatorParameterType type);
   const Parameter* Readable(const std::string& name, AnimatorParameterType type) const;
+  void ResolveIKHandlers();
   IKGoal& Goal(AvatarIKGoal goal) { return goals_[static_cast<size_t>(goal)]; }
   const IKGoal& Goal(AvatarIKGoal goal) const { return goals_[static_cast<size_t>(goal)]; }
 
@@ -87,8 +88,10 @@ class Animator final : public Component {
   float speed_ = 1;
   std::string state_;
   std::array<IKGoal, 4> goals_;
-  // The handlers of the current IK pass, taken before any is called; kept to reuse its storage.
+  // The object's IK handlers, looked up again only when its components change.
   std::vector<std::pair<Component*, AnimatorIKHandler*>> ikHandlers_;
+  uint32_t ikHandlersVersion_ = 0;
+  bool ikHandlersKnown_ = false;
 };
 
 }  // namespace hs

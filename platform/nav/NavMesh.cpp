@@ -43,6 +43,12 @@ void NavMesh::SetCacheDirectory(const std::string& directory) { NavWorld::Get().
 
 const std::string& NavMesh::cacheDirectory() { return NavWorld::Get().cacheDirectory; }
 
+void NavMesh::AddBuiltInMesh(const unsigned char* data, size_t size) {
+  NavWorld::Get().builtInMeshes.push_back({data, size});
+}
+
+void NavMesh::ClearBuiltInMeshes() { NavWorld::Get().builtInMeshes.clear(); }
+
 bool NavMesh::Build() { return NavWorld::Get().Build(); }
 
 void NavMesh::Clear() { NavWorld::Get().Clear(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "platform/math/Vector3.h"
@@ -31,6 +32,10 @@ class NavMesh {
   // geometry and settings match a kept mesh loads it instead. Empty (the default): not kept.
   static void SetCacheDirectory(const std::string& directory);
   static const std::string& cacheDirectory();
+  // A kept mesh's file contents built into the program (static storage): a build whose geometry
+  // and settings match it loads it, before the cache directory is looked at.
+  static void AddBuiltInMesh(const unsigned char* data, size_t size);
+  static void ClearBuiltInMeshes();
   // Builds from every active source, replacing the previous mesh; agents are placed again and
   // keep their destinations. False (with a logged error) when nothing walkable came out.
   static bool Build();

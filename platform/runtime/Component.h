@@ -23,6 +23,18 @@ enum PhaseBits : uint8_t {
 };
 using PhaseMask = uint8_t;
 
+// The contact callbacks a component overrides (see ContactsOf): contacts reach only those.
+enum ContactBits : uint8_t {
+  kContactNone = 0,
+  kTriggerEnter = 1 << 0,
+  kTriggerStay = 1 << 1,
+  kTriggerExit = 1 << 2,
+  kCollisionEnter = 1 << 3,
+  kCollisionStay = 1 << 4,
+  kCollisionExit = 1 << 5,
+};
+using ContactMask = uint8_t;
+
 // A part of a game object. Engine components (colliders, texts, lights) and game behaviours share
 // one lifecycle: Awake, OnEnable, Start, the frame phases, OnDisable, OnDestroy.
 class Component : public Object {
@@ -58,7 +70,8 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
-  // Contact callbacks reach disabled components too.
+  // Contact callbacks reach disabled components too, and only the ones that override them.
+  bool handlesContacts(ContactMask which) const { return (contacts_ & which) != 0; }
   virtual void OnTriggerEnter(Collider*) {}
   virtual void OnTriggerStay(Collider*) {}
   virtual void OnTriggerExit(Collider*) {}
@@ -74,6 +87,7 @@ class Component : public Object {
   friend class Scene;
   GameObject* gameObject_ = nullptr;
   PhaseMask phases_ = kPhaseNone;
+  ContactMask contacts_ = kContactNone;
   bool enabled_ = true;
   bool awakened_ = false;
   bool started_ = false;
@@ -89,6 +103,21 @@ constexpr PhaseMask PhasesOf() {
   if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= kPhaseUpdate;
   if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m |= kPhaseFixedUpdate;
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= kPhaseLateUpdate;
+  return m;
+}
+
+// Which contact callbacks T overrides.
+template <class T>
+constexpr ContactMask ContactsOf() {
+  using TriggerFn = void (Component::*)(Collider*);
+  using CollisionFn = void (Component::*)(const Collision&);
+  ContactMask m = kContactNone;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerFn>) m |= kTriggerEnter;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), TriggerFn>) m |= kTriggerStay;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), TriggerFn>) m |= kTriggerExit;
+  if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionFn>) m |= kCollisionEnter;
+  if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), CollisionFn>) m |= kCollisionStay;
+  if constexpr (!std::is_same_v<decltype(&T::OnCollisionExit), CollisionFn>) m |= kCollisionExit;
   return m;
 }
 

@@ -37,11 +37,14 @@ bool GameObject::activeInHierarchy() const {
   return true;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, PhaseMask phases) {
+void GameObject::Attach(std::unique_ptr<Component> component, PhaseMask phases, ContactMask contacts) {
   Component* c = component.get();
   c->gameObject_ = this;
   c->phases_ = phases;
+  c->contacts_ = contacts;
+  contacts_ |= contacts;
   components_.push_back(std::move(component));
+  ++componentsVersion_;
   Scene::Lifecycle::Attached(c);
 }
 

@@ -38,7 +38,7 @@ class GameObject final : public Object {
   T* AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
-    Attach(std::move(component), PhasesOf<T>());
+    Attach(std::move(component), PhasesOf<T>(), ContactsOf<T>());
     return raw;
   }
   template <class T>
@@ -83,6 +83,12 @@ class GameObject final : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Changes whenever a component is added or removed: a cache of this object's components is
+  // current while the version it was taken at still is.
+  uint32_t componentsVersion() const { return componentsVersion_; }
+  // Whether any component ever attached here overrides one of these contact callbacks: contact
+  // delivery passes over an object without them.
+  bool handlesContacts(ContactMask which) const { return (contacts_ & which) != 0; }
 
   // Queries over the active scene (and the objects kept across loads), in creation order.
   static GameObject* Find(const std::string& nameOrPath);
@@ -97,7 +103,7 @@ class GameObject final : public Object {
     for (auto* t : GetComponents<T>()) out.push_back(t);
     for (Transform* child : transform_->children()) child->gameObject()->CollectInChildren(out, includeInactive);
   }
-  void Attach(std::unique_ptr<Component> component, PhaseMask phases);
+  void Attach(std::unique_ptr<Component> component, PhaseMask phases, ContactMask contacts);
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -106,6 +112,8 @@ class GameObject final : public Object {
   Scene* scene_ = nullptr;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  uint32_t componentsVersion_ = 0;
+  ContactMask contacts_ = kContactNone;
 };
 
 template <class T>

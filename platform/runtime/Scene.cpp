@@ -30,7 +30,7 @@ GameObject* Scene::CreateGameObject(const std::string& name, Transform* parent) 
   g->scene_ = this;
   auto transform = std::make_unique<Transform>();
   g->transform_ = transform.get();
-  g->Attach(std::move(transform), kPhaseNone);
+  g->Attach(std::move(transform), kPhaseNone, kContactNone);
   if (parent) g->transform_->SetParent(parent, false);
   return g;
 }

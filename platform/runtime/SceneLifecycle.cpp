@@ -125,7 +125,9 @@ void Scene::Lifecycle::DestroyComponent(Component* c) {
   StopRoutines(c);
   if (c->awakened_) c->OnDestroy();
   Bury(c);
-  std::erase_if(c->gameObject_->components_, [c](const std::unique_ptr<Component>& owned) { return owned.get() == c; });
+  GameObject* g = c->gameObject_;
+  std::erase_if(g->components_, [c](const std::unique_ptr<Component>& owned) { return owned.get() == c; });
+  ++g->componentsVersion_;
 }
 
 void Scene::Lifecycle::Bury(Component* c) {

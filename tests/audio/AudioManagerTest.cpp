@@ -220,6 +220,8 @@ TEST_F(AudioTest, AManagerOfANewSceneTakesOverFromTheSurvivingOne) {
   EXPECT_EQ(FindObjectsOfType<AudioManager>(true).size(), 1u);
   EXPECT_NE(Source("bgMusic"), oldMusic);
   EXPECT_FALSE(Source("bgMusic")->isPlaying()) << "the old music does not play on under the new scene";
+  fx->onClickSound();
+  EXPECT_TRUE(manager->IsPlaying("clickSound")) << "the new scene's buttons sound through the new manager";
 }
 
 }  // namespace

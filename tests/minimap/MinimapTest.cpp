@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "minimap/MiniMapController.h"
 #include "minimap/MinimapCameraMover.h"
 #include "minimap/StayInside.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/runtime/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/support/SceneFixture.h"
@@ -129,6 +132,29 @@ TEST_F(MinimapTest, WithoutATaggedCameraTheMarkerKeepsItsCentreAndLogsOnce) {
   for (const auto& line : Log::Lines())
     if (line.find("MiniMapCamera") != std::string::npos) ++lines;
   EXPECT_EQ(lines, 1);
+}
+
+TEST_F(MinimapTest, AMarkerTakesTheNextTaggedCameraOnceItsOwnIsGoneOffOrUntagged) {
+  const std::function<void(GameObject*)> losses[] = {
+      [](GameObject* g) { g->SetActive(false); },
+      [](GameObject* g) { Object::Destroy(g); },
+      [](GameObject* g) { g->SetTag("Untagged"); },
+  };
+  for (const auto& lose : losses) {
+    Load("Map");
+    Frames(1);
+    EXPECT_EQ(marker->MinimapCam.get(), camera->transform());
+    GameObject* next = SceneManager::GetActiveScene()->CreateGameObject("NextCamera");
+    next->SetTag(StayInside::kCameraTag);
+    next->transform()->SetPosition({10, 100, 0});
+    // Kept while the first camera stays: a later tagged object does not take its place.
+    Frames(1);
+    EXPECT_EQ(marker->MinimapCam.get(), camera->transform());
+    lose(camera);
+    Frames(2);
+    EXPECT_EQ(marker->MinimapCam.get(), next->transform());
+    ExpectNear(marker->centerPosition, {10, 99.5f, 0});
+  }
 }
 
 TEST_F(MinimapTest, IconsArePlacedThroughTheMapCameraAndHeldAtThePanelEdge) {

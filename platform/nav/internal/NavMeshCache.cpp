@@ -68,15 +68,15 @@ constexpr int kMaxTiles = 1 << 16;
 constexpr int kMaxPolysPerTile = 1 << 22;
 
 template <class T>
-bool ReadAt(const std::vector<char>& bytes, size_t& at, T& out) {
-  if (bytes.size() - at < sizeof(T)) return false;
-  std::memcpy(&out, bytes.data() + at, sizeof(T));
+bool ReadAt(const unsigned char* bytes, size_t size, size_t& at, T& out) {
+  if (size - at < sizeof(T)) return false;
+  std::memcpy(&out, bytes + at, sizeof(T));
   at += sizeof(T);
   return true;
 }
 
 // The checksum of a file made of header and body, its own field read as zero.
-uint64_t FileChecksum(Header header, const char* body, size_t size) {
+uint64_t FileChecksum(Header header, const void* body, size_t size) {
   header.checksum = 0;
   Fnv1a sum;
   sum.AddValue(header);
@@ -182,21 +182,27 @@ bool ValidTile(const unsigned char* data, int32_t size) {
 }
 
 // Adds the tiles stored after the header to `mesh`; false if any is cut short or refused.
-bool AddTiles(const std::vector<char>& bytes, uint32_t count, dtNavMesh& mesh) {
+bool AddTiles(const unsigned char* bytes, size_t total, uint32_t count, dtNavMesh& mesh) {
   size_t at = sizeof(Header);
   for (uint32_t i = 0; i < count; ++i) {
     int32_t size = 0;
-    if (!ReadAt(bytes, at, size) || size <= 0 || bytes.size() - at < static_cast<size_t>(size)) return false;
+    if (!ReadAt(bytes, total, at, size) || size <= 0 || total - at < static_cast<size_t>(size)) return false;
     auto* data = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
     if (!data) return false;
-    std::memcpy(data, bytes.data() + at, static_cast<size_t>(size));
+    std::memcpy(data, bytes + at, static_cast<size_t>(size));
     at += static_cast<size_t>(size);
     if (!ValidTile(data, size) || dtStatusFailed(mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
       dtFree(data);
       return false;
     }
   }
-  return at == bytes.size();
+  return at == total;
+}
+
+bool ReadHeader(const unsigned char* bytes, size_t size, Header& header) {
+  size_t at = 0;
+  return ReadAt(bytes, size, at, header) && std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 &&
+         header.format == kFormat;
 }
 
 // The whole file, without exceptions (a directory, an unreadable or an oversized file gives
@@ -264,39 +270,54 @@ NavMeshPtr NavMeshCache::Load(const std::string& directory, uint64_t key) {
     Reject(path, "cannot be read or has an impossible size");
     return nullptr;
   }
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   Header header;
-  size_t at = 0;
-  if (!ReadAt(bytes, at, header) || std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.format != kFormat) {
-    Reject(path, "is not a navigation mesh file of this version");
-    return nullptr;
-  }
-  if (header.key != key) {
+  if (ReadHeader(data, bytes.size(), header) && header.key != key) {
     Reject(path, "belongs to other geometry");
     return nullptr;
   }
-  if (FileChecksum(header, bytes.data() + sizeof(Header), bytes.size() - sizeof(Header)) != header.checksum ||
+  return FromBytes(data, bytes.size(), key, path);
+}
+
+NavMeshPtr NavMeshCache::FromBytes(const unsigned char* data, size_t size, uint64_t key, const std::string& origin) {
+  Header header;
+  if (!ReadHeader(data, size, header)) {
+    Reject(origin, "is not a navigation mesh file of this version");
+    return nullptr;
+  }
+  if (header.key != key) return nullptr;
+  if (FileChecksum(header, data + sizeof(Header), size - sizeof(Header)) != header.checksum ||
       !SaneParams(header.params, header.tileCount)) {
-    Reject(path, "is damaged");
+    Reject(origin, "is damaged");
     return nullptr;
   }
   NavMeshPtr mesh(dtAllocNavMesh());
-  if (!mesh || dtStatusFailed(mesh->init(&header.params)) || !AddTiles(bytes, header.tileCount, *mesh)) {
-    Reject(path, "could not be loaded");
+  if (!mesh || dtStatusFailed(mesh->init(&header.params)) || !AddTiles(data, size, header.tileCount, *mesh)) {
+    Reject(origin, "could not be loaded");
     return nullptr;
   }
   return mesh;
 }
 
-bool NavMeshCache::Save(const std::string& directory, uint64_t key, const dtNavMesh& mesh) {
-  std::vector<char> body;
+bool NavMeshCache::KeyIn(const unsigned char* data, size_t size, uint64_t& key) {
+  Header header;
+  if (!ReadHeader(data, size, header)) return false;
+  key = header.key;
+  return true;
+}
+
+std::vector<char> NavMeshCache::Serialize(uint64_t key, const dtNavMesh& mesh) {
+  // The header's place first, filled in once the tiles after it are counted and summed.
+  std::vector<char> file(sizeof(Header));
   uint32_t count = 0;
   for (int i = 0; i < mesh.getMaxTiles(); ++i) {
     const dtMeshTile* tile = mesh.getTile(i);
     if (!tile || !tile->header || tile->dataSize <= 0) continue;
     const int32_t size = tile->dataSize;
-    body.insert(body.end(), reinterpret_cast<const char*>(&size), reinterpret_cast<const char*>(&size) + sizeof size);
-    body.insert(body.end(), reinterpret_cast<const char*>(tile->data),
-                reinterpret_cast<const char*>(tile->data) + tile->dataSize);
+    const size_t at = file.size();
+    file.resize(at + sizeof size + static_cast<size_t>(size));
+    std::memcpy(file.data() + at, &size, sizeof size);
+    std::memcpy(file.data() + at + sizeof size, tile->data, static_cast<size_t>(size));
     ++count;
   }
   Header header{};
@@ -305,15 +326,19 @@ bool NavMeshCache::Save(const std::string& directory, uint64_t key, const dtNavM
   header.tileCount = count;
   header.key = key;
   header.params = *mesh.getParams();
-  header.checksum = FileChecksum(header, body.data(), body.size());
+  header.checksum = FileChecksum(header, file.data() + sizeof(Header), file.size() - sizeof(Header));
+  std::memcpy(file.data(), &header, sizeof header);
+  return file;
+}
 
+bool NavMeshCache::Save(const std::string& directory, uint64_t key, const dtNavMesh& mesh) {
+  const std::vector<char> file = Serialize(key, mesh);
   const std::string path = PathFor(directory, key);
   // One temporary file per process: two games baking the same mesh do not write into each other.
   const std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(&header), sizeof header);
-    out.write(body.data(), static_cast<std::streamsize>(body.size()));
+    out.write(file.data(), static_cast<std::streamsize>(file.size()));
     if (!out.flush()) {
       Log::Warning("NavMesh: could not write the cache " + temporary);
       std::error_code ignored;

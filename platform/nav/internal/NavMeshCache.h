@@ -1,7 +1,9 @@
 #pragma once
 // Private to hs_nav.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/nav/NavMeshBuildSettings.h"
 #include "platform/nav/internal/NavGeometry.h"
@@ -22,6 +24,14 @@ class NavMeshCache {
   static NavMeshPtr Load(const std::string& directory, uint64_t key);
   // Writes the mesh through a temporary file and a rename; a failure is logged, never fatal.
   static bool Save(const std::string& directory, uint64_t key, const dtNavMesh& mesh);
+
+  // A cache file's contents held in memory (a mesh built into the program): null, silently,
+  // when they are for another key; null with one log line naming `origin` when damaged.
+  static NavMeshPtr FromBytes(const unsigned char* data, size_t size, uint64_t key, const std::string& origin);
+  // The key a cache file's contents were made for; false when they are no such file.
+  static bool KeyIn(const unsigned char* data, size_t size, uint64_t& key);
+  // The contents of the cache file for `mesh`.
+  static std::vector<char> Serialize(uint64_t key, const dtNavMesh& mesh);
 };
 
 }  // namespace hs

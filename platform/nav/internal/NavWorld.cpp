@@ -71,15 +71,24 @@ bool NavWorld::Build() {
   return true;
 }
 
-// Recast is slow on a large city: a mesh built once for the same geometry and settings is kept
-// in the cache directory and loaded from there.
+// Recast is slow on a large city: a mesh built for the same geometry and settings is taken from
+// the program (built with it) or from the cache directory, where a mesh built here is kept.
 NavMeshPtr NavWorld::MakeMesh(const NavGeometry& geometry) const {
-  if (cacheDirectory.empty() || geometry.empty()) return NavMeshBuilder::Build(geometry, settings);
+  if (geometry.empty() || (cacheDirectory.empty() && builtInMeshes.empty()))
+    return NavMeshBuilder::Build(geometry, settings);
   const uint64_t key = NavMeshCache::KeyOf(geometry, settings);
+  if (NavMeshPtr builtIn = BuiltIn(key)) return builtIn;
+  if (cacheDirectory.empty()) return NavMeshBuilder::Build(geometry, settings);
   if (NavMeshPtr cached = NavMeshCache::Load(cacheDirectory, key)) return cached;
   NavMeshPtr mesh = NavMeshBuilder::Build(geometry, settings);
   if (mesh) NavMeshCache::Save(cacheDirectory, key, *mesh);
   return mesh;
+}
+
+NavMeshPtr NavWorld::BuiltIn(uint64_t key) const {
+  for (const BuiltInMesh& m : builtInMeshes)
+    if (NavMeshPtr mesh = NavMeshCache::FromBytes(m.data, m.size, key, "built into the program")) return mesh;
+  return nullptr;
 }
 
 void NavWorld::Clear() {

@@ -55,9 +55,16 @@ class NavWorld {
   void SetAreaCost(int area, float cost);
   NavMeshBuildSettings settings;
   std::string cacheDirectory;  // where built meshes are kept; empty: nowhere
+  // Cache files built into the program, tried before the cache directory.
+  struct BuiltInMesh {
+    const unsigned char* data;
+    size_t size;
+  };
+  std::vector<BuiltInMesh> builtInMeshes;
 
  private:
   NavMeshPtr MakeMesh(const NavGeometry& geometry) const;
+  NavMeshPtr BuiltIn(uint64_t key) const;
   NavWorld();
   void ResetCrowd(int capacity);
   void SetUpAvoidance();

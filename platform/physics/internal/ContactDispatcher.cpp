@@ -13,6 +13,12 @@ bool StillCurrent(const ContactEvent& e, const ContactTracker& tracker) {
   return e.phase == ContactPhase::Exit || tracker.IsTracked(e.key);
 }
 
+// The callback an event calls, as a contact bit: triggers first, in phase order.
+ContactMask CallbackOf(const ContactEvent& e) {
+  const int first = e.kind == ContactKind::Trigger ? 0 : 3;
+  return static_cast<ContactMask>(1u << (first + static_cast<int>(e.phase)));
+}
+
 }  // namespace
 
 void ContactDispatcher::Deliver(const std::vector<ContactEvent>& events, ContactTracker& tracker) {
@@ -42,11 +48,14 @@ void ContactDispatcher::DeliverSide(const ContactEvent& e, bool sideA, ContactTr
 }
 
 bool ContactDispatcher::CallAll(GameObject* receiver, const ContactEvent& e, bool sideA, ContactTracker& tracker) {
+  const ContactMask callback = CallbackOf(e);
+  if (!receiver->handlesContacts(callback)) return true;
   // Indexed: a callback may add components to the receiver.
   for (size_t i = 0; i < receiver->components().size(); ++i) {
+    Component* c = receiver->components()[i].get();
+    if (!c->handlesContacts(callback)) continue;
     if (!StillCurrent(e, tracker)) return false;
     if (!Receives(receiver)) return true;
-    Component* c = receiver->components()[i].get();
     if (c->isAlive()) Call(c, e, sideA);
   }
   return StillCurrent(e, tracker);

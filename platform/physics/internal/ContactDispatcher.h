@@ -11,7 +11,7 @@ namespace hs {
 class Component;
 class GameObject;
 
-// Delivers contact events to every component on both sides (the collider's object and, when it
+// Delivers contact events to every component that overrides their callback, on both sides (the collider's object and, when it
 // differs, its body's object), disabled components included (docs/engine.md: Rigid bodies and contacts). Before each
 // call it checks again that the pair is still tracked and the receiving object still active, because any callback may
 // deactivate or destroy either side.

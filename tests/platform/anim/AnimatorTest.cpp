@@ -102,5 +102,17 @@ TEST_F(AnimatorTest, TheIKPassRunsEachFrameWhileTheAnimatorIsEnabled) {
   EXPECT_EQ(pinner->passes, 2);
 }
 
+TEST_F(AnimatorTest, HandlersAddedOrRemovedAfterTheFirstPassAreSeenFromTheNextFrame) {
+  Engine::Frame(0.02f);
+  auto* first = animator->gameObject()->AddComponent<HandPinner>();
+  Engine::Frame(0.02f);
+  EXPECT_EQ(first->passes, 1) << "a handler added after the first pass";
+  auto* second = animator->gameObject()->AddComponent<HandPinner>();
+  Object::Destroy(first);
+  Engine::Frame(0.02f);
+  Engine::Frame(0.02f);
+  EXPECT_EQ(second->passes, 2);
+}
+
 }  // namespace
 }  // namespace hs

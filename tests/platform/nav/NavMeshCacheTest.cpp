@@ -36,6 +36,7 @@ class NavMeshCacheTest : public NavTest {
     NavMesh::SetCacheDirectory(dir_.string());
   }
   void TearDown() override {
+    NavMesh::ClearBuiltInMeshes();
     NavMesh::SetCacheDirectory("");
     NavMesh::SetBuildSettings({});
     NavTest::TearDown();
@@ -59,6 +60,10 @@ class NavMeshCacheTest : public NavTest {
     std::string out;
     for (const Vector3& c : path.corners) out += c.ToString() + " ";
     return out;
+  }
+  static std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   static bool Warned() { return Log::Joined().find("NavMesh: cache") != std::string::npos; }
 
@@ -129,6 +134,33 @@ TEST_F(NavMeshCacheTest, OtherGeometryOrSettingsBuildAfresh) {
   ASSERT_TRUE(NavMesh::Build());
   EXPECT_EQ(Files().size(), 3u);
   EXPECT_FALSE(Warned());
+}
+
+// A kept file built into the program is used for its own geometry before the directory is
+// looked at; other geometry builds (and keeps) silently; a damaged one is reported and built.
+TEST_F(NavMeshCacheTest, AMeshBuiltIntoTheProgramServesItsOwnGeometryFirst) {
+  ASSERT_TRUE(NavMesh::Build());
+  std::string builtIn = Read(Files().front());
+  fs::remove(Files().front());
+  NavMesh::AddBuiltInMesh(reinterpret_cast<const unsigned char*>(builtIn.data()), builtIn.size());
+  Log::Clear();
+  ASSERT_TRUE(NavMesh::Build());
+  EXPECT_TRUE(Files().empty()) << "taken from the program, nothing to keep";
+  EXPECT_EQ(Route(), expected_);
+  EXPECT_FALSE(Warned());
+
+  GameObject* wall = Source("Wall", {0, 1, 2}, {30, 2, 1}, NavMesh::kNotWalkable);
+  ASSERT_TRUE(NavMesh::Build());
+  EXPECT_EQ(Files().size(), 1u);
+  EXPECT_FALSE(Warned());
+  Object::Destroy(wall);
+  Engine::Frame(0.02f);
+
+  builtIn[builtIn.size() - 100] ^= 0x5a;
+  ASSERT_TRUE(NavMesh::Build());
+  EXPECT_TRUE(Warned());
+  EXPECT_EQ(Files().size(), 2u) << "built and kept in the directory";
+  EXPECT_EQ(Route(), expected_);
 }
 
 // A kept file that cannot be used is reported in one line, the mesh is built again, and the

@@ -64,6 +64,41 @@ TEST_F(PhysicsTest, CallbacksReachDisabledBehavioursAndTheBodyObject) {
   EXPECT_EQ(onCar->Folded(), "TriggerEnter:Wall");
 }
 
+// Hears trigger exits through a callback its base class overrides.
+class ExitCounterBase : public Behaviour {
+ public:
+  int exits = 0;
+  void OnTriggerExit(Collider*) override { ++exits; }
+};
+class ExitCounter final : public ExitCounterBase {
+  HS_COMPONENT(ExitCounter)
+};
+class EnterCounter final : public Behaviour {
+  HS_COMPONENT(EnterCounter)
+
+ public:
+  int enters = 0;
+  void OnTriggerEnter(Collider*) override { ++enters; }
+};
+
+// Each component hears the callbacks it overrides, inherited ones too, on an object where
+// another component overrides only others; one added after the first contact hears the rest.
+TEST_F(PhysicsTest, ContactsReachEachComponentThatOverridesTheirCallback) {
+  Physics::SetGravity(Vector3::zero);
+  GameObject* gate = Box("Gate", Vector3::zero, Vector3::one, Body::Static, true);
+  GameObject* rider = Box("Rider", Vector3(0.5f, 0, 0), Vector3::one, Body::Kinematic);
+  auto* enters = gate->AddComponent<EnterCounter>();
+  Step();
+  auto* exits = gate->AddComponent<ExitCounter>();
+  auto* late = rider->AddComponent<ContactLog>();
+  Step();
+  rider->transform()->SetPosition(Vector3(5, 0, 0));
+  Step();
+  EXPECT_EQ(enters->enters, 1);
+  EXPECT_EQ(exits->exits, 1);
+  EXPECT_EQ(late->Folded(), "TriggerStay:Gate TriggerExit:Gate");
+}
+
 TEST_F(PhysicsTest, IgnoredLayersNeitherCollideNorReport) {
   GameObject* ground = Box("Ground", Vector3::zero, Vector3(10, 1, 10));
   ground->SetLayer(9);
