@@ -26,13 +26,24 @@ constexpr Handler kHandlers[] = {
     {"SceneController", "Press Esc again to quit", false},
 };
 
-bool Waiting(Component& component, const Handler& handler) {
-  if (std::strcmp(component.typeName(), handler.type) != 0 || !component.isActiveAndEnabled()) return false;
-  if (handler.whileRunning && Time::timeScale() == 0) return false;
+// Set when the game was paused while a first press waited: the wait then outlasts the pause it
+// announced, and its hint stays away until the wait is over.
+bool pausedDuringWait = false;
+
+bool FirstPressWaits(Component& component, const Handler& handler) {
   const TypeInfo* type = Registry::Find(handler.type);
   const FieldInfo* field = type ? type->FindField("clickedBefore") : nullptr;
   void* self = field && type->cast ? type->cast(&component) : nullptr;
   return self && field->get(self).asBool();
+}
+
+bool Waiting(Component& component, const Handler& handler) {
+  if (std::strcmp(component.typeName(), handler.type) != 0 || !component.isActiveAndEnabled()) return false;
+  const bool waits = FirstPressWaits(component, handler);
+  if (!handler.whileRunning) return waits;
+  if (!waits) pausedDuringWait = false;
+  if (waits && Time::timeScale() == 0) pausedDuringWait = true;
+  return waits && !pausedDuringWait;
 }
 
 }  // namespace

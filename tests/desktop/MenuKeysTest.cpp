@@ -144,6 +144,7 @@ TEST_F(MenuKeysTest, ArrowsAndEnterPlayTheMenusAndDriveOnlyWhenNoMenuIsUp) {
   Tap(SDL_SCANCODE_RETURN);
   EXPECT_FALSE(Active(Pause()->subMenuPanel)) << "resumed";
   EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_EQ(BackPressHint::Current(), "") << "the hint does not come back after the pause";
 }
 
 TEST_F(MenuKeysTest, TabReachesThePlayScreensButtonsAndThePadWorksTheSettings) {
@@ -213,8 +214,9 @@ TEST_F(RemapTest, AReboundKeyIsStoredRefusedTwiceAndReadBackByTheNextSession) {
   Tap(SDL_SCANCODE_N);
   EXPECT_EQ(ControlScheme::Find("forward")->keys[1], "W") << "a key in use is refused";
   EXPECT_EQ(ControlScheme::message(), "N is already used for Nitro");
-  EXPECT_EQ(Components()->audioPanel->transform()->Find("ControlsPage/Message")->gameObject()->GetComponent<Text>()->text(),
-            "N is already used for Nitro");
+  EXPECT_EQ(
+      Components()->audioPanel->transform()->Find("ControlsPage/Message")->gameObject()->GetComponent<Text>()->text(),
+      "N is already used for Nitro");
   Slot("hornPad")->Click();
   Pad(SDL_CONTROLLER_BUTTON_Y);
   EXPECT_EQ(ControlScheme::Find("horn")->pad, "PadX") << "Y works the camera view";
