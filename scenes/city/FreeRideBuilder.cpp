@@ -31,8 +31,9 @@ void AddClock(hs::Scene& scene, CityBuild& city) {
 void AddSkateboard(hs::Scene& scene, CityBuild& city) {
   const CityLayout::Spot& bike = city.layout->bike;
   hs::GameObject* stand = CityActorBuilder::BuildSkateboardStand(scene, bike.position + kStandFromBike, bike.yaw);
+  // With the play overlays: under the menus and settings, which cover it and take its clicks.
   hs::Button* button =
-      UI::Button(city.ui.canvas->transform(), "SkateButton", UI::At(0.5f, 0, 170, 80, 150, 80), "SKATE");
+      UI::Button(city.ui.playOverlayLayer->transform(), "SkateButton", UI::At(0.5f, 0, 170, 80, 150, 80), "SKATE");
   auto* offer = scene.CreateGameObject("SkateBoardOffer")->AddComponent<game::SkateBoardOffer>();
   offer->controller = city.components;
   offer->stand = stand;
