@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/ComponentsControllerEvents.h"
+#include "minimap/RouteGuide.h"
 #include "minimap/SafeArea.h"
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
@@ -55,10 +56,17 @@ GameObject* TargetGuide::Nearest(Vector3 from) const {
   return best;
 }
 
+float TargetGuide::DistanceTo(Vector3 goal, Vector3 from) const {
+  // The route ends at the lane beside the target, a few metres from its middle.
+  constexpr float kSameTarget = 15.f;
+  if (route && route->HasRoute() && Vector3::Distance(route->Target(), goal) < kSameTarget) return route->routeLength;
+  return Vector3::Distance(from, goal);
+}
+
 void TargetGuide::PointAt(GameObject* target, Vector3 from) {
   const Camera* view = Camera::main();
   const Vector3 goal = target->transform()->position();
-  const std::string distance = Metres(Vector3::Distance(from, goal));
+  const std::string distance = Metres(DistanceTo(goal, from));
   if (distanceText) distanceText->SetText(distance);
   if (seenDistanceText) seenDistanceText->SetText(distance);
   if (!view) {
@@ -115,6 +123,7 @@ void TargetGuide::Describe(TypeBuilder<TargetGuide>& b) {
   b.Field("distanceText", &TargetGuide::distanceText);
   b.Field("seenMarker", &TargetGuide::seenMarker);
   b.Field("seenDistanceText", &TargetGuide::seenDistanceText);
+  b.Field("route", &TargetGuide::route);
   b.Field("covers", &TargetGuide::covers);
   b.Field("nearest", &TargetGuide::nearest);
 }

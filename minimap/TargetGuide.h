@@ -12,6 +12,8 @@
 
 namespace hs::game {
 
+class RouteGuide;
+
 // Shows the player the way to the nearest active target (an offered pickup point, the open end
 // point): while it is off the screen an arrow on the screen's edge points to it with its
 // distance, kept clear of the interface's panels; while it is on the screen a marker drawn over
@@ -32,6 +34,9 @@ class TargetGuide : public Behaviour {
   // The marker over a target in view, and its distance.
   Ref<GameObject> seenMarker;
   Ref<Text> seenDistanceText;
+  // The route drawn to the target (may be unset): while it leads to the current target, the
+  // distance given is the way along it, so that it shrinks as the player follows the route.
+  Ref<RouteGuide> route;
   // The panels the arrow keeps clear of; only those shown count.
   std::vector<Ref<RectTransform>> covers;
   // The current target, or none.
@@ -44,6 +49,7 @@ class TargetGuide : public Behaviour {
  private:
   GameObject* Nearest(Vector3 from) const;
   void PointAt(GameObject* target, Vector3 from);
+  float DistanceTo(Vector3 goal, Vector3 from) const;
   void PlaceArrow(Vector3 viewport);
   void PlaceMarker(Vector3 goal);
   void Show(bool arrowShown, bool markerShown);

@@ -290,6 +290,7 @@ hs::MeshFilter* RouteDrawing(hs::Scene& scene, const std::string& name, float he
 void BuildRouteGuide(hs::Scene& scene, CityBuild& city, game::TargetGuide& targets) {
   auto* route = targets.gameObject()->AddComponent<game::RouteGuide>();
   route->targetGuide = &targets;
+  targets.route = route;
   route->routeLine = RouteDrawing(scene, "RouteLine", kRouteLineHeight, CityActorBuilder::kMinimapLayer);
   route->chevrons = RouteDrawing(scene, "RouteChevrons", kChevronHeight, StreetDetail::kLayer);
   route->SetGraph(CityMapBuilder::RoadGraphOf(*city.layout));
