@@ -6,6 +6,8 @@
 #include <queue>
 #include <utility>
 
+#include "minimap/TravelDirection.h"
+
 namespace hs::game {
 namespace {
 
@@ -16,18 +18,11 @@ constexpr float kTurnCost = 25;
 // How far beyond the road's edge a point still belongs to it (the footpath and a little more).
 constexpr float kRoadMargin = 5;
 
-int SignOf(int direction) { return direction % 2 == 0 ? 1 : -1; }
-bool AlongX(int direction) { return direction < 2; }
-int Opposite(int direction) { return direction ^ 1; }
-
-Vector3 UnitOf(int direction) {
-  const float s = static_cast<float>(SignOf(direction));
-  return AlongX(direction) ? Vector3(s, 0, 0) : Vector3(0, 0, s);
-}
+using Way = TravelDirection;
 
 // To the right of a travel direction on the ground (+x is east, +z north).
 Vector3 RightOf(int direction) {
-  const Vector3 u = UnitOf(direction);
+  const Vector3 u = Way::UnitOf(direction);
   return {u.z, 0, -u.x};
 }
 
@@ -129,7 +124,7 @@ std::vector<int> RoutePlanner::Chain(int start, int entry, int goalDirection) co
     for (int street : {j.xStreet, j.zStreet}) {
       if (street < 0) continue;
       const int out = DirectionOf(street);
-      if (out == Opposite(in)) continue;
+      if (out == Way::Opposite(in)) continue;
       const float at = Along(street, j.position);
       const int next = NextJunction(street, at, 1);
       if (next < 0) continue;
@@ -145,7 +140,7 @@ std::vector<int> RoutePlanner::Chain(int start, int entry, int goalDirection) co
   int last = -1;
   float reached = kInfinity;
   for (int in = 0; in < kDirections; ++in) {
-    if (in == Opposite(goalDirection)) continue;
+    if (in == Way::Opposite(goalDirection)) continue;
     const int state = entry * kDirections + in;
     const float c = cost[state] + (in == goalDirection ? 0 : kTurnCost);
     if (c < reached) reached = c, last = state;

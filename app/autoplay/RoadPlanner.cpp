@@ -5,6 +5,7 @@
 #include <limits>
 #include <queue>
 
+#include "minimap/TravelDirection.h"
 #include "scenes/city/CityLayout.h"
 
 namespace autoplay {
@@ -24,14 +25,7 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 // Metres ahead of the start at which a plan joins its lane.
 constexpr float kJoinAhead = 12;
 
-int SignOf(int direction) { return direction % 2 == 0 ? 1 : -1; }
-bool AlongX(int direction) { return direction < 2; }
-int Opposite(int direction) { return direction ^ 1; }
-
-Vector3 UnitOf(int direction) {
-  const float s = static_cast<float>(SignOf(direction));
-  return AlongX(direction) ? Vector3(s, 0, 0) : Vector3(0, 0, s);
-}
+using Way = hs::game::TravelDirection;
 
 }  // namespace
 
@@ -67,7 +61,7 @@ int RoadPlanner::DirectionOf(int street, int sign) const {
 
 int RoadPlanner::StreetThrough(int junction, int direction) const {
   const auto& j = layout_.junctions[junction];
-  return AlongX(direction) ? j.ewStreet : j.nsStreet;
+  return Way::AlongX(direction) ? j.ewStreet : j.nsStreet;
 }
 
 int RoadPlanner::StreetAt(Vector3 p, Vector3 heading) const {
@@ -113,15 +107,15 @@ Vector3 RoadPlanner::StreetPoint(int street, float along) const {
 
 Vector3 RoadPlanner::LanePoint(int junction, int in, int out) const {
   const Vector3 centre = layout_.junctions[junction].position;
-  Vector3 p = centre + CityLayout::RightOf(UnitOf(in)) * laneOffset_;
-  if (out != in) p += CityLayout::RightOf(UnitOf(out)) * laneOffset_;
+  Vector3 p = centre + CityLayout::RightOf(Way::UnitOf(in)) * laneOffset_;
+  if (out != in) p += CityLayout::RightOf(Way::UnitOf(out)) * laneOffset_;
   return p;
 }
 
 // Into the lane soon after the start rather than drifting into it all the way to the next turn.
 Vector3 RoadPlanner::JoinPoint(int street, int direction, float startAt) const {
-  const float along = startAt + kJoinAhead * static_cast<float>(SignOf(direction));
-  return StreetPoint(street, along) + CityLayout::RightOf(UnitOf(direction)) * laneOffset_;
+  const float along = startAt + kJoinAhead * static_cast<float>(Way::SignOf(direction));
+  return StreetPoint(street, along) + CityLayout::RightOf(Way::UnitOf(direction)) * laneOffset_;
 }
 
 void RoadPlanner::FindPaths(int startJunction, int startDirection, bool lawless, Search& search) const {
@@ -140,17 +134,17 @@ void RoadPlanner::FindPaths(int startJunction, int startDirection, bool lawless,
     const int junction = state / kDirections;
     const int in = state % kDirections;
     for (int out = 0; out < kDirections; ++out) {
-      if (out == Opposite(in)) continue;  // no U-turns in a junction
+      if (out == Way::Opposite(in)) continue;  // no U-turns in a junction
       const int street = StreetThrough(junction, out);
       if (street < 0) continue;
-      if (!lawless && SignOf(out) != LawfulSign(street)) continue;
+      if (!lawless && Way::SignOf(out) != LawfulSign(street)) continue;
       const auto& stops = stops_[street];
       const float here = Along(street, layout_.junctions[junction].position);
       // The neighbouring junction on this street in the direction of `out`.
       int next = -1;
       float distance = kInfinity;
       for (const Stop& s : stops) {
-        const float d = (s.along - here) * static_cast<float>(SignOf(out));
+        const float d = (s.along - here) * static_cast<float>(Way::SignOf(out));
         if (d > 1 && d < distance) {
           distance = d;
           next = s.junction;
@@ -169,13 +163,13 @@ void RoadPlanner::FindPaths(int startJunction, int startDirection, bool lawless,
 }
 
 void RoadPlanner::AddStopLines(const Leg& leg, Plan& plan) const {
-  const Vector3 unit = UnitOf(leg.direction);
+  const Vector3 unit = Way::UnitOf(leg.direction);
   std::vector<std::pair<float, int>> met;
   for (size_t i = 0; i < layout_.stopLines.size(); ++i) {
     const auto& line = layout_.stopLines[i];
     if (line.street != leg.street || Vector3::Dot(line.direction, unit) <= 0) continue;
     const float at = Along(leg.street, line.position);
-    const float sign = static_cast<float>(SignOf(leg.direction));
+    const float sign = static_cast<float>(Way::SignOf(leg.direction));
     if ((at - leg.from) * sign > 0 && (leg.to - at) * sign > 0) met.emplace_back((at - leg.from) * sign, i);
   }
   std::sort(met.begin(), met.end());
@@ -237,7 +231,7 @@ RoadPlanner::Plan RoadPlanner::PlanRide(Vector3 from, Vector3 heading, Vector3 g
       int last = -1;
       FindPaths(exit, startDirection, lawless, search);
       for (int in = 0; in < kDirections; ++in) {
-        if (in == Opposite(goalDirection)) continue;
+        if (in == Way::Opposite(goalDirection)) continue;
         const int state = entry * kDirections + in;
         const float c = search.cost[state] + (in == goalDirection ? 0 : kTurnCost);
         if (c < reached) reached = c, last = state;
@@ -261,7 +255,7 @@ RoadPlanner::Plan RoadPlanner::PlanRide(Vector3 from, Vector3 heading, Vector3 g
           const int street = StreetThrough(junction, out);
           const float a = Along(street, layout_.junctions[junction].position);
           const float b = Along(street, layout_.junctions[chain[k + 1] / kDirections].position);
-          AddStopLines({street, out, a, b + static_cast<float>(SignOf(out))}, plan);
+          AddStopLines({street, out, a, b + static_cast<float>(Way::SignOf(out))}, plan);
         }
       }
       AddStopLines({goalStreet, goalDirection, entryAt, goalAt}, plan);
